@@ -24,6 +24,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RefTargets.h"
 
 namespace engine {
 
@@ -235,6 +236,7 @@ void FieldVisitor::Field(const char* name, T& value) {
     } else if constexpr (std::is_same_v<T, Color>) {
         ColorValue(name, value);
     } else if constexpr (detail::IsRef<T>::value) {
+        RefTargets::Ensure<typename detail::IsRef<T>::Target>();
         Reference(name, value, typeid(typename detail::IsRef<T>::Target));
     } else if constexpr (std::is_base_of_v<AssetRefBase, T>) {
         Asset(name, value);

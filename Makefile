@@ -1,0 +1,32 @@
+# Front door. `make play` starts the game, `make test` builds and runs every test.
+# Both install missing Debian packages first (scripts/install-deps.sh).
+PRESET ?= default
+JOBS   ?= $(shell nproc)
+ARGS   ?=
+
+.PHONY: play test test-asan build deps bench asset-check clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+play: build
+	@bash scripts/play.sh build/$(PRESET)/src/app/stylesprint $(ARGS)
+
+test: build
+	@ctest --preset $(PRESET) -j $(JOBS)
+
+test-asan:
+	@$(MAKE) --no-print-directory test PRESET=asan
+
+asset-check: build
+	@build/$(PRESET)/tools/asset-check/asset-check
+
+bench: build
+	@for b in build/$(PRESET)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+clean:
+	@rm -rf build

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Starts the game in a window; with no display it says so and runs a headless autoplayed
+# session instead, so `make play` always shows something.
+set -euo pipefail
+binary="$1"; shift
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$binary" "$@"
+fi
+echo "make play: no display found (DISPLAY is unset); running a headless autoplayed session instead."
+exec "$binary" --headless --autoplay --frames 600 "$@"
