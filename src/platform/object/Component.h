@@ -11,6 +11,7 @@
 #include "platform/assets/Reflection.h"
 #include "platform/object/Object.h"
 #include "platform/object/Ref.h"
+#include "platform/runtime/Coroutine.h"
 
 namespace engine {
 
@@ -47,6 +48,12 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Routines owned by this component: they stop when it is destroyed or its object is
+    // deactivated (disabling the component alone does not stop them).
+    CoroutineHandle StartCoroutine(Task routine);
+    void StopCoroutine(CoroutineHandle handle);
+    void StopAllCoroutines();
 
     // Lifecycle hooks.
     virtual void Awake() {}

@@ -106,11 +106,16 @@ public:
     void OnActiveChanged(GameObject& go);
     void OnComponentEnabledChanged(Component& c);
     void AttachRoot(std::unique_ptr<GameObject> go, Scene& scene);
-    // Brings a freshly built tree to life: Awake and OnEnable, object by object, in tree order.
-    void Activate(GameObject& root);
     // Takes a root object out of its scene or its parent and returns ownership.
     std::unique_ptr<GameObject> Detach(GameObject& go);
     void SetSceneOfTree(GameObject& go, Scene* scene);
+    // Template building: a detached object whose lifecycle waits for FinishConstruction.
+    std::unique_ptr<GameObject> NewConstructing(std::string name);
+    void AdoptChild(GameObject& parent, std::unique_ptr<GameObject> child);
+    // Puts a built tree under `parent` (or at the root of the active scene).
+    void PlaceBuilt(std::unique_ptr<GameObject> root, Transform* parent, bool worldPositionStays);
+    // Ends construction of a placed tree and wakes it: Awake and OnEnable in tree order.
+    void FinishConstruction(GameObject& root);
     void NoteCreated() { ++_gameObjectCount; }
     void NoteFreed() { --_gameObjectCount; }
 

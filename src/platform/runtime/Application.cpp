@@ -1,0 +1,115 @@
+// Application: the process-wide state behind the static functions, and the guards that keep a
+// throwing event handler or URL opener from taking the game down.
+#include "platform/runtime/Application.h"
+
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+Event<bool> Application::OnFocusChanged;
+Event<> Application::OnQuitting;
+
+namespace {
+
+struct ApplicationState {
+    bool focused = true;
+    bool quitting = false;
+    int targetFrameRate = Application::DefaultFrameRate;
+    bool internetReachable = true;
+    std::filesystem::path persistentDataPath;
+    UrlOpener::Handler urlOpener = UrlOpener::System();
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+// Lock-free, so RequestQuit can be called from a signal handler.
+std::atomic<bool> quitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+template <class Raise>
+void RaiseGuarded(const char* eventName, Raise&& raise) {
+    try {
+        raise();
+    } catch (const std::exception& e) {
+        spdlog::error("A handler of {} threw: {}", eventName, e.what());
+    } catch (...) {
+        spdlog::error("A handler of {} threw a non-standard exception", eventName);
+    }
+}
+
+}  // namespace
+
+void Application::NotifyFocus(bool focused) {
+    ApplicationState& s = State();
+    if (s.focused == focused) return;
+    s.focused = focused;
+    RaiseGuarded("Application::OnFocusChanged", [focused] { OnFocusChanged.Raise(focused); });
+}
+
+void Application::NotifyQuit() {
+    ApplicationState& s = State();
+    quitRequested.store(true);
+    if (s.quitting) return;
+    s.quitting = true;
+    RaiseGuarded("Application::OnQuitting", [] { OnQuitting.Raise(); });
+}
+
+bool Application::isFocused() { return State().focused; }
+bool Application::isQuitting() { return State().quitting; }
+
+void Application::RequestQuit() { quitRequested.store(true); }
+bool Application::QuitRequested() { return quitRequested.load(); }
+
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : UnlimitedFrameRate;
+}
+
+bool Application::internetReachable() { return State().internetReachable; }
+void Application::SetInternetReachable(bool reachable) { State().internetReachable = reachable; }
+
+std::filesystem::path Application::persistentDataPath() { return State().persistentDataPath; }
+void Application::SetPersistentDataPath(std::filesystem::path path) { State().persistentDataPath = std::move(path); }
+
+bool Application::OpenURL(std::string_view url) {
+    if (const auto reason = UrlOpener::WhyRefused(url)) {
+        spdlog::warn("OpenURL refused ({}): \"{}\"", *reason, UrlOpener::Printable(url));
+        return false;
+    }
+    const UrlOpener::Handler& opener = State().urlOpener;
+    if (!opener) {
+        spdlog::warn("OpenURL refused (no opener installed): {}", url);
+        return false;
+    }
+    // A copy: the opener may replace itself through SetUrlOpener.
+    const UrlOpener::Handler current = opener;
+    try {
+        if (current(std::string(url))) return true;
+        spdlog::warn("OpenURL could not open {}", url);
+    } catch (const std::exception& e) {
+        spdlog::error("OpenURL failed for {}: {}", url, e.what());
+    } catch (...) {
+        spdlog::error("OpenURL failed for {}: non-standard exception", url);
+    }
+    return false;
+}
+
+void Application::SetUrlOpener(UrlOpener::Handler opener) { State().urlOpener = std::move(opener); }
+
+void Application::ResetForTests() {
+    OnFocusChanged.Clear();
+    OnQuitting.Clear();
+    State() = ApplicationState{};
+    State().urlOpener = UrlOpener::Logging();
+    quitRequested.store(false);
+}
+
+}  // namespace engine
