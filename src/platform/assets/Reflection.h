@@ -91,6 +91,8 @@ public:
     virtual std::vector<std::string> Keys() const = 0;
     // Visits the value under `key` (created when absent) as a field with a null name.
     virtual void VisitValue(const std::string& key, FieldVisitor& visitor) = 0;
+    // Removes `key`; readers use it so that the map holds exactly the keys of the data.
+    virtual void Erase(const std::string& key) = 0;
 };
 
 // A field naming another asset by resource path ("Gameplay/Levels/Level 1").
@@ -120,6 +122,13 @@ public:
     virtual void Bool(const char* name, bool& value) = 0;
     virtual void Int(const char* name, int64_t& value, int64_t min, int64_t max) = 0;
     virtual void Float(const char* name, double& value) = 0;
+    // Single-precision fields. The default widens to Float(); writers override it to print the
+    // shortest text that reads back to the same float (0.1, not 0.10000000149011612).
+    virtual void Float32(const char* name, float& value) {
+        double v = value;
+        Float(name, v);
+        value = static_cast<float>(v);
+    }
     virtual void String(const char* name, std::string& value) = 0;
     // `info` is null for enumerations without names; values are stored as integers.
     virtual void Enum(const char* name, int64_t& value, const EnumInfo* info) = 0;
@@ -187,6 +196,7 @@ public:
         return keys;
     }
     void VisitValue(const std::string& key, FieldVisitor& v) override { v.Field(nullptr, _m[key]); }
+    void Erase(const std::string& key) override { _m.erase(key); }
 
 private:
     M& _m;
@@ -216,6 +226,8 @@ void FieldVisitor::Field(const char* name, T& value) {
                                        : static_cast<uintmax_t>(INT64_MAX);
         Int(name, v, static_cast<int64_t>(std::numeric_limits<T>::min()), static_cast<int64_t>(kMax));
         value = static_cast<T>(v);
+    } else if constexpr (std::is_same_v<T, float>) {
+        Float32(name, value);
     } else if constexpr (std::is_floating_point_v<T>) {
         double v = static_cast<double>(value);
         Float(name, v);

@@ -39,16 +39,20 @@ public:
     std::shared_ptr<const CompiledScene> compiled;
 };
 
+// Loading compiles the tree; checking also builds it in a scratch world, so component fields
+// and references are checked too.
 template <>
 struct ResourceLoader<ObjectTemplate> {
     static std::unique_ptr<ObjectTemplate> Load(const nlohmann::json& json, const std::string& file,
                                                 std::vector<std::string>& errors);
+    static void Check(const nlohmann::json& json, const std::string& file, std::vector<std::string>& errors);
 };
 
 template <>
 struct ResourceLoader<SceneAsset> {
     static std::unique_ptr<SceneAsset> Load(const nlohmann::json& json, const std::string& file,
                                             std::vector<std::string>& errors);
+    static void Check(const nlohmann::json& json, const std::string& file, std::vector<std::string>& errors);
 };
 
 using TemplateRef = AssetRef<ObjectTemplate>;

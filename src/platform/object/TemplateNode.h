@@ -21,7 +21,7 @@ struct TemplateNode {
     struct ComponentEntry {
         std::string type;
         bool enabled = true;
-        nlohmann::json fields;  // the entry without "type" and "enabled"
+        nlohmann::json fields;  // the whole entry; "type" and "enabled" are skipped when reading
         std::string fieldPath;  // "children[0].components[1]", for messages
     };
 

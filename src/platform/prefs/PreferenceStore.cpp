@@ -376,4 +376,19 @@ bool PreferenceStore::WriteAtomically(const std::string& text) {
     return true;
 }
 
+namespace {
+PreferenceStore*& MainSlot() {
+    static PreferenceStore* store = nullptr;
+    return store;
+}
+}  // namespace
+
+PreferenceStore& PreferenceStore::Main() {
+    static PreferenceStore fallback;
+    PreferenceStore* store = MainSlot();
+    return store ? *store : fallback;
+}
+
+void PreferenceStore::SetMain(PreferenceStore* store) { MainSlot() = store; }
+
 }  // namespace engine

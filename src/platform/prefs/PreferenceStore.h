@@ -81,6 +81,11 @@ public:
     // only and Save fails.
     bool Open(std::filesystem::path dir);
 
+    // The store the game reads and writes (installed by the app at start-up; an in-memory,
+    // never-saved store until then, so code under test can use it freely).
+    static PreferenceStore& Main();
+    static void SetMain(PreferenceStore* store);
+
     // Getters return the default when the key is missing or holds the other type. GetInt also
     // returns the default when the stored integer does not fit an int.
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;

@@ -56,7 +56,7 @@ public:
 
 // Records every line logged through spdlog's default logger while alive, whatever the configured
 // level. Captures may nest; each sees the lines logged during its own lifetime. Lines are recorded
-// from any thread.
+// from any thread. If Log::Init has not run, the first capture installs Log's logger (stderr only).
 class LogCapture {
 public:
     struct Line {

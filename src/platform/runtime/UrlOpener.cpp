@@ -109,7 +109,7 @@ std::optional<std::string_view> UrlOpener::WhyRefused(std::string_view url) {
         const auto byte = static_cast<unsigned char>(url[i]);
         if (byte < 0x20 || byte == 0x7f) return "control character in the URL";
         if (byte == ' ') return "whitespace in the URL";
-        if (byte >= 0x80) return "non-ASCII byte in the URL (it must be %-escaped)";
+        if (byte >= 0x80) return "non-ASCII byte in the URL, which must be %-escaped";
         if (!IsUrlChar(url[i])) return "character not allowed in a URL";
         if (url[i] == '%' && (i + 2 >= url.size() || !IsHex(url[i + 1]) || !IsHex(url[i + 2]))) {
             return "'%' not followed by two hex digits";

@@ -1,0 +1,129 @@
+#include "app/App.h"
+
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include "GameModule.h"
+#include "platform/assets/Resources.h"
+#include "platform/object/ObjectTemplate.h"
+#include "platform/object/World.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/HeadlessBackend.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Time.h"
+#include "platform/window/SdlWindowBackend.h"
+
+#ifndef STYLESPRINT_ASSETS
+#define STYLESPRINT_ASSETS "assets"
+#endif
+
+namespace app {
+
+using namespace engine;
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "stylesprint";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "stylesprint";
+    }
+    return std::filesystem::current_path() / "stylesprint-data";
+}
+
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
+    CLI::App cli{"Style Sprint: a casual 3D runner"};
+    std::string dataDir, assetsDir = STYLESPRINT_ASSETS;
+    uint64_t seed = 0;
+    cli.add_flag("--headless", options.headless, "null video and audio, fixed 1/60 s steps, as fast as it can");
+    cli.add_option("--data-dir", dataDir, "where the preference store and the log live");
+    cli.add_option("--assets", assetsDir, "content root")->capture_default_str();
+    cli.add_option("--frames", options.frames, "quit cleanly after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--scene", options.scene, "start in this scene instead of \"Init\"")->capture_default_str();
+    auto* seedOption = cli.add_option("--seed", seed, "seeds every random source");
+    cli.add_flag("--offline", options.offline, "report the network as unreachable");
+    cli.add_option("--log-level", options.logLevel, "trace|debug|info|warn|error")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}, CLI::ignore_case))
+        ->capture_default_str();
+    cli.add_flag("--gles", options.gles, "ask for an OpenGL ES 3.0 context");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (!dataDir.empty()) options.dataDir = dataDir;
+    options.assetsDir = assetsDir;
+    if (*seedOption) options.seed = seed;
+    return std::nullopt;
+}
+
+AppResult RunApp(const AppOptions& options) {
+    AppResult result;
+    const std::filesystem::path dataDir = options.dataDir.value_or(DefaultDataDir());
+    Log::Init(dataDir, Log::ParseLevel(options.logLevel).value_or(spdlog::level::info));
+
+    Random::Seed(options.seed.value_or(Random::GetSeed()));
+    spdlog::info("stylesprint: seed {}, data in {}, content in {}", Random::GetSeed(), dataDir.string(),
+                 options.assetsDir.string());
+
+    Time::Reset();
+    Application::SetPersistentDataPath(dataDir);
+    Application::SetInternetReachable(!options.offline);
+    Application::SetTargetFrameRate(Application::DefaultFrameRate);
+    if (options.headless) Application::SetUrlOpener(UrlOpener::Logging());
+
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.assetsDir, ec)) {
+        spdlog::error("stylesprint: content folder '{}' does not exist (see --assets)", options.assetsDir.string());
+        result.exitCode = 2;
+        return result;
+    }
+    Resources::SetRoot(options.assetsDir);
+
+    PreferenceStore prefs(dataDir);
+    PreferenceStore::SetMain(&prefs);
+
+    {
+        World world;
+        UseSceneFiles(world);
+        game::RegisterGameModule();
+
+        // The player's data is written when the game goes to the background and when it quits.
+        Subscription saveOnFocus = Application::OnFocusChanged.Subscribe([&](bool focused) {
+            if (!focused) prefs.Save();
+        });
+
+        FrameLoop loop(world);
+        std::unique_ptr<IFrameBackend> backend;
+        if (!options.headless) {
+            std::string error;
+            WindowSettings settings;
+            settings.gles = options.gles;
+            backend = SdlWindowBackend::Create(settings, error);
+            if (!backend) spdlog::warn("stylesprint: {}; running headless", error);
+        }
+        if (!backend) backend = std::make_unique<HeadlessBackend>();
+
+        if (!SceneExists(options.scene)) {
+            spdlog::error("stylesprint: no scene named '{}' (looked for Scenes/{}.json under {})", options.scene,
+                          options.scene, options.assetsDir.string());
+            result.exitCode = 2;
+        } else {
+            world.LoadSceneAsync(options.scene);
+            result.frames = loop.Run(*backend, options.frames);
+            result.finalScene = world.activeSceneName();
+            if (result.frames > 0) result.msPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
+        }
+        prefs.Save();
+        spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame", result.frames,
+                     result.finalScene, result.msPerFrame);
+    }
+    PreferenceStore::SetMain(nullptr);
+    Log::Flush();
+    return result;
+}
+
+}  // namespace app

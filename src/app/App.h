@@ -1,0 +1,42 @@
+// The game application: command-line contract, start-up (log, random, content root, preference
+// store, world, backends) and the frame loop until quit. main() is a thin shell around it so
+// tests can run the whole game headless in-process.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;  // default: $XDG_DATA_HOME/stylesprint
+    std::filesystem::path assetsDir;               // default: the source tree's assets/
+    int64_t frames = -1;                           // negative: until quit
+    std::string scene = "Init";
+    std::optional<uint64_t> seed;
+    bool offline = false;
+    std::string logLevel = "info";
+    bool gles = false;
+};
+
+// Parses argv into `options`. Returns an exit code when the program should stop right away
+// (help, or a bad flag, already reported), or nullopt to go on.
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options);
+
+// Where the player's data lives when --data-dir is not given.
+std::filesystem::path DefaultDataDir();
+
+struct AppResult {
+    int exitCode = 0;
+    int64_t frames = 0;
+    std::string finalScene;
+    double msPerFrame = 0.0;  // mean wall time of a frame's game work
+};
+
+AppResult RunApp(const AppOptions& options);
+
+}  // namespace app

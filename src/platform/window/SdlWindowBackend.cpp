@@ -1,0 +1,100 @@
+#include "platform/window/SdlWindowBackend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/runtime/Application.h"
+
+namespace engine {
+
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL video could not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (settings.gles) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
+    backend->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        settings.width, settings.height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!backend->_window) {
+        error = std::string("no window: ") + SDL_GetError();
+        return nullptr;
+    }
+    backend->_context = SDL_GL_CreateContext(backend->_window);
+    if (!backend->_context) {
+        error = std::string("no OpenGL context: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Some servers (Xvfb) refuse vsync; the frame-rate sleep covers for it.
+    backend->_vsync = SDL_GL_SetSwapInterval(1) == 0;
+    backend->RefreshDrawableSize();
+    backend->_lastPresent = backend->Now();
+    spdlog::info("window: {}x{} drawable, {} {}", backend->_drawableWidth, backend->_drawableHeight,
+                 reinterpret_cast<const char*>(glGetString(GL_VERSION)), backend->_vsync ? "vsync" : "no vsync");
+    return backend;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindowBackend::RefreshDrawableSize() { SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight); }
+
+void SdlWindowBackend::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Application::RequestQuit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::NotifyFocus(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::NotifyFocus(true);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshDrawableSize();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+double SdlWindowBackend::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlWindowBackend::Present() {
+    glViewport(0, 0, _drawableWidth, _drawableHeight);
+    SDL_GL_SwapWindow(_window);
+    glClearColor(_clear.r, _clear.g, _clear.b, _clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const int fps = Application::targetFrameRate();
+    if (!_vsync && fps > 0) {
+        const double frame = 1.0 / fps;
+        const double wait = _lastPresent + frame - Now();
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    _lastPresent = Now();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// SdlWindowBackend: the desktop window. Implements: an SDL2 window (portrait 540x960 by
+// default, resizable, high-DPI aware) with an OpenGL 3.3 core context (or OpenGL ES 3.0),
+// window focus, background and quit events mapped to Application, the frame clock, buffer
+// swaps with vsync when available and a sleep that holds the target frame rate otherwise.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/math/Math.h"
+#include "platform/runtime/FrameLoop.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Style Sprint";
+    int width = 540;
+    int height = 960;
+    bool gles = false;  // ask for an OpenGL ES 3.0 context
+};
+
+class SdlWindowBackend final : public IFrameBackend {
+public:
+    ~SdlWindowBackend() override;
+
+    // Null, with the reason in `error`, when no window or GL context can be had.
+    static std::unique_ptr<SdlWindowBackend> Create(const WindowSettings& settings, std::string& error);
+
+    void PollEvents() override;
+    double Now() override;
+    void Present() override;
+
+    // Colour the frame is cleared to before drawing.
+    void SetClearColor(const Color& color) { _clear = color; }
+    int drawableWidth() const { return _drawableWidth; }
+    int drawableHeight() const { return _drawableHeight; }
+
+private:
+    SdlWindowBackend() = default;
+    void RefreshDrawableSize();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _vsync = false;
+    double _lastPresent = 0.0;
+    int _drawableWidth = 0;
+    int _drawableHeight = 0;
+    Color _clear{0.55f, 0.78f, 0.96f, 1.f};
+};
+
+}  // namespace engine
