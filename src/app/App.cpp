@@ -6,6 +6,8 @@
 #include <spdlog/spdlog.h>
 
 #include "GameModule.h"
+#include "platform/EngineModule.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
@@ -82,6 +84,18 @@ AppResult RunApp(const AppOptions& options) {
         return result;
     }
     Resources::SetRoot(options.assetsDir);
+    RegisterEngineModule();
+    game::RegisterGameModule();
+    // Content is checked at every start: problems are logged, and the game plays on with what
+    // loads (a broken asset must not stop a player).
+    {
+        const AssetCatalog::Report report = AssetCatalog::CheckAll();
+        for (const std::string& line : report.problems) spdlog::error("{}", line);
+        if (!report.problems.empty()) {
+            spdlog::error("stylesprint: {} content problems in {} assets (run asset-check)", report.problems.size(),
+                          report.assets);
+        }
+    }
 
     PreferenceStore prefs(dataDir);
     PreferenceStore::SetMain(&prefs);
@@ -89,7 +103,6 @@ AppResult RunApp(const AppOptions& options) {
     {
         World world;
         UseSceneFiles(world);
-        game::RegisterGameModule();
 
         // The player's data is written when the game goes to the background and when it quits.
         Subscription saveOnFocus = Application::OnFocusChanged.Subscribe([&](bool focused) {

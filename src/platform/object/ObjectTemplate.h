@@ -80,6 +80,9 @@ bool SceneExists(const std::string& sceneName);
 // Installs BuildScene as the world's scene source.
 void UseSceneFiles(World& world);
 
+// Claims "Templates/" for object templates and "Scenes/" for scene files in the asset catalog.
+void RegisterObjectAssetKinds();
+
 // Builds into a scratch world and returns every problem, for the asset checker and tests.
 std::vector<std::string> CheckTemplate(const nlohmann::json& root, const std::string& file);
 std::vector<std::string> CheckScene(const nlohmann::json& root, const std::string& file);

@@ -6,6 +6,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/assets/AssetCatalog.h"
 #include "platform/assets/JsonReader.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/object/ObjectTemplate.h"
@@ -414,6 +415,11 @@ std::vector<std::string> CheckScene(const nlohmann::json& json, const std::strin
     World scratch;
     BuildCompiledScene(scratch, *compiled, errors);
     return errors;
+}
+
+void RegisterObjectAssetKinds() {
+    AssetCatalog::Register<ObjectTemplate>("Templates/");
+    AssetCatalog::Register<SceneAsset>("Scenes/");
 }
 
 }  // namespace engine

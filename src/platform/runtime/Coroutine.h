@@ -13,13 +13,14 @@
 
 namespace engine {
 
-// Timing, modelled on Unity's coroutines. The frame loop calls Time::AdvanceFrame, then (after
-// Update) CoroutineScheduler::Tick, the resume phase.
+// Timing, modelled on Unity's coroutines. Each frame the frame loop calls Time::AdvanceFrame and
+// then, once, CoroutineScheduler::Tick: the resume phase.
 // - A routine runs synchronously up to its first suspension inside Start.
 // - Every wait below suspends at least until a later frame: it is never satisfied in the frame
 //   (Time::frameCount()) in which the routine suspended, and from then on it is checked once per
 //   Tick. So NextFrame, WaitForSeconds{0} and a WaitUntil whose condition is already true all
-//   resume in the next frame's resume phase.
+//   resume in the next frame's resume phase, whether the routine suspended before that frame's
+//   Tick (say, from Update) or during it.
 // - WaitForSeconds{s} awaited at scaled time t resumes in the first resume phase where
 //   Time::time() >= t + s; WaitForSecondsRealtime does the same with Time::unscaledTime().
 //   Times within a microsecond of the deadline count as reached, so that a wait of exactly N

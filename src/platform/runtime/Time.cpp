@@ -33,7 +33,8 @@ constinit Clock theClock{};
 
 int FixedStepAccumulator::Advance(double elapsed, double step) {
     if (!std::isfinite(step) || step <= 0.0) {
-        spdlog::error("FixedStepAccumulator: step {} is not a positive duration; no steps run", step);
+        spdlog::error("FixedStepAccumulator: step {} is not a positive duration; no steps run",
+                      step);
         return 0;
     }
     if (!std::isfinite(elapsed) || elapsed < 0.0) elapsed = 0.0;
@@ -69,7 +70,8 @@ float Time::fixedDeltaTime() { return static_cast<float>(theClock.fixedDelta); }
 
 void Time::SetFixedDeltaTime(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0.0) {
-        spdlog::warn("Time::SetFixedDeltaTime({}) rejected; keeping {}", seconds, theClock.fixedDelta);
+        spdlog::warn("Time::SetFixedDeltaTime({}) rejected; keeping {}", seconds,
+                     theClock.fixedDelta);
         return;
     }
     theClock.fixedDelta = seconds;
@@ -94,7 +96,8 @@ void Time::AdvanceFrame(double unscaledDelta) {
     theClock.unscaledTime += unscaledDelta;
     theClock.time += theClock.scaledDelta;
     ++theClock.frameCount;
-    theClock.fixedStepsThisFrame = theClock.accumulator.Advance(theClock.scaledDelta, theClock.fixedDelta);
+    theClock.fixedStepsThisFrame =
+        theClock.accumulator.Advance(theClock.scaledDelta, theClock.fixedDelta);
 }
 
 void Time::Reset() { theClock = Clock{}; }

@@ -25,7 +25,8 @@ public:
 
     constexpr FixedStepAccumulator() = default;
     // Caps below 1 are raised to 1.
-    explicit constexpr FixedStepAccumulator(int maxSteps) : _maxSteps(maxSteps < 1 ? 1 : maxSteps) {}
+    explicit constexpr FixedStepAccumulator(int maxSteps)
+        : _maxSteps(maxSteps < 1 ? 1 : maxSteps) {}
 
     int Advance(double elapsed, double step);
     double Remainder() const { return _remainder; }
@@ -45,7 +46,7 @@ private:
 //   for (int i = 0; i < Time::fixedStepsThisFrame(); ++i) {
 //       Time::BeginFixedStep(); /* FixedUpdate */ Time::EndFixedStep();
 //   }
-//   /* Update, coroutine resume phase, LateUpdate */
+//   /* the rest of the frame: Update, LateUpdate, ... */
 //
 // AdvanceFrame(d): unscaledDeltaTime = d, deltaTime = d * timeScale (the scale in force when
 // AdvanceFrame runs: changing the scale mid-frame takes effect from the next frame),

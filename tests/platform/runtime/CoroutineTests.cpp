@@ -28,7 +28,8 @@ std::string At(const std::string& what) {
 }
 
 // Logs "name@frame" when started and after every NextFrame, then calls `onResume`.
-Task Actor(std::string name, Log* log, std::function<void()> onResume = {}, [[maybe_unused]] Token token = {}) {
+Task Actor(std::string name, Log* log, std::function<void()> onResume = {},
+           [[maybe_unused]] Token token = {}) {
     log->push_back(At(name));
     for (;;) {
         co_await NextFrame{};

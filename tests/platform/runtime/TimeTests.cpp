@@ -119,7 +119,8 @@ TEST_F(TimeTest, FixedStepsThisFrameFollowScaledTime) {
         int expectedSteps;
     };
     // 60 frames of 1/60 s is 1 s: 50 steps of 0.02 s at scale 1, half at 0.5, none when paused.
-    for (const Case c : {Case{1.f, 60, 50}, Case{0.5f, 60, 25}, Case{0.f, 60, 0}, Case{2.f, 30, 50}}) {
+    for (const Case c :
+         {Case{1.f, 60, 50}, Case{0.5f, 60, 25}, Case{0.f, 60, 0}, Case{2.f, 30, 50}}) {
         SCOPED_TRACE(c.scale);
         Time::Reset();
         Time::SetTimeScale(c.scale);
