@@ -3,6 +3,7 @@
 // a copy of a shared_ptr "token", so its use count tells how many frames are still alive.
 #include "platform/runtime/Coroutine.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
