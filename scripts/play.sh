@@ -6,5 +6,5 @@ binary="$1"; shift
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$binary" "$@"
 fi
-echo "make play: no display found (DISPLAY is unset); running a headless autoplayed session instead."
-exec "$binary" --headless --autoplay --frames 600 "$@"
+echo "make play: no display found (DISPLAY is unset); running a headless session of 600 frames instead."
+exec "$binary" --headless --frames 600 "$@"

@@ -28,6 +28,9 @@ namespace app {
 
 using namespace engine;
 
+// How long a windowless fallback run lasts when no --frames was given (10 s of game time).
+constexpr int64_t kFallbackFrames = 600;
+
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "stylesprint";
     if (const char* home = std::getenv("HOME"); home && *home) {
@@ -116,9 +119,14 @@ AppResult RunApp(const AppOptions& options) {
             WindowSettings settings;
             settings.gles = options.gles;
             backend = SdlWindowBackend::Create(settings, error);
-            if (!backend) spdlog::warn("stylesprint: {}; running headless", error);
+            if (!backend) spdlog::warn("stylesprint: {}; running headless instead", error);
         }
-        if (!backend) backend = std::make_unique<HeadlessBackend>();
+        int64_t frames = options.frames;
+        if (!backend) {
+            backend = std::make_unique<HeadlessBackend>();
+            // A headless run asked for by flag may go on for ever; a fallback must not.
+            if (!options.headless && frames < 0) frames = kFallbackFrames;
+        }
 
         if (!SceneExists(options.scene)) {
             spdlog::error("stylesprint: no scene named '{}' (looked for Scenes/{}.json under {})", options.scene,
@@ -126,7 +134,7 @@ AppResult RunApp(const AppOptions& options) {
             result.exitCode = 2;
         } else {
             world.LoadSceneAsync(options.scene);
-            result.frames = loop.Run(*backend, options.frames);
+            result.frames = loop.Run(*backend, frames);
             result.finalScene = world.activeSceneName();
             if (result.frames > 0) result.msPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
         }

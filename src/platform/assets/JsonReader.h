@@ -40,6 +40,7 @@ class JsonReader final : public FieldVisitor {
 public:
     // `file` labels the messages; `json` must outlive the reader.
     JsonReader(std::string file, const nlohmann::json& json, JsonReadOptions options = {});
+    JsonReader(std::string file, nlohmann::json&& json, JsonReadOptions options = {}) = delete;
 
     // Reads the whole value, which must be an object, into `record`.
     void Read(RecordAccess& record);

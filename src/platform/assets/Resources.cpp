@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <system_error>
 
@@ -155,6 +156,10 @@ void Resources::LogLine(const std::string& line) { spdlog::error("{}", line); }
 
 std::string Resources::CycleError(const std::string& path) {
     return ErrorLine(FileLabel(path), "", "the asset needs itself to load (circular reference)");
+}
+
+std::string Resources::LoaderFailure(const std::string& path, const std::exception& e) {
+    return ErrorLine(FileLabel(path), "", std::string("cannot load: ") + e.what());
 }
 
 }  // namespace engine

@@ -11,8 +11,8 @@
 
 #include <concepts>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,6 +126,7 @@ private:
     static void LogOnce(Entry& entry);
     static void LogLine(const std::string& line);
     static std::string CycleError(const std::string& path);
+    static std::string LoaderFailure(const std::string& path, const std::exception& e);
 };
 
 template <class T>
@@ -138,7 +139,14 @@ Resources::Entry& Resources::Acquire(const std::string& path) {
     std::vector<std::string> errors;
     std::shared_ptr<void> object;
     nlohmann::json json;
-    if (ReadJson(path, json, errors)) object = ResourceLoader<T>::Load(json, FileLabel(path), errors);
+    if (ReadJson(path, json, errors)) {
+        // A loader that throws on odd data must not take the game down with it.
+        try {
+            object = ResourceLoader<T>::Load(json, FileLabel(path), errors);
+        } catch (const std::exception& e) {
+            errors.push_back(LoaderFailure(path, e));
+        }
+    }
 
     // Looked up again: a loader that loads other assets may also have cleared the cache.
     Entry& done = FindOrAdd(typeid(T), path, created);
@@ -176,10 +184,14 @@ std::vector<std::string> Resources::Validate(const std::string& path) {
     nlohmann::json json;
     if (!ReadJson(path, json, errors)) return errors;
     const std::string file = FileLabel(path);
-    if constexpr (requires { ResourceLoader<T>::Check(json, file, errors); }) {
-        ResourceLoader<T>::Check(json, file, errors);
-    } else {
-        ResourceLoader<T>::Load(json, file, errors);
+    try {
+        if constexpr (requires { ResourceLoader<T>::Check(json, file, errors); }) {
+            ResourceLoader<T>::Check(json, file, errors);
+        } else {
+            ResourceLoader<T>::Load(json, file, errors);
+        }
+    } catch (const std::exception& e) {
+        errors.push_back(LoaderFailure(path, e));
     }
     return errors;
 }

@@ -22,31 +22,11 @@ std::string Join(const std::string& prefix, const std::string& key) {
     return prefix.empty() ? key : prefix + "." + key;
 }
 
-template <class F>
-class VisitWith final : public RecordAccess {
-public:
-    explicit VisitWith(F& f) : _f(f) {}
-    void Visit(FieldVisitor& v) override { _f(v); }
-
-private:
-    F& _f;
-};
-
-// Reads the fields `visit` lists from `json`, appending problems and gathered references.
-template <class F>
-void ReadFieldsInto(const nlohmann::json& json, F&& visit, const std::string& file, const std::string& path,
-                    std::vector<std::string>& errors, std::vector<PendingReference>* pending,
-                    std::vector<std::string> ignoredKeys) {
+// Fields handled by the template format itself, beside a node's or a component's own.
+JsonReadOptions Ignoring(std::vector<std::string> keys) {
     JsonReadOptions options;
-    options.pathPrefix = path;
-    options.ignoredKeys = std::move(ignoredKeys);
-    JsonReader reader(file, json, std::move(options));
-    VisitWith<F> access(visit);
-    reader.Read(access);
-    for (auto& e : reader.TakeErrors()) errors.push_back(std::move(e));
-    if (pending) {
-        for (auto& p : reader.TakePendingReferences()) pending->push_back(std::move(p));
-    }
+    options.ignoredKeys = std::move(keys);
+    return options;
 }
 
 }  // namespace
@@ -80,7 +60,7 @@ static void CompileNode(const nlohmann::json& json, const std::string& file, con
         if (json.contains(key)) node.overrides |= bit;
     }
     ReadFieldsInto(json, [&](FieldVisitor& v) { node.Fields(v); }, file, path, errors, nullptr,
-                   {"components", "children"});
+                   Ignoring({"components", "children"}));
     if (node.layer < 0 || node.layer > 31) {
         errors.push_back(file + ": " + Join(path, "layer") + ": expected a layer number in 0..31");
         node.layer = 0;
@@ -184,7 +164,7 @@ public:
             Component* c = go->AddComponent(std::move(component));
             c->SetEnabled(entry.enabled);
             ReadFieldsInto(entry.fields, [c](FieldVisitor& v) { c->Fields(v); }, file, entry.fieldPath, _errors,
-                           &_pending, {"type", "enabled"});
+                           &_pending, Ignoring({"type", "enabled"}));
         }
         for (const auto& child : node.children) {
             if (auto built = Build(child, file, depth)) _world.AdoptChild(*go, std::move(built));

@@ -8,7 +8,26 @@
 
 namespace engine {
 
+// SDL's own guess can land on a driver that opens no visible window; choose from what the
+// environment offers, and keep a driver the caller set (offscreen for screenshots).
+static bool ChooseVideoDriver(std::string& error) {
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (chosen && *chosen) return true;
+    const char* display = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (display && *display) {
+        SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+    } else if (wayland && *wayland) {
+        SDL_setenv("SDL_VIDEODRIVER", "wayland", 1);
+    } else {
+        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings& settings, std::string& error) {
+    if (!ChooseVideoDriver(error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL video could not start: ") + SDL_GetError();
         return nullptr;
@@ -88,8 +107,9 @@ void SdlWindowBackend::Present() {
     SDL_GL_SwapWindow(_window);
     glClearColor(_clear.r, _clear.g, _clear.b, _clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Held even with vsync on: some drivers accept the swap interval and do not wait.
     const int fps = Application::targetFrameRate();
-    if (!_vsync && fps > 0) {
+    if (fps > 0) {
         const double frame = 1.0 / fps;
         const double wait = _lastPresent + frame - Now();
         if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));

@@ -26,6 +26,9 @@ struct RawText {
 // A kind whose loader asks for the very asset it is loading.
 struct SelfLoading {};
 
+// A kind whose loader trips over data it did not expect.
+struct Throwing {};
+
 }  // namespace assettest
 
 template <>
@@ -47,6 +50,14 @@ struct engine::ResourceLoader<SelfLoading> {
     static std::unique_ptr<SelfLoading> Load(const nlohmann::json&, const std::string&, std::vector<std::string>& errors) {
         Resources::TryLoad<SelfLoading>("Levels/Level 1", errors);
         return std::make_unique<SelfLoading>();
+    }
+};
+
+template <>
+struct engine::ResourceLoader<Throwing> {
+    static std::unique_ptr<Throwing> Load(const nlohmann::json& json, const std::string&, std::vector<std::string>&) {
+        (void)json.at("missing");
+        return std::make_unique<Throwing>();
     }
 };
 
@@ -192,10 +203,16 @@ TEST_F(ResourcesTest, ReadJsonGivesTheRawFile) {
     EXPECT_EQ(json.at("levels").size(), 5u);
 }
 
-TEST_F(ResourcesTest, AnAssetThatLoadsItselfIsACycleNotACrash) {
+TEST_F(ResourcesTest, LoaderFaultsAreReportedNotFatal) {
     std::vector<std::string> errors;
     EXPECT_NE(Resources::TryLoad<SelfLoading>("Levels/Level 1", errors), nullptr);
     EXPECT_THAT(errors, ElementsAre("Levels/Level 1.json: the asset needs itself to load (circular reference)"));
+
+    errors.clear();
+    EXPECT_EQ(Resources::TryLoad<Throwing>("Levels/Level 1", errors), nullptr);
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_THAT(errors[0], StartsWith("Levels/Level 1.json: cannot load: "));
+    EXPECT_THAT(Resources::Validate<Throwing>("Levels/Level 1"), SizeIs(1));
 }
 
 TEST_F(ResourcesTest, AssetRefGetsThroughTheCacheAndFollowsReloads) {
