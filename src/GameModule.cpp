@@ -1,9 +1,22 @@
 // The game library's registration point: game components register their types with the engine
-// here so templates and scenes can name them. Subsystems add their registrations as they arrive.
+// here so templates and scenes can name them, and content folders are claimed in the catalog.
 #include "GameModule.h"
+
+#include "core/bootstrap/Game.h"
+#include "core/bootstrap/GameSceneControl.h"
+#include "core/data/StaticDataService.h"
+#include "core/input/InputService.h"
+#include "platform/object/ComponentRegistry.h"
 
 namespace game {
 
-void RegisterGameModule() {}
+void RegisterGameModule() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<GameRunner>("GameRunner");
+    ComponentRegistry::Register<GameBootstrapper>("GameBootstrapper");
+    ComponentRegistry::Register<InputHandler>("InputHandler");
+    ComponentRegistry::Register<GameSceneControl>("GameSceneControl");
+    RegisterGameplayAssetKinds();
+}
 
 }  // namespace game

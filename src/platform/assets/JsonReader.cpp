@@ -122,7 +122,7 @@ void JsonReader::ReadObject(const nlohmann::json& object, const std::string& pat
     record.Visit(*this);
 
     for (const auto& [key, _] : object.items()) {
-        if (_seen.count(key)) continue;
+        if (_seen.count(key) || _options.allowUnknownFields) continue;
         if (top) {
             bool ignored = false;
             for (const std::string& k : _options.ignoredKeys) ignored = ignored || k == key;

@@ -25,6 +25,9 @@ struct JsonReadOptions {
     // Keys of the top-level object that the caller handles itself, so not "unknown field"
     // (a component's "type" beside its fields).
     std::vector<std::string> ignoredKeys;
+    // Keys no field claims are passed over instead of reported: for data written by other
+    // versions of the game (saved progress), where an extra key is not a fault.
+    bool allowUnknownFields = false;
 };
 
 // A Ref field whose data named a path. Only whoever builds the object tree can resolve it, so

@@ -1,0 +1,70 @@
+// StaticDataService: loads the fifteen global configuration assets by resource path, in a
+// fixed order, and hands them out for the whole run.
+#pragma once
+
+#include "core/data/IStaticDataService.h"
+
+namespace game {
+
+struct AssetPath {
+    static constexpr const char* ScenesData = "Gameplay/_GlobalSettings/Scenes Data";
+    static constexpr const char* LevelsStorage = "Gameplay/Level Builder/_LevelsStorage";
+    static constexpr const char* MetaSettings = "Gameplay/_GlobalSettings/Meta Settings";
+    static constexpr const char* FxSettings = "Gameplay/_GlobalSettings/FxSettings";
+    static constexpr const char* SoundsData = "Gameplay/_GlobalSettings/Sounds Data";
+    static constexpr const char* EntitiesData = "Gameplay/_GlobalSettings/Entities Data";
+    static constexpr const char* LocationStorage = "Gameplay/Runner/Locations/_Location Storage";
+    static constexpr const char* HomeData = "Gameplay/HomeBuild/_HomeData";
+    static constexpr const char* RelationshipData = "Gameplay/Runner/Relationship Data";
+    static constexpr const char* PetsStorage = "Gameplay/Pets/_Pets Storage";
+    static constexpr const char* PetsOutfitsStorage = "Gameplay/Pets/Outfits/_PetsOutfitsStorage";
+    static constexpr const char* SkinColorsData = "Gameplay/Runner/Customization/Skin Colors Data";
+    static constexpr const char* ShopData = "Gameplay/Shop/Shop Data";
+    static constexpr const char* OutfitsStorage = "Gameplay/Runner/Outfits/_Outfits Storage";
+    static constexpr const char* CustomizersData = "Gameplay/Runner/Customization/Customizers Data";
+};
+
+// Claims the configuration folders and files in the asset catalog, so asset-check and the
+// start-up check know what each file under Gameplay/ is.
+void RegisterGameplayAssetKinds();
+
+class StaticDataService final : public IStaticDataService {
+public:
+    void Load() override;
+    const ScenesData* ForScenes() const override { return _scenes; }
+    const LevelsStorage* ForLevelsStorage() const override { return _levelsStorage; }
+    const LevelBuilder* ForLevel(int index) const override;
+    const MetaSettings* ForGameplaySettings() const override { return _metaSettings; }
+    const FxSettings* ForFXSettings() const override { return _fxSettings; }
+    const SoundsData* FoSoundsData() const override { return _soundsData; }
+    const EntitiesData* ForEntities() const override { return _entitiesData; }
+    const SkinColorsData* ForSkinColors() const override { return _skinColorsData; }
+    const LocationStorage* ForLocationStorage() const override { return _locationStorage; }
+    const RelationshipData* ForRelationshipData() const override { return _relationshipData; }
+    const homebuild::HomeData* ForHomeData() const override { return _homeData; }
+    const PetsStorage* ForPetStorage() const override { return _petsStorage; }
+    const PetData* ForPet(PetID id) const override;
+    const ShopData* ForShop() const override { return _shopData; }
+    const OutfitsStorage* ForOutfitsStorage() const override { return _outfitsStorage; }
+    const OutfitsStorage* ForOutfitsStorage(LevelType levelType) const override;
+    const CustomizersData* ForCustomizersData() const override { return _customizersData; }
+
+private:
+    const ScenesData* _scenes = nullptr;
+    const LevelsStorage* _levelsStorage = nullptr;
+    const MetaSettings* _metaSettings = nullptr;
+    const FxSettings* _fxSettings = nullptr;
+    const SoundsData* _soundsData = nullptr;
+    const EntitiesData* _entitiesData = nullptr;
+    const LocationStorage* _locationStorage = nullptr;
+    const homebuild::HomeData* _homeData = nullptr;
+    const RelationshipData* _relationshipData = nullptr;
+    const PetsStorage* _petsStorage = nullptr;
+    const OutfitsStorage* _petsOutfitsStorage = nullptr;
+    const SkinColorsData* _skinColorsData = nullptr;
+    const ShopData* _shopData = nullptr;
+    const OutfitsStorage* _outfitsStorage = nullptr;
+    const CustomizersData* _customizersData = nullptr;
+};
+
+}  // namespace game
