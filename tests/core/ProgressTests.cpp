@@ -1,0 +1,176 @@
+// The stored form of the progress, lists of any length, the magic helper cleared on load, and
+// an unreadable "Progress" text kept instead of lost.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/factory/GameFactory.h"
+#include "core/levels/LevelLoadService.h"
+#include "core/progress/DataExtensions.h"
+#include "core/progress/SaveLoadService.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/Log.h"
+
+using namespace game;
+
+namespace {
+
+const char* kNewProgress =
+    R"({"levelData":{"levelDataIndex":0,"levelLoopIndex":1},"metaData":{"money":0.0,"guideShowed":false,"gotMagicHelper":false},"settingsData":{"soundsOn":true,"hapticsOn":true,"musicOn":true},"relationshipData":{"stageIndex":0,"fill":0.0},"homeData":{"homeOpened":false,"lastOpenedPosition":{"x":0.0,"y":0.0,"z":0.0},"roomsData":[]},"petsData":{"pets":[]},"shopData":{"categories":[]},"rewardData":{"rewardIndex":0,"rewardFill":0.0,"items":[]},"outfitData":{"clothes":[]}})";
+
+TEST(ProgressFormTest, NewProgressWritesTheBoundTextAndReadsItBackEqual) {
+    PlayerProgress fresh;
+    EXPECT_EQ(DataExtensions::ToJson(fresh), kNewProgress);
+    std::vector<std::string> problems;
+    auto read = DataExtensions::ToDeserialized<PlayerProgress>(kNewProgress, problems);
+    ASSERT_TRUE(read.has_value()) << (problems.empty() ? "" : problems.front());
+    EXPECT_EQ(DataExtensions::ToJson(*read), kNewProgress);
+}
+
+TEST(ProgressFormTest, ListsOfAnyLengthSurviveAndEnumsAreIntegers) {
+    for (size_t n : {0u, 1u, 3u}) {
+        PlayerProgress p;
+        for (size_t i = 0; i < n; ++i) {
+            p.petsData.pets.push_back({PetID::Turtle, std::vector<int>(i, 2), SkinColorType::TrueBlue, i % 2 == 0});
+            p.outfitData.clothes.push_back({OutfitType::Vampire, ClothCategory::Shoes, static_cast<int>(i)});
+            RoomSaveData room;
+            room.objects.resize(i, ObjectItemSaveData{HomeItemID::Sofa, true, 12.5f, 1});
+            p.homeData.roomsData.push_back(room);
+        }
+        p.metaData.money = 1234.56f;
+        const std::string text = DataExtensions::ToJson(p);
+        std::vector<std::string> problems;
+        auto back = DataExtensions::ToDeserialized<PlayerProgress>(text, problems);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(DataExtensions::ToJson(*back), text) << n << " items";
+        EXPECT_EQ(back->petsData.pets.size(), n);
+        EXPECT_EQ(back->metaData.money, 1234.56f) << "floats read back exactly";
+        if (n > 0) {
+            EXPECT_NE(text.find("\"type\":11"), std::string::npos) << "OutfitType::Vampire stored as 11";
+        }
+        if (n > 1) {
+            EXPECT_NE(text.find("\"id\":21"), std::string::npos) << "HomeItemID::Sofa stored as 21";
+        }
+    }
+}
+
+TEST(ProgressFormTest, TextsFromOtherVersionsKeepWhatTheyHave) {
+    std::vector<std::string> problems;
+    auto p = DataExtensions::ToDeserialized<PlayerProgress>(
+        R"({"levelData":{"levelDataIndex":4,"futureField":1},"extra":true})", problems);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->levelData.levelDataIndex, 4);
+    EXPECT_EQ(p->levelData.levelLoopIndex, 1) << "missing keys keep their defaults";
+}
+
+class SaveLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / "stylesprint-core-saveload";
+        std::filesystem::remove_all(dir);
+        store = std::make_unique<engine::PreferenceStore>(dir);
+        engine::PreferenceStore::SetMain(store.get());
+    }
+    void TearDown() override {
+        engine::PreferenceStore::SetMain(nullptr);
+        store.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    std::unique_ptr<engine::PreferenceStore> store;
+    PersistentProgressService progressService;
+    AssetProvider assets;
+    GameFactory factory{&assets, nullptr};
+    SaveLoadService saveLoad{&progressService, &factory};
+};
+
+TEST_F(SaveLoadTest, NothingStoredGivesNoProgressAndASaveStoresTheTree) {
+    EXPECT_EQ(saveLoad.LoadProgress(), nullptr);
+    auto p = std::make_unique<PlayerProgress>();
+    p->levelData.levelDataIndex = 7;
+    progressService.SetProgress(std::move(p));
+    saveLoad.SaveProgress();
+    auto back = saveLoad.LoadProgress();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->levelData.levelDataIndex, 7);
+}
+
+TEST_F(SaveLoadTest, UnreadableProgressIsKeptAndTheGameStartsOnNewProgress) {
+    const std::string damaged = R"({"levelData":{"levelDataIndex":"seven"}})";
+    const std::string notJson = "{\"levelData\": {";
+    store->SetString(SaveLoadService::ProgressKey, damaged);
+    auto log = engine::Log::CaptureForTests();
+    EXPECT_EQ(saveLoad.LoadProgress(), nullptr);
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "Progress.unreadable"));
+    EXPECT_EQ(store->GetString("Progress.unreadable"), damaged);
+
+    // A second bad text does not overwrite the first one kept.
+    store->SetString(SaveLoadService::ProgressKey, notJson);
+    EXPECT_EQ(saveLoad.LoadProgress(), nullptr);
+    EXPECT_EQ(store->GetString("Progress.unreadable"), damaged);
+    EXPECT_EQ(store->GetString("Progress.unreadable.2"), notJson);
+
+    // Both are on disk before anything saves a new "Progress".
+    engine::PreferenceStore reopened(dir);
+    EXPECT_EQ(reopened.GetString("Progress.unreadable.2"), notJson);
+}
+
+class NoSaves final : public ISaveLoadService {
+public:
+    std::unique_ptr<PlayerProgress> stored;
+    void SaveProgress() override {}
+    std::unique_ptr<PlayerProgress> LoadProgress() override { return std::move(stored); }
+};
+
+class RecordingLevels final : public ILevelLoadService {
+public:
+    int entered = -1;
+    int LevelLoopIndex() const override { return 1; }
+    int LevelIndex() const override { return 0; }
+    int LevelCycleIndex() const override { return 1; }
+    bool HomeLevelOpened() const override { return false; }
+    void NextLevel(bool) override {}
+    void Restart() override {}
+    void GoToScene(LevelType) override {}
+    bool HasToOpenHome() override { return false; }
+    void EnterProgressLevel(int levelIndex) override { entered = levelIndex; }
+    LevelType NextLevelType() override { return LevelType::Regular; }
+    void ForceNextLevel(LevelType) override {}
+    void LoadProgress(PlayerProgress&) override {}
+    void UpdateProgress(PlayerProgress&) override {}
+};
+
+TEST(LoadProgressStateTest, StoredMagicHelperReadsBackFalseAndTheSavedLevelIsEntered) {
+    PersistentProgressService progressService;
+    NoSaves saves;
+    saves.stored = std::make_unique<PlayerProgress>();
+    saves.stored->metaData.gotMagicHelper = true;
+    RecordingLevels levels;
+    struct NoData final : IStaticDataService {
+        void Load() override {}
+        const ScenesData* ForScenes() const override { return nullptr; }
+        const LevelsStorage* ForLevelsStorage() const override { return nullptr; }
+        const LevelBuilder* ForLevel(int) const override { return nullptr; }
+        const MetaSettings* ForGameplaySettings() const override { return nullptr; }
+        const FxSettings* ForFXSettings() const override { return nullptr; }
+        const SoundsData* FoSoundsData() const override { return nullptr; }
+        const EntitiesData* ForEntities() const override { return nullptr; }
+        const SkinColorsData* ForSkinColors() const override { return nullptr; }
+        const LocationStorage* ForLocationStorage() const override { return nullptr; }
+        const RelationshipData* ForRelationshipData() const override { return nullptr; }
+        const homebuild::HomeData* ForHomeData() const override { return nullptr; }
+        const PetsStorage* ForPetStorage() const override { return nullptr; }
+        const PetData* ForPet(PetID) const override { return nullptr; }
+        const ShopData* ForShop() const override { return nullptr; }
+        const OutfitsStorage* ForOutfitsStorage() const override { return nullptr; }
+        const OutfitsStorage* ForOutfitsStorage(LevelType) const override { return nullptr; }
+        const CustomizersData* ForCustomizersData() const override { return nullptr; }
+    } data;
+    LoadProgressState state(nullptr, &progressService, &saves, &data, &levels);
+    state.Enter();
+    ASSERT_NE(progressService.Progress(), nullptr);
+    EXPECT_FALSE(progressService.Progress()->metaData.gotMagicHelper);
+    EXPECT_EQ(levels.entered, 0);
+}
+
+}  // namespace
