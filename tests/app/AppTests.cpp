@@ -6,6 +6,10 @@
 #include <fstream>
 
 #include "app/App.h"
+#include "GameModule.h"
+#include "core/progress/DataExtensions.h"
+#include "core/progress/PlayerProgress.h"
+#include "platform/runtime/Log.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -65,7 +69,7 @@ TEST_F(AppTest, RunsTheRequestedFramesThenQuitsWithTheNotification) {
     const app::AppResult result = app::RunApp(options);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.frames, 30);
-    EXPECT_EQ(result.finalScene, "Init");
+    EXPECT_EQ(result.finalScene, "Runner") << "the saved level's scene is loaded after Init";
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(fs::exists(dir / "log.txt"));
 }
@@ -96,9 +100,69 @@ TEST_F(AppTest, ValuesWrittenDuringARunAreSavedOnQuit) {
     EXPECT_EQ(reopened.GetInt("LaunchCount"), 3);
 }
 
+// The stored progress after a run, read back.
+game::PlayerProgress StoredProgress(const fs::path& dir) {
+    PreferenceStore store(dir);
+    std::vector<std::string> problems;
+    auto progress = game::DataExtensions::ToDeserialized<game::PlayerProgress>(store.GetString("Progress"), problems);
+    EXPECT_TRUE(progress.has_value()) << (problems.empty() ? "no Progress stored" : problems.front());
+    return progress.value_or(game::PlayerProgress{});
+}
+
+TEST_F(AppTest, FirstRunWalksTheStatesIntoTheGameLoopAndStoresNewProgressOnQuit) {
+    auto log = Log::CaptureForTests();
+    ASSERT_EQ(app::RunApp(options).exitCode, 0);
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "LoadProgressState: Enter"));
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "GameStateMachine: Enter game::LoadLevelState Runner"));
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "LoadLevelState: Enter Runner"));
+    EXPECT_TRUE(log.Contains(spdlog::level::info, "GameLoopState: level 1"));
+
+    const game::PlayerProgress progress = StoredProgress(dir);
+    EXPECT_EQ(progress.levelData.levelDataIndex, 0);
+    EXPECT_EQ(progress.levelData.levelLoopIndex, 1);
+    EXPECT_GT(progress.metaData.money, 0.f) << "start money from the meta settings";
+    EXPECT_EQ(progress.homeData.roomsData.size(), 3u) << "one saved room per configured room";
+    EXPECT_TRUE(progress.homeData.roomsData[0].opened);
+    ASSERT_EQ(progress.shopData.categories.size(), 2u);
+    EXPECT_TRUE(progress.shopData.categories[0].items[0].unlocked);
+    EXPECT_FALSE(progress.shopData.categories[0].items[1].unlocked);
+}
+
+TEST_F(AppTest, SecondRunContinuesFromTheStoredProgressWithoutTheMagicHelper) {
+    ASSERT_EQ(app::RunApp(options).exitCode, 0);
+    {
+        PreferenceStore store(dir);
+        game::PlayerProgress progress = StoredProgress(dir);
+        progress.levelData.levelDataIndex = 3;  // a pet level
+        progress.levelData.levelLoopIndex = 4;
+        progress.metaData.gotMagicHelper = true;
+        store.SetString("Progress", game::DataExtensions::ToJson(progress));
+        ASSERT_TRUE(store.Save());
+    }
+    auto log = Log::CaptureForTests();
+    const app::AppResult result = app::RunApp(options);
+    EXPECT_EQ(result.finalScene, "PetRunner");
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "LoadLevelState: Enter PetRunner"));
+    const game::PlayerProgress progress = StoredProgress(dir);
+    EXPECT_EQ(progress.levelData.levelDataIndex, 3);
+    EXPECT_EQ(progress.levelData.levelLoopIndex, 4);
+    EXPECT_FALSE(progress.metaData.gotMagicHelper);
+}
+
+TEST_F(AppTest, ALevelSceneStartedDirectlyBootsTheWholeGame) {
+    options.scene = "PetRunner";
+    auto log = Log::CaptureForTests();
+    const app::AppResult result = app::RunApp(options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "LoadProgressState: Enter"));
+    EXPECT_EQ(result.finalScene, "Runner") << "Init is loaded, then the saved level's own scene";
+    EXPECT_EQ(log.Count(spdlog::level::err, "LoadProgressState: Enter"), 1u) << "one bootstrapper only";
+}
+
 TEST(ShippedContentTest, EveryAssetPassesItsChecks) {
     Resources::SetRoot(STYLESPRINT_ASSETS);
     RegisterEngineModule();
+    game::RegisterGameModule();
     const AssetCatalog::Report report = AssetCatalog::CheckAll();
     EXPECT_GT(report.assets, 0u);
     for (const auto& line : report.problems) ADD_FAILURE() << line;

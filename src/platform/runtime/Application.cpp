@@ -104,6 +104,13 @@ bool Application::OpenURL(std::string_view url) {
 
 void Application::SetUrlOpener(UrlOpener::Handler opener) { State().urlOpener = std::move(opener); }
 
+void Application::BeginRun() {
+    ApplicationState& state = State();
+    state.quitting = false;
+    state.focused = true;
+    quitRequested.store(false);
+}
+
 void Application::ResetForTests() {
     OnFocusChanged.Clear();
     OnQuitting.Clear();

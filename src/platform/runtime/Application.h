@@ -61,6 +61,9 @@ public:
     // Back to the start-up defaults, except that URLs go to UrlOpener::Logging() so tests never
     // start a browser. Drops every handler of both events.
     static void ResetForTests();
+    // A new run of the frame loop in the same process: not quitting, focused; subscriptions,
+    // settings and the URL opener are kept.
+    static void BeginRun();
 };
 
 }  // namespace engine
