@@ -9,6 +9,8 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev libspdlog-dev libcli11-dev
   libimgui-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libtweeny-dev
+  fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
 )
 

@@ -6,19 +6,31 @@
 #include <spdlog/spdlog.h>
 
 #include "GameModule.h"
+#include "core/services/AllServices.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/gl/GlRenderBackend.h"
+#include "platform/render/null/NullRenderBackend.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/FrameLoop.h"
-#include "platform/runtime/HeadlessBackend.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
+#include "platform/window/HeadlessBackend.h"
 #include "platform/window/SdlWindowBackend.h"
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/audio/Audio.h"
+#include "platform/camera/CameraSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 
 #ifndef STYLESPRINT_ASSETS
 #define STYLESPRINT_ASSETS "assets"
@@ -54,6 +66,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}, CLI::ignore_case))
         ->capture_default_str();
     cli.add_flag("--gles", options.gles, "ask for an OpenGL ES 3.0 context");
+    cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame (see --frames)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -75,6 +88,7 @@ AppResult RunApp(const AppOptions& options) {
                  options.assetsDir.string());
 
     Time::Reset();
+    Application::BeginRun();
     Application::SetPersistentDataPath(dataDir);
     Application::SetInternetReachable(!options.offline);
     Application::SetTargetFrameRate(Application::DefaultFrameRate);
@@ -102,8 +116,14 @@ AppResult RunApp(const AppOptions& options) {
 
     PreferenceStore prefs(dataDir);
     PreferenceStore::SetMain(&prefs);
+    Audio::Init(options.headless);
 
     {
+        // The frame systems outlive the world, so objects torn down with it may still reach them.
+        PhysicsSystem physics;
+        UiSystem ui;
+        TweenSystem tweens;
+        CameraSystem cameras;
         World world;
         UseSceneFiles(world);
 
@@ -128,6 +148,40 @@ AppResult RunApp(const AppOptions& options) {
             if (!options.headless && frames < 0) frames = kFallbackFrames;
         }
 
+        // Drawing: OpenGL in a window, the recording null renderer otherwise.
+        auto* window = dynamic_cast<SdlWindowBackend*>(backend.get());
+        std::unique_ptr<IRenderBackend> renderBackend;
+        if (window) {
+            auto gl = std::make_unique<GlRenderBackend>();
+            std::string error;
+            if (gl->Init(options.gles, error)) {
+                renderBackend = std::move(gl);
+            } else {
+                spdlog::error("stylesprint: the OpenGL renderer cannot start ({}); nothing will be drawn", error);
+            }
+        }
+        if (!renderBackend) renderBackend = std::make_unique<NullRenderBackend>();
+        RenderSystem render(*renderBackend);
+        if (window) {
+            render.SetViewportSource([window](int& w, int& h) {
+                w = window->drawableWidth();
+                h = window->drawableHeight();
+            });
+        }
+        // Order within each frame hook: contacts after FixedUpdate; UI pointer, tweens, animators
+        // and sounds after Update; cameras after LateUpdate, then the UI's draw list; drawing last.
+        loop.AddSystem(&physics);
+        loop.AddSystem(&ui);
+        loop.AddSystem(&tweens);
+        loop.AddSystem(&AnimatorSystem::Instance());
+        loop.AddSystem(&Audio::frameSystem());
+        loop.AddSystem(&cameras);
+        loop.AddSystem(&render);
+        if (!options.screenshot.empty()) {
+            if (frames < 0) frames = 1;
+            render.RequestScreenshot(options.screenshot, frames);
+        }
+
         if (!SceneExists(options.scene)) {
             spdlog::error("stylesprint: no scene named '{}' (looked for Scenes/{}.json under {})", options.scene,
                           options.scene, options.assetsDir.string());
@@ -135,13 +189,18 @@ AppResult RunApp(const AppOptions& options) {
         } else {
             world.LoadSceneAsync(options.scene);
             result.frames = loop.Run(*backend, frames);
+            if (!options.screenshot.empty() && !render.screenshotWritten()) result.exitCode = 1;
             result.finalScene = world.activeSceneName();
             if (result.frames > 0) result.msPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
         }
         prefs.Save();
+        TweenManager::Main().KillAll();
         spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame", result.frames,
                      result.finalScene, result.msPerFrame);
     }
+    // The services outlive every scene but not the run: they go before the store and the log.
+    game::AllServices::Container().Clear();
+    Audio::Shutdown();
     PreferenceStore::SetMain(nullptr);
     Log::Flush();
     return result;

@@ -21,6 +21,7 @@ struct AppOptions {
     bool offline = false;
     std::string logLevel = "info";
     bool gles = false;
+    std::string screenshot;  // PNG of the last frame (--frames), empty: none
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop right away

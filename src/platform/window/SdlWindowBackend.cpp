@@ -4,7 +4,11 @@
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
+#include "platform/input/Input.h"
+#include "platform/input/SdlInput.h"
 #include "platform/runtime/Application.h"
+#include "platform/ui/Screen.h"
+#include "platform/window/PointerBridge.h"
 
 namespace engine {
 
@@ -75,8 +79,13 @@ SdlWindowBackend::~SdlWindowBackend() {
 void SdlWindowBackend::RefreshDrawableSize() { SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight); }
 
 void SdlWindowBackend::PollEvents() {
+    Input::BeginFrame();
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(_window, &windowW, &windowH);
+    const float pixelScale = windowW > 0 ? static_cast<float>(_drawableWidth) / static_cast<float>(windowW) : 1.f;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        FeedSdlEvent(e, windowW, windowH, pixelScale);
         switch (e.type) {
             case SDL_QUIT:
                 Application::RequestQuit();
@@ -96,6 +105,8 @@ void SdlWindowBackend::PollEvents() {
                 break;
         }
     }
+    Screen::SetSize(_drawableWidth, _drawableHeight);
+    PublishPointerToUi(_drawableHeight);
 }
 
 double SdlWindowBackend::Now() {

@@ -6,12 +6,21 @@
 
 namespace engine {
 
+class ScriptedPointer;
+
 class HeadlessBackend final : public IFrameBackend {
 public:
-    void PollEvents() override {}
+    // No events: the pointer only moves when a scripted pointer (tests, autoplay) feeds it.
+    void PollEvents() override;
     double Now() override { return 0.0; }
     void Present() override {}
     bool FixedFrameTime() const override { return true; }
+
+    // A pointer played frame by frame (tests, autoplay); null for none. Not owned.
+    void SetScriptedPointer(ScriptedPointer* pointer) { _pointer = pointer; }
+
+private:
+    ScriptedPointer* _pointer = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,373 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <spdlog/spdlog.h>
+#include <stb/stb_image_write.h>
+
+#include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer3D.h"
+#include "platform/runtime/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxInstancesPerDraw = 1024;
+}
+
+struct RenderSystem::OpaqueItem {
+    const Material* material;
+    const Mesh* mesh;
+    uint32_t subMesh;
+    MeshInstance instance;
+};
+
+enum class TransparentKind { Mesh, Sprite, Text, Particles };
+
+struct RenderSystem::TransparentItem {
+    float distance;
+    TransparentKind kind;
+    Component* source;
+    const Material* material;
+    const Mesh* mesh;
+    uint32_t subMesh;
+    MeshInstance instance;
+};
+
+RenderSystem::RenderSystem(IRenderBackend& backend) : _backend(backend) {}
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetViewportSize(int width, int height) {
+    _width = std::max(width, 1);
+    _height = std::max(height, 1);
+    _viewport = nullptr;
+}
+
+void RenderSystem::RequestScreenshot(std::string file, int64_t drawNumber) {
+    _screenshotFile = std::move(file);
+    _screenshotAt = std::max<int64_t>(drawNumber, 1);
+    _screenshotWritten = false;
+}
+
+void RenderSystem::AfterUpdate() {
+    const float dt = Time::deltaTime();
+    // Copied: a system's simulation never enables or disables others, but be safe with the list.
+    for (ParticleSystem* ps : LiveList<ParticleSystem>::All()) ps->Simulate(dt);
+}
+
+namespace {
+
+struct Frustum {
+    Vector4 planes[6];
+    explicit Frustum(const Matrix4& m) {
+        auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        planes[0] = row(3) + row(0);
+        planes[1] = row(3) - row(0);
+        planes[2] = row(3) + row(1);
+        planes[3] = row(3) - row(1);
+        planes[4] = row(3) + row(2);
+        planes[5] = row(3) - row(2);
+        for (auto& p : planes) p /= glm::length(Vector3(p));
+    }
+    bool Sees(const Vector3& c, float r) const {
+        for (const auto& p : planes) {
+            if (glm::dot(Vector3(p), c) + p.w < -r) return false;
+        }
+        return true;
+    }
+};
+
+void PushQuad(std::vector<QuadVertex>& out, const Vector3& tl, const Vector3& tr, const Vector3& br, const Vector3& bl,
+              Vector2 uvMin, Vector2 uvMax, const Color& color) {
+    out.push_back({tl, {uvMin.x, uvMin.y}, color});
+    out.push_back({tr, {uvMax.x, uvMin.y}, color});
+    out.push_back({br, {uvMax.x, uvMax.y}, color});
+    out.push_back({bl, {uvMin.x, uvMax.y}, color});
+}
+
+}  // namespace
+
+void RenderSystem::Draw() {
+    ++_drawCount;
+    if (_viewport) _viewport(_width, _height);
+    _width = std::max(_width, 1);
+    _height = std::max(_height, 1);
+    Camera::SetScreenSize(_width, _height);
+    _backend.BeginFrame(_width, _height);
+
+    _cameras.assign(LiveList<Camera>::All().begin(), LiveList<Camera>::All().end());
+    std::stable_sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (_cameras.empty()) {
+        const RenderSettings& s = RenderSettings::Current();
+        ViewParams vp;
+        vp.width = _width;
+        vp.height = _height;
+        vp.skyTop = s.skyTop;
+        vp.skyHorizon = s.skyHorizon;
+        _backend.BeginView(vp);
+    }
+    for (size_t i = 0; i < _cameras.size(); ++i) DrawView(*_cameras[i], static_cast<int>(i), _width, _height);
+    DrawScreen();
+
+    if (_screenshotAt == _drawCount && !_screenshotFile.empty()) {
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgb;
+        if (!_backend.ReadPixels(w, h, rgb)) {
+            spdlog::error("screenshot: the {} renderer draws no pixels; '{}' not written (run with a window or "
+                          "SDL_VIDEODRIVER=offscreen, not --headless)",
+                          _backend.name(), _screenshotFile);
+        } else if (WritePng(_screenshotFile, w, h, rgb)) {
+            _screenshotWritten = true;
+            spdlog::info("screenshot: {}x{} written to '{}'", w, h, _screenshotFile);
+        }
+    }
+    _backend.EndFrame();
+}
+
+void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height) {
+    const RenderSettings& settings = RenderSettings::Current();
+    ViewParams vp;
+    vp.width = width;
+    vp.height = height;
+    vp.view = camera.worldToCameraMatrix();
+    vp.projection = camera.projectionMatrix();
+    vp.cameraPosition = camera.transform().position();
+    const CameraClear clear = viewIndex == 0 && camera.clearFlags == CameraClear::DepthOnly ? CameraClear::Sky
+                                                                                           : camera.clearFlags;
+    vp.clearColor = clear != CameraClear::DepthOnly;
+    vp.drawSky = clear == CameraClear::Sky;
+    vp.clearWith = camera.backgroundColor;
+    vp.skyTop = settings.skyTop;
+    vp.skyHorizon = settings.skyHorizon;
+    vp.ambient = settings.ambient;
+    vp.fog = settings.fog;
+    vp.fogColor = settings.fogColor;
+    vp.fogStart = settings.fogStart;
+    vp.fogEnd = settings.fogEnd;
+    if (const Light* sun = Light::sun()) {
+        vp.sunDirection = glm::normalize(sun->direction());
+        vp.sunColor = sun->color;
+        vp.sunIntensity = sun->intensity;
+    } else {
+        vp.sunDirection = glm::normalize(Vector3(0.3f, -1.f, 0.4f));
+        vp.sunIntensity = 0.6f;
+    }
+    _backend.BeginView(vp);
+
+    const Frustum frustum(vp.projection * vp.view);
+    const Vector3 camPos = vp.cameraPosition;
+    const Vector3 camForward = camera.transform().forward();
+    _opaque.clear();
+    _transparent.clear();
+    _shadows.clear();
+
+    auto addShadow = [&](Renderer& r) {
+        Vector3 c;
+        float radius;
+        r.WorldSphere(c, radius);
+        const Bounds b = r.localBounds();
+        const Vector3 scale = r.transform().lossyScale();
+        const float footprint = std::max(b.extents.x * std::abs(scale.x), b.extents.z * std::abs(scale.z)) * 1.3f;
+        if (footprint <= 0.f) return;
+        const float height = std::max(0.f, (c.y - radius * 0.5f) - settings.shadowGroundHeight);
+        const float fade = glm::clamp(1.f - height / (footprint * 4.f + 2.f), 0.f, 1.f);
+        if (fade <= 0.f) return;
+        MeshInstance disc;
+        disc.model = glm::scale(glm::translate(Matrix4(1.f), Vector3(c.x, settings.shadowGroundHeight + 0.01f, c.z)),
+                                Vector3(footprint, 1.f, footprint));
+        disc.color = Color(0.f, 0.f, 0.f, settings.shadowStrength * fade);
+        _shadows.push_back(disc);
+    };
+
+    auto addMeshSlots = [&](Renderer& r, const Mesh& mesh, const Matrix4& model, const Vector3& center) {
+        const auto& slots = r.sharedMaterials();
+        const size_t count = std::min(std::max<size_t>(slots.size(), 1), mesh.subMeshCount());
+        for (size_t s = 0; s < count; ++s) {
+            const Material* m = s < slots.size() && slots[s] ? slots[s].get() : Material::Default().get();
+            MeshInstance inst{model, Color{}};
+            if (m->isTransparent()) {
+                const float d = glm::dot(center - camPos, camForward);
+                _transparent.push_back({d, TransparentKind::Mesh, &r, m, &mesh, static_cast<uint32_t>(s), inst});
+            } else {
+                _opaque.push_back({m, &mesh, static_cast<uint32_t>(s), inst});
+            }
+        }
+    };
+
+    for (Renderer* r : LiveList<Renderer>::All()) {
+        if (!camera.DrawsLayer(r->gameObject().layer())) continue;
+        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+            const MeshPtr& mesh = mr->mesh();
+            if (!mesh || mesh->indices.empty()) continue;
+            Vector3 c;
+            float radius;
+            mr->WorldSphere(c, radius);
+            if (mr->castShadows) addShadow(*mr);
+            if (!frustum.Sees(c, radius)) continue;
+            addMeshSlots(*mr, *mesh, mr->transform().localToWorldMatrix(), c);
+        } else if (auto* smr = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+            const MeshPtr& mesh = smr->SkinnedWorldMesh();
+            if (!mesh || mesh->indices.empty()) continue;
+            if (smr->castShadows) addShadow(*smr);
+            addMeshSlots(*smr, *mesh, Matrix4(1.f), mesh->bounds().center);
+        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+            Vector3 c;
+            float radius;
+            sr->WorldSphere(c, radius);
+            if (!frustum.Sees(c, radius)) continue;
+            const Material& m = sr->DrawMaterial();
+            _transparent.push_back({glm::dot(c - camPos, camForward), TransparentKind::Sprite, sr, &m, nullptr, 0, {}});
+        } else if (auto* tr = dynamic_cast<TextRenderer3D*>(r)) {
+            tr->LocalGlyphs();
+            Vector3 c;
+            float radius;
+            tr->WorldSphere(c, radius);
+            if (!frustum.Sees(c, radius)) continue;
+            const Material& m = tr->DrawMaterial();
+            _transparent.push_back({glm::dot(c - camPos, camForward), TransparentKind::Text, tr, &m, nullptr, 0, {}});
+        }
+    }
+    for (ParticleSystem* ps : LiveList<ParticleSystem>::All()) {
+        if (ps->particleCount() == 0 || !camera.DrawsLayer(ps->gameObject().layer())) continue;
+        const Vector3 c = ps->transform().position();
+        _transparent.push_back(
+            {glm::dot(c - camPos, camForward), TransparentKind::Particles, ps, ps->material().get(), nullptr, 0, {}});
+    }
+
+    // Opaque: one instanced draw per material + mesh + sub-mesh.
+    std::sort(_opaque.begin(), _opaque.end(), [](const OpaqueItem& a, const OpaqueItem& b) {
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+        return a.subMesh < b.subMesh;
+    });
+    for (size_t i = 0; i < _opaque.size();) {
+        size_t j = i;
+        _instances.clear();
+        while (j < _opaque.size() && _opaque[j].material == _opaque[i].material && _opaque[j].mesh == _opaque[i].mesh &&
+               _opaque[j].subMesh == _opaque[i].subMesh && _instances.size() < kMaxInstancesPerDraw) {
+            _instances.push_back(_opaque[j].instance);
+            ++j;
+        }
+        _backend.DrawMesh(*_opaque[i].mesh, _opaque[i].subMesh, *_opaque[i].material, _instances, DrawPass::Opaque);
+        i = j;
+    }
+
+    _backend.DrawShadows(_shadows);
+
+    // Transparent: far to near; neighbours with the same material and texture share a draw.
+    std::stable_sort(_transparent.begin(), _transparent.end(),
+                     [](const TransparentItem& a, const TransparentItem& b) { return a.distance > b.distance; });
+    const Vector3 camRight = camera.transform().right();
+    const Vector3 camUp = camera.transform().up();
+    const Material* quadMaterial = nullptr;
+    TextureId quadTexture = 0;
+    _quads.clear();
+    for (const TransparentItem& item : _transparent) {
+        if (item.kind == TransparentKind::Mesh) {
+            FlushQuads(quadMaterial, quadTexture);
+            _instances.assign(1, item.instance);
+            _backend.DrawMesh(*item.mesh, item.subMesh, *item.material, _instances, DrawPass::Transparent);
+            continue;
+        }
+        TextureId texture = 0;
+        if (item.kind == TransparentKind::Sprite) {
+            texture = static_cast<SpriteRenderer*>(item.source)->texture();
+        } else if (item.kind == TransparentKind::Text) {
+            texture = static_cast<TextRenderer3D*>(item.source)->atlas();
+        }
+        if (texture == 0) texture = item.material->mainTexture();
+        if (!_quads.empty() && (item.material != quadMaterial || texture != quadTexture)) {
+            FlushQuads(quadMaterial, quadTexture);
+        }
+        quadMaterial = item.material;
+        quadTexture = texture;
+        if (item.kind == TransparentKind::Sprite) {
+            auto* sr = static_cast<SpriteRenderer*>(item.source);
+            const Transform& t = sr->transform();
+            const Vector3 scale = t.lossyScale();
+            const Vector3 right = (sr->billboard ? camRight : t.right()) * (sr->size.x * 0.5f * scale.x);
+            const Vector3 up = (sr->billboard ? camUp : t.up()) * (sr->size.y * 0.5f * scale.y);
+            const Vector3 c = t.position();
+            PushQuad(_quads, c - right + up, c + right + up, c + right - up, c - right - up, sr->uvMin, sr->uvMax,
+                     sr->color);
+        } else if (item.kind == TransparentKind::Text) {
+            auto* tr = static_cast<TextRenderer3D*>(item.source);
+            const Transform& t = tr->transform();
+            const Matrix4& m = t.localToWorldMatrix();
+            const Vector3 scale = t.lossyScale();
+            const Vector3 c = t.position();
+            auto place = [&](float x, float y) {
+                if (tr->billboard) return c + camRight * (x * scale.x) + camUp * (y * scale.y);
+                return Vector3(m * Vector4(x, y, 0.f, 1.f));
+            };
+            for (const GlyphQuad& g : tr->LocalGlyphs()) {
+                PushQuad(_quads, place(g.min.x, g.max.y), place(g.max.x, g.max.y), place(g.max.x, g.min.y),
+                         place(g.min.x, g.min.y), g.uvMin, g.uvMax, tr->color);
+            }
+        } else {
+            auto* ps = static_cast<ParticleSystem*>(item.source);
+            const Matrix4& m = ps->transform().localToWorldMatrix();
+            for (const Particle& p : ps->particles()) {
+                const float life = p.age / p.lifetime;
+                const float size = p.size * (1.f + (ps->endSizeFactor - 1.f) * life) * 0.5f;
+                const Vector3 c = ps->worldSpace ? p.position : Vector3(m * Vector4(p.position, 1.f));
+                const Vector3 right = camRight * size, up = camUp * size;
+                PushQuad(_quads, c - right + up, c + right + up, c + right - up, c - right - up, {0.f, 0.f}, {1.f, 1.f},
+                         ps->ColorAt(life));
+            }
+        }
+    }
+    FlushQuads(quadMaterial, quadTexture);
+}
+
+void RenderSystem::FlushQuads(const Material* material, TextureId texture) {
+    if (_quads.empty() || !material) return;
+    _backend.DrawQuads(*material, texture, _quads);
+    _quads.clear();
+}
+
+void RenderSystem::DrawScreen() {
+    DrawList2D& list = DrawList2D::Main();
+    const auto& quads = list.quads();
+    _quads.clear();
+    for (size_t i = 0; i < quads.size();) {
+        const UiQuad& first = quads[i];
+        size_t j = i;
+        while (j < quads.size() && quads[j].texture == first.texture && quads[j].clip == first.clip) {
+            const UiQuad& q = quads[j];
+            const Vector2 uv[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y},
+                                   {q.uvMin.x, q.uvMax.y}};
+            for (int k = 0; k < 4; ++k) _quads.push_back({Vector3(q.corners[k], 0.f), uv[k], q.color});
+            ++j;
+        }
+        _backend.DrawScreenQuads(first.texture, first.clip, _quads);
+        _quads.clear();
+        i = j;
+    }
+    list.Clear();
+}
+
+bool RenderSystem::WritePng(const std::string& file, int width, int height, const std::vector<uint8_t>& rgb) {
+    if (width <= 0 || height <= 0 || rgb.size() < static_cast<size_t>(width) * height * 3) {
+        spdlog::error("screenshot: no picture to write to '{}'", file);
+        return false;
+    }
+    if (!stbi_write_png(file.c_str(), width, height, 3, rgb.data(), width * 3)) {
+        spdlog::error("screenshot: cannot write '{}'", file);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

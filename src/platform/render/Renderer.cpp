@@ -1,0 +1,130 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/object/GameObject.h"
+#include "platform/render/RenderRegistry.h"
+
+namespace engine {
+
+bool MeshName::Check(std::vector<std::string>& errors) const {
+    if (path.empty() || Mesh::Exists(path)) return true;
+    errors.push_back("no mesh named \"" + path +
+                     "\" (expected Box, Sphere, Capsule, Cylinder, Plane, Quad, SkinnedColumn or a registered mesh)");
+    return false;
+}
+
+Renderer::~Renderer() { LiveList<Renderer>::Remove(this); }
+
+void Renderer::OnEnable() { LiveList<Renderer>::Add(this); }
+void Renderer::OnDisable() { LiveList<Renderer>::Remove(this); }
+
+void Renderer::Fields(FieldVisitor& v) {
+    v.Field("materials", _materialAssets);
+    v.Field("castShadows", castShadows);
+}
+
+void Renderer::EnsureMaterials() {
+    if (_resolved) return;
+    _resolved = true;
+    for (const auto& asset : _materialAssets) {
+        _slots.push_back(asset.Empty() ? nullptr : Material::Shared(asset.path));
+    }
+}
+
+bool Renderer::OwnsInstance(const Material* m) const {
+    return m && std::any_of(_instances.begin(), _instances.end(), [&](const MaterialPtr& i) { return i.get() == m; });
+}
+
+MaterialPtr Renderer::material() {
+    EnsureMaterials();
+    if (_slots.empty()) _slots.push_back(nullptr);
+    MaterialPtr& slot = _slots[0];
+    if (!OwnsInstance(slot.get())) {
+        slot = Material::Instantiate(slot ? *slot : *Material::Default());
+        _instances.push_back(slot);
+    }
+    return slot;
+}
+
+std::vector<MaterialPtr> Renderer::materials() {
+    EnsureMaterials();
+    if (_slots.empty()) _slots.push_back(nullptr);
+    for (MaterialPtr& slot : _slots) {
+        if (!OwnsInstance(slot.get())) {
+            slot = Material::Instantiate(slot ? *slot : *Material::Default());
+            _instances.push_back(slot);
+        }
+    }
+    return _slots;
+}
+
+MaterialPtr Renderer::sharedMaterial() {
+    EnsureMaterials();
+    return _slots.empty() ? nullptr : _slots[0];
+}
+
+const std::vector<MaterialPtr>& Renderer::sharedMaterials() {
+    EnsureMaterials();
+    return _slots;
+}
+
+size_t Renderer::materialCount() {
+    EnsureMaterials();
+    return _slots.size();
+}
+
+void Renderer::SetSharedMaterial(size_t index, MaterialPtr m) {
+    EnsureMaterials();
+    if (index >= _slots.size()) _slots.resize(index + 1);
+    _slots[index] = std::move(m);
+    // Copies no slot holds any more are let go, so swapping materials often does not pile them up.
+    std::erase_if(_instances, [&](const MaterialPtr& i) {
+        return std::none_of(_slots.begin(), _slots.end(), [&](const MaterialPtr& s) { return s == i; });
+    });
+}
+
+void Renderer::SetSharedMaterials(std::vector<MaterialPtr> list) {
+    EnsureMaterials();
+    _slots = std::move(list);
+    std::erase_if(_instances, [&](const MaterialPtr& i) {
+        return std::none_of(_slots.begin(), _slots.end(), [&](const MaterialPtr& s) { return s == i; });
+    });
+}
+
+void Renderer::WorldSphere(Vector3& center, float& radius) const {
+    const Bounds b = localBounds();
+    const Matrix4& m = transform().localToWorldMatrix();
+    center = Vector3(m * Vector4(b.center, 1.f));
+    const float sx = glm::length(Vector3(m[0])), sy = glm::length(Vector3(m[1])), sz = glm::length(Vector3(m[2]));
+    radius = glm::length(b.extents) * std::max({sx, sy, sz});
+}
+
+// ---- MeshRenderer ----------------------------------------------------------------------
+
+const MeshPtr& MeshRenderer::mesh() {
+    if (_resolvedName != _meshName.path) {
+        _resolvedName = _meshName.path;
+        _mesh = _meshName.path.empty() ? nullptr : Mesh::Find(_meshName.path);
+    }
+    return _mesh;
+}
+
+void MeshRenderer::SetMesh(MeshPtr mesh) {
+    _mesh = std::move(mesh);
+    _meshName.path = _mesh ? _mesh->name : std::string();
+    _resolvedName = _meshName.path;
+}
+
+void MeshRenderer::SetMesh(const std::string& name) { _meshName.path = name; }
+
+Bounds MeshRenderer::localBounds() const { return _mesh ? _mesh->bounds() : Bounds{}; }
+
+void MeshRenderer::Fields(FieldVisitor& v) {
+    v.Field("mesh", _meshName);
+    Renderer::Fields(v);
+}
+
+}  // namespace engine
+

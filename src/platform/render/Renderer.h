@@ -1,0 +1,85 @@
+// Renderer: the base of everything drawn in the world (MeshRenderer here; SkinnedMeshRenderer,
+// SpriteRenderer and TextRenderer3D in their own files). It holds the material slots:
+// sharedMaterial() is what the slot holds (often shared with other renderers through an asset);
+// material() gives this renderer its own copy on first use, which lives as long as the renderer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Resources.h"
+#include "platform/object/Component.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace engine {
+
+// A mesh field named by its built-in or registered name; checked like an asset reference.
+class MeshName final : public AssetRefBase {
+public:
+    const char* KindName() const override { return "mesh"; }
+    bool Check(std::vector<std::string>& errors) const override;
+};
+
+class Renderer : public Component {
+public:
+    ~Renderer() override;
+
+    // This renderer's own copy of slot 0 (made from the shared one on first use, then kept);
+    // a renderer without materials gets a copy of the default one.
+    MaterialPtr material();
+    // Own copies of every slot.
+    std::vector<MaterialPtr> materials();
+    // What slot 0 holds (null when there are no slots).
+    MaterialPtr sharedMaterial();
+    const std::vector<MaterialPtr>& sharedMaterials();
+    size_t materialCount();
+
+    // Slot 0 = `m`, as given (no copy): `renderer.material = m` in the editor's terms.
+    void SetMaterial(MaterialPtr m) { SetSharedMaterial(0, std::move(m)); }
+    // Slot `index` = `m`; slots up to it are added (empty) as needed.
+    void SetSharedMaterial(size_t index, MaterialPtr m);
+    void SetSharedMaterial(MaterialPtr m) { SetSharedMaterial(0, std::move(m)); }
+    void SetSharedMaterials(std::vector<MaterialPtr> list);
+    void SetMaterials(std::vector<MaterialPtr> list) { SetSharedMaterials(std::move(list)); }
+
+    bool castShadows = false;  // a blob shadow on the ground below
+
+    // Box of what is drawn, in the object's local space, and its world-space bounding sphere.
+    virtual Bounds localBounds() const { return {}; }
+    void WorldSphere(Vector3& center, float& radius) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Fields(FieldVisitor& v) override;
+
+protected:
+    void EnsureMaterials();
+    std::vector<AssetRef<Material>> _materialAssets;
+
+private:
+    bool OwnsInstance(const Material* m) const;
+
+    std::vector<MaterialPtr> _slots;
+    std::vector<MaterialPtr> _instances;  // copies this renderer made
+    bool _resolved = false;
+};
+
+class MeshRenderer : public Renderer {
+public:
+    const MeshPtr& mesh();
+    void SetMesh(MeshPtr mesh);
+    // The built-in or registered mesh of that name.
+    void SetMesh(const std::string& name);
+
+    Bounds localBounds() const override;
+    void Fields(FieldVisitor& v) override;
+
+private:
+    MeshName _meshName;
+    MeshPtr _mesh;
+    std::string _resolvedName;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// TextRenderer3D: a line (or lines) of text in the world, in the object's XY plane facing -Z
+// (readable from a camera looking along +Z), or turned to the camera as a billboard. Uses the
+// bundled font; drawn in the transparent pass with its material (a shared Sprite one by default).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/WorldFont.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+enum class WorldTextAlignment { Left, Center, Right };
+
+template <>
+struct EnumNames<WorldTextAlignment> {
+    static constexpr std::pair<WorldTextAlignment, const char*> values[] = {
+        {WorldTextAlignment::Left, "Left"}, {WorldTextAlignment::Center, "Center"}, {WorldTextAlignment::Right, "Right"}};
+};
+
+class TextRenderer3D final : public Renderer {
+public:
+    std::string text;
+    float characterSize = 0.5f;  // line height in world units, before the object's scale
+    Color color;
+    WorldTextAlignment alignment = WorldTextAlignment::Center;
+    bool billboard = false;
+
+    void SetText(std::string value) { text = std::move(value); }
+
+    // Glyphs in the object's local units (x right, y up; the line's middle at y = 0), laid out
+    // again only when the text, size or alignment changed.
+    const std::vector<GlyphQuad>& LocalGlyphs();
+    TextureId atlas() const;
+
+    const Material& DrawMaterial();
+    Bounds localBounds() const override;
+    void Fields(FieldVisitor& v) override;
+
+private:
+    std::vector<GlyphQuad> _glyphs;
+    std::string _laidText;
+    float _laidSize = -1.f;
+    WorldTextAlignment _laidAlignment = WorldTextAlignment::Left;
+    Bounds _bounds;
+};
+
+}  // namespace engine

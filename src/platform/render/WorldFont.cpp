@@ -1,0 +1,111 @@
+#include "platform/render/WorldFont.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <spdlog/spdlog.h>
+#include <stb/stb_truetype.h>
+
+#include "platform/assets/Resources.h"
+
+#ifndef STYLESPRINT_ENGINE_DATA
+#define STYLESPRINT_ENGINE_DATA "assets"
+#endif
+
+namespace engine {
+
+namespace {
+constexpr int kAtlasSize = 512;
+constexpr float kBakeHeight = 48.f;  // pixels per line in the atlas
+constexpr int kFirstChar = 32, kCharCount = 95;
+}  // namespace
+
+struct WorldFont::Baked {
+    stbtt_bakedchar chars[kCharCount];
+    float ascent = 0.f;  // pixels above the baseline
+};
+
+WorldFont::~WorldFont() {
+    if (_atlas) Textures::Release(_atlas);
+}
+
+std::unique_ptr<WorldFont> WorldFont::Load(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        spdlog::error("font: cannot read '{}'", file);
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::unique_ptr<WorldFont> font(new WorldFont());
+    font->_baked = std::make_unique<Baked>();
+    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasSize) * kAtlasSize);
+    const int rows = stbtt_BakeFontBitmap(bytes.data(), 0, kBakeHeight, alpha.data(), kAtlasSize, kAtlasSize, kFirstChar,
+                                          kCharCount, font->_baked->chars);
+    if (rows == 0 || bytes.empty()) {
+        spdlog::error("font: '{}' is not a TrueType font stb_truetype can read", file);
+        return nullptr;
+    }
+    stbtt_fontinfo info;
+    if (stbtt_InitFont(&info, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0))) {
+        int ascent = 0, descent = 0, gap = 0;
+        stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+        font->_baked->ascent = static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, kBakeHeight);
+    }
+    TextureData data;
+    data.name = "WorldFont " + file;
+    data.width = data.height = kAtlasSize;
+    data.rgba.resize(alpha.size() * 4);
+    for (size_t i = 0; i < alpha.size(); ++i) {
+        data.rgba[i * 4 + 0] = data.rgba[i * 4 + 1] = data.rgba[i * 4 + 2] = 255;
+        data.rgba[i * 4 + 3] = alpha[i];
+    }
+    font->_atlas = Textures::Create(std::move(data));
+    return font;
+}
+
+WorldFont* WorldFont::Default() {
+    static std::unique_ptr<WorldFont> font;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const char* name = "Fonts/DejaVuSans-Bold.ttf";
+        std::error_code ec;
+        std::filesystem::path file = Resources::Root() / name;
+        if (!std::filesystem::exists(file, ec)) file = std::filesystem::path(STYLESPRINT_ENGINE_DATA) / name;
+        font = Load(file.string());
+    }
+    return font.get();
+}
+
+float WorldFont::Layout(std::string_view text, std::vector<GlyphQuad>& out) const {
+    float x = 0.f, y = 0.f, widest = 0.f;
+    const float em = 1.f / kBakeHeight;
+    for (char ch : text) {
+        if (ch == '\n') {
+            widest = std::max(widest, x);
+            x = 0.f;
+            y += kBakeHeight;
+            continue;
+        }
+        int c = static_cast<unsigned char>(ch);
+        if (c < kFirstChar || c >= kFirstChar + kCharCount) c = '?';
+        stbtt_aligned_quad q;
+        stbtt_GetBakedQuad(_baked->chars, kAtlasSize, kAtlasSize, c - kFirstChar, &x, &y, &q, 1);
+        if (q.x1 > q.x0) {
+            GlyphQuad g;
+            g.min = {q.x0 * em, -q.y1 * em};
+            g.max = {q.x1 * em, -q.y0 * em};
+            g.uvMin = {q.s0, q.t0};
+            g.uvMax = {q.s1, q.t1};
+            out.push_back(g);
+        }
+    }
+    return std::max(widest, x) * em;
+}
+
+float WorldFont::Measure(std::string_view text) const {
+    std::vector<GlyphQuad> scratch;
+    return Layout(text, scratch);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// NullRenderBackend: the headless renderer. Implements: every IRenderBackend call as a DrawRecord
+// (pass, mesh, material, texture, instances, triangles) plus counts; the last frame's records
+// stay readable until the next frame begins, for tests and benchmarks. Draws nothing.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+
+namespace engine {
+
+class NullRenderBackend final : public IRenderBackend {
+public:
+    const char* name() const override { return "null"; }
+    void BeginFrame(int width, int height) override;
+    void BeginView(const ViewParams& view) override;
+    void DrawMesh(const Mesh& mesh, size_t subMesh, const Material& material, std::span<const MeshInstance> instances,
+                  DrawPass pass) override;
+    void DrawShadows(std::span<const MeshInstance> discs) override;
+    void DrawQuads(const Material& material, TextureId texture, std::span<const QuadVertex> vertices) override;
+    void DrawScreenQuads(TextureId texture, const ClipRect& clip, std::span<const QuadVertex> vertices) override;
+    void EndFrame() override {}
+    bool ReadPixels(int&, int&, std::vector<uint8_t>&) override { return false; }
+
+    const std::vector<DrawRecord>& records() const { return _records; }
+    // Draw calls of one pass in the last frame.
+    uint32_t CountPass(DrawPass pass) const;
+    uint32_t views() const { return _views; }
+    const ViewParams& lastView() const { return _lastView; }
+    // Instances drawn in the last frame, per pass.
+    uint32_t InstancesInPass(DrawPass pass) const;
+
+private:
+    void Record(const DrawRecord& record);
+
+    std::vector<DrawRecord> _records;
+    ViewParams _lastView;
+    uint32_t _views = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "platform/window/HeadlessBackend.h"
+
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedPointer.h"
+#include "platform/ui/Screen.h"
+#include "platform/window/PointerBridge.h"
+
+namespace engine {
+
+void HeadlessBackend::PollEvents() {
+    Input::BeginFrame();
+    if (_pointer) _pointer->Step();
+    PublishPointerToUi(Screen::height());
+}
+
+}  // namespace engine

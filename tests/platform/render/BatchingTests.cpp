@@ -1,0 +1,126 @@
+// What the render system hands the backend: instanced batches per material and mesh, and which
+// renderers are left out (disabled, inactive, masked by the camera, behind it).
+#include <gtest/gtest.h>
+
+#include "RenderTestWorld.h"
+#include "platform/render/DrawList2D.h"
+
+using namespace engine;
+using namespace engine::test;
+
+namespace {
+
+TEST(RenderBatching, BoxesOfOneMaterialAreOneInstancedDrawAndEachMoreMaterialAddsOne) {
+    for (int materials : {1, 2, 5}) {
+        RenderTestWorld t;
+        std::vector<MaterialPtr> palette;
+        for (int m = 0; m < materials; ++m) palette.push_back(ColorMaterial(Color(0.1f * m, 0.5f, 0.5f)));
+        constexpr int kBoxes = 60;
+        for (int i = 0; i < kBoxes; ++i) {
+            t.AddBox({static_cast<float>(i % 10) - 5.f, 0.f, static_cast<float>(i / 10) * 2.f},
+                     palette[static_cast<size_t>(i % materials)]);
+        }
+        t.system.Draw();
+        EXPECT_EQ(t.backend.CountPass(DrawPass::Opaque), static_cast<uint32_t>(materials)) << materials << " materials";
+        EXPECT_EQ(t.backend.InstancesInPass(DrawPass::Opaque), static_cast<uint32_t>(kBoxes));
+        EXPECT_EQ(t.backend.CountPass(DrawPass::Sky), 1u);
+    }
+}
+
+TEST(RenderBatching, DifferentMeshesWithOneMaterialAreSeparateBatches) {
+    RenderTestWorld t;
+    auto m = ColorMaterial(Color(1, 0, 0));
+    t.AddBox({-2, 0, 0}, m, "Box");
+    t.AddBox({0, 0, 0}, m, "Sphere");
+    t.AddBox({2, 0, 0}, m, "Box");
+    t.system.Draw();
+    EXPECT_EQ(t.backend.CountPass(DrawPass::Opaque), 2u);
+}
+
+TEST(RenderBatching, LeftOutRenderers) {
+    struct Case {
+        const char* what;
+        void (*change)(RenderTestWorld&, MeshRenderer&);
+        uint32_t drawn;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](RenderTestWorld&, MeshRenderer&) {}, 2},
+        {"renderer disabled", [](RenderTestWorld&, MeshRenderer& r) { r.SetEnabled(false); }, 1},
+        {"object inactive", [](RenderTestWorld&, MeshRenderer& r) { r.gameObject().SetActive(false); }, 1},
+        {"parent inactive",
+         [](RenderTestWorld& t, MeshRenderer& r) {
+             GameObject* parent = t.world.CreateGameObject("Parent");
+             r.transform().SetParent(&parent->transform());
+             parent->SetActive(false);
+         },
+         1},
+        {"layer masked by the camera",
+         [](RenderTestWorld& t, MeshRenderer& r) {
+             r.gameObject().SetLayer(5);
+             t.camera->cullingMask = ~(1 << 5);
+         },
+         1},
+        {"camera draws only that layer",
+         [](RenderTestWorld& t, MeshRenderer& r) {
+             r.gameObject().SetLayer(5);
+             t.camera->cullingMask = 1 << 5;
+         },
+         1},
+        {"behind the camera", [](RenderTestWorld&, MeshRenderer& r) { r.transform().SetPosition({0, 3, -30}); }, 1},
+        {"destroyed", [](RenderTestWorld& t, MeshRenderer& r) {
+             t.world.Destroy(&r.gameObject());
+             t.world.FlushDestroyed();
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        RenderTestWorld t;
+        auto m = ColorMaterial(Color(1, 1, 0));
+        t.AddBox({-1, 0, 0}, m);
+        MeshRenderer* subject = t.AddBox({1, 0, 0}, m);
+        c.change(t, *subject);
+        t.system.Draw();
+        EXPECT_EQ(t.backend.InstancesInPass(DrawPass::Opaque), c.drawn) << c.what;
+    }
+}
+
+TEST(RenderBatching, ShadowsAreOneDrawForAllCasters) {
+    RenderTestWorld t;
+    auto m = ColorMaterial(Color(1, 1, 1));
+    for (int i = 0; i < 4; ++i) t.AddBox({i * 1.5f - 2.f, 0.5f, 0.f}, m)->castShadows = i != 0;
+    t.system.Draw();
+    ASSERT_EQ(t.backend.CountPass(DrawPass::Shadow), 1u);
+    EXPECT_EQ(t.backend.InstancesInPass(DrawPass::Shadow), 3u);
+}
+
+TEST(RenderBatching, TransparentMaterialsDrawAfterOpaqueOnes) {
+    RenderTestWorld t;
+    t.AddBox({0, 0, 4}, ColorMaterial(Color(1, 1, 1, 0.5f), ShaderKind::Unlit))->sharedMaterial()->transparent = true;
+    t.AddBox({0, 0, 0}, ColorMaterial(Color(1, 0, 0)));
+    t.system.Draw();
+    const auto& records = t.backend.records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].pass, DrawPass::Opaque);
+    EXPECT_EQ(records[2].pass, DrawPass::Transparent);
+}
+
+TEST(RenderBatching, ScreenQuadsBatchByTextureAndClipInOrderAndTheListIsCleared) {
+    RenderTestWorld t;
+    DrawList2D& list = DrawList2D::Main();
+    list.Clear();
+    const ClipRect clipped{0, 0, 50, 50};
+    list.AddRect(0, 0, 10, 10, Color{});
+    list.AddRect(10, 0, 10, 10, Color{});
+    list.AddRect(20, 0, 10, 10, Color{}, 7);
+    list.AddRect(30, 0, 10, 10, Color{}, 7, {0, 0}, {1, 1}, clipped);
+    list.AddRect(40, 0, 10, 10, Color{});
+    t.system.Draw();
+    std::vector<std::pair<TextureId, uint32_t>> screen;
+    for (const auto& r : t.backend.records()) {
+        if (r.pass == DrawPass::Screen) screen.emplace_back(r.texture, r.triangles);
+    }
+    const std::vector<std::pair<TextureId, uint32_t>> expected = {{0, 4}, {7, 2}, {7, 2}, {0, 2}};
+    EXPECT_EQ(screen, expected);
+    EXPECT_TRUE(list.quads().empty());
+}
+
+}  // namespace
