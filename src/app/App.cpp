@@ -27,6 +27,7 @@
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/CameraSystem.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
@@ -103,6 +104,7 @@ AppResult RunApp(const AppOptions& options) {
     Resources::SetRoot(options.assetsDir);
     RegisterEngineModule();
     game::RegisterGameModule();
+    Physics::LoadSettings();
     // Content is checked at every start: problems are logged, and the game plays on with what
     // loads (a broken asset must not stop a player).
     {

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/services/AllServices.h"
+#include "core/utils/AnimateHelper.h"
 #include "core/utils/MathHelper.h"
+#include "platform/object/World.h"
+#include "platform/runtime/Time.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/runtime/Random.h"
 
 using namespace game;
@@ -70,4 +74,26 @@ TEST(AllServicesTest, SlotsAreNullUntilRegisteredAndReRegisteringReplaces) {
     EXPECT_EQ(services.Single<IThing>()->Value(), 2);
     services.Clear();
     EXPECT_EQ(services.Single<IThing>(), nullptr);
+}
+
+TEST(AnimateHelperTest, BumpEaseStartsAtZeroEndsAtOneAndOvershoots) {
+    EXPECT_FLOAT_EQ(AnimateHelper::BumpEase(0.f), 0.f);
+    EXPECT_NEAR(AnimateHelper::BumpEase(1.f), 1.f, 1e-6f);
+    float peak = 0.f;
+    for (int i = 0; i <= 100; ++i) peak = std::max(peak, AnimateHelper::BumpEase(i / 100.f));
+    EXPECT_GT(peak, 1.f) << "the bump overshoots before settling";
+}
+
+TEST(AnimateHelperTest, AppearScaleGrowsFromZeroToOneThenCallsBack) {
+    engine::Time::Reset();
+    engine::TweenManager::Main().Reset();
+    engine::World world;
+    engine::GameObject* go = world.CreateGameObject("Pop");
+    bool done = false;
+    AnimateHelper::AppearScale(go->transform(), 0.5f, [&] { done = true; });
+    EXPECT_EQ(go->transform().localScale(), engine::Vector3(0.f));
+    for (int i = 0; i < 40 && !done; ++i) engine::TweenManager::Main().Update(1.f / 60.f, 1.f / 60.f);
+    EXPECT_TRUE(done);
+    EXPECT_NEAR(go->transform().localScale().x, 1.f, 1e-5f);
+    engine::TweenManager::Main().Reset();
 }

@@ -6,6 +6,7 @@
 #include "core/states/BootstrapState.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
+#include "platform/tween/Tween.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void GameBootstrapper::OnDestroy() { _game.reset(); }
 
 void GameRunner::Awake() {
     engine::Application::SetTargetFrameRate(targetFrameRate);
+    engine::TweenSettings::RestoreDefaults();
     SpawnBootstrapper();
 }
 
