@@ -6,6 +6,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/tween/TweenManager.h"
+
 namespace engine {
 
 bool Sequence::CanEdit(const char* what) const {
@@ -38,6 +40,7 @@ bool Sequence::Adopt(Tween* tween, const char* what) {
     }
     if (tween->_loops < 0) spdlog::warn("sequence: {}: an endless tween plays one loop inside a sequence", what);
     tween->_parent = this;
+    if (_manager != nullptr) _manager->_compactNeeded = true;  // it leaves the manager's list
     return true;
 }
 

@@ -9,8 +9,7 @@
 namespace engine {
 
 void TweenEventSink::Push(Tween* tween, TweenEvent kind) {
-    const bool wanted = (kind == TweenEvent::Complete && tween == _root) || static_cast<bool>(tween->Callback(kind));
-    if (wanted) _events.push_back({_root, tween, kind});
+    if (tween->HasCallback(kind) || (kind == TweenEvent::Complete && tween == _root)) _events.push_back({_root, tween, kind});
 }
 
 void Tween::SetDelay(float seconds) {
@@ -43,12 +42,20 @@ void Tween::SetEase(Ease ease, float param) {
     _ease = ease;
     _easeParam = param;
     _easeSet = true;
+    _hasCustomEase = false;
     _customEase = nullptr;
 }
 
 void Tween::SetEase(EaseFunction curve) {
     _customEase = std::move(curve);
-    _easeSet = static_cast<bool>(_customEase);
+    _hasCustomEase = static_cast<bool>(_customEase);
+    _easeSet = _hasCustomEase;
+}
+
+void Tween::SetCallback(TweenEvent kind, std::function<void()> callback) {
+    const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(kind));
+    _callbackMask = callback ? static_cast<uint8_t>(_callbackMask | bit) : static_cast<uint8_t>(_callbackMask & ~bit);
+    Callback(kind) = std::move(callback);
 }
 
 std::function<void()>& Tween::Callback(TweenEvent kind) {
@@ -81,7 +88,7 @@ int Tween::EffectiveLoops() const {
 
 float Tween::EasedProgress(float u) const {
     float e;
-    if (_customEase) {
+    if (_hasCustomEase) {
         e = _customEase(u);
     } else {
         const Ease ease = _easeSet ? _ease : (_linearByDefault ? Ease::Linear : TweenSettings::defaultEase);
@@ -94,12 +101,16 @@ float Tween::EasedProgress(float u) const {
     return e;
 }
 
-void Tween::ApplyLoopTime(double local, int loop, TweenEventSink* sink) {
-    (void)sink;
+float Tween::LoopProgress(double local, int loop) const {
     float u = _duration > 0.0 ? static_cast<float>(local / _duration) : 1.f;
     u = std::clamp(u, 0.f, 1.f);
     if (LoopIsBackward(loop)) u = 1.f - u;
-    ApplyProgress(EasedProgress(u));
+    return EasedProgress(u);
+}
+
+void Tween::ApplyLoopTime(double local, int loop, TweenEventSink* sink) {
+    (void)sink;
+    ApplyProgress(LoopProgress(local, loop));
 }
 
 void Tween::SeekStart() { ApplyProgress(EasedProgress(0.f)); }
@@ -114,6 +125,15 @@ void Tween::Render(double time, TweenEventSink& sink) {
         sink.Push(this, TweenEvent::Start);
     }
     t = std::max(t, 0.0);
+    // Common case: still inside the current loop.
+    if (_duration > TimeEpsilon) {
+        const double loopStart = static_cast<double>(_completedLoops) * _duration;
+        if (t + TimeEpsilon < loopStart + _duration) {
+            ApplyLoopTime(std::max(t - loopStart, 0.0), _completedLoops, &sink);
+            sink.Push(this, TweenEvent::Update);
+            return;
+        }
+    }
     const int loops = EffectiveLoops();
 
     int64_t reached;
@@ -194,6 +214,8 @@ void Tween::Clear() {
     _relative = false;
     _paused = false;
     _easeSet = false;
+    _hasCustomEase = false;
+    _callbackMask = 0;
     _linearByDefault = false;
     _ease = Ease::OutQuad;
     _easeParam = std::numeric_limits<float>::quiet_NaN();

@@ -85,7 +85,8 @@ public:
     void SetEase(EaseFunction curve);
     void SetRelative(bool relative) { _relative = relative; }
     void SetPaused(bool paused) { _paused = paused; }
-    std::function<void()>& Callback(TweenEvent kind);
+    void SetCallback(TweenEvent kind, std::function<void()> callback);
+    bool HasCallback(TweenEvent kind) const { return (_callbackMask >> static_cast<unsigned>(kind)) & 1u; }
     std::function<void()>& OnKillCallback() { return _onKill; }
     // Makes a value tween play from its end value to the current value; the from value is set
     // at once. Kinds without a value log a warning.
@@ -132,6 +133,8 @@ protected:
 
     int EffectiveLoops() const;
     float EasedProgress(float u) const;
+    // Eased progress `local` seconds into loop `loop` (Yoyo legs run backwards).
+    float LoopProgress(double local, int loop) const;
 
     // Kind hooks.
     // Reads the start values, once, when the tween first starts.
@@ -150,37 +153,39 @@ protected:
     // Back to a blank tween for reuse from the pool.
     virtual void Clear();
 
+    std::function<void()>& Callback(TweenEvent kind);
     bool LoopIsBackward(int loop) const { return _loopType == LoopType::Yoyo && (loop % 2) == 1; }
 
     const Kind _kind;
-    TweenManager* _manager = nullptr;
-    uint32_t _slot = 0;
-    Sequence* _parent = nullptr;
-
-    double _delay = 0.0;
-    double _duration = 0.0;
-    int _loops = 1;
-    LoopType _loopType = LoopType::Restart;
-    std::string _id;
-    RefBase _target;
+    // Read by every update: kept together at the front of the object.
+    bool _killed = false;
+    bool _paused = false;
+    bool _complete = false;
+    bool _started = false;
+    bool _ticked = false;
     bool _hasTarget = false;
     bool _unscaled = false;
     bool _relative = false;
-    bool _paused = false;
     bool _easeSet = false;
+    bool _hasCustomEase = false;
     bool _linearByDefault = false;
+    uint8_t _callbackMask = 0;  // bit per TweenEvent with a callback set
+    LoopType _loopType = LoopType::Restart;
     Ease _ease = Ease::OutQuad;
     float _easeParam = std::numeric_limits<float>::quiet_NaN();
-    EaseFunction _customEase;
-
-    std::function<void()> _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;
-
-    double _elapsed = 0.0;
+    int _loops = 1;
     int _completedLoops = 0;
-    bool _started = false;
-    bool _complete = false;
-    bool _killed = false;
-    bool _ticked = false;
+    double _elapsed = 0.0;
+    double _delay = 0.0;
+    double _duration = 0.0;
+    Sequence* _parent = nullptr;
+    TweenManager* _manager = nullptr;
+    uint32_t _slot = 0;
+    RefBase _target;
+
+    EaseFunction _customEase;
+    std::string _id;
+    std::function<void()> _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;
 };
 
 // A tween with no value: a delayed call, or a callback placed in a sequence (its OnComplete).

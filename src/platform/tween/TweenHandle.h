@@ -105,7 +105,7 @@ protected:
         return static_cast<Self&>(*this);
     }
     Self& SetCallback(TweenEvent kind, std::function<void()> f) {
-        return Apply([&](Tween& t) { t.Callback(kind) = std::move(f); });
+        return Apply([&](Tween& t) { t.SetCallback(kind, std::move(f)); });
     }
 };
 

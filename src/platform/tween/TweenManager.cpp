@@ -58,7 +58,7 @@ SequenceHandle TweenManager::CreateSequence() { return SequenceHandleOf(Create<S
 
 Tween* TweenManager::CreateCallback(std::function<void()> callback) {
     auto* t = Create<CallbackTween>();
-    t->_onComplete = std::move(callback);
+    t->SetCallback(TweenEvent::Complete, std::move(callback));
     return t;
 }
 
@@ -84,6 +84,7 @@ void TweenManager::Release(Tween* tween) {
 }
 
 void TweenManager::Compact() {
+    _compactNeeded = false;
     // Filter first, release after: releasing a sequence clears its nested tweens, which must
     // already be out of the list by then.
     size_t kept = 0;
@@ -110,17 +111,17 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     _updating = true;
     const size_t count = _active.size();
 
-    // Pass 1: a destroyed target ends its tween silently.
-    for (size_t i = 0; i < count; ++i) {
-        Tween* t = _active[i];
-        if (!t->_killed && t->_parent == nullptr && t->TargetLost()) t->_killed = true;
-    }
-
-    // Pass 2: advance and set values.
+    // Passes 1 and 2 in one sweep (no game code runs between them, so nothing can die in
+    // between): a destroyed target ends its tween silently; the others advance and set values.
     _events.clear();
     for (size_t i = 0; i < count; ++i) {
         Tween* t = _active[i];
         if (t->_killed || t->_parent != nullptr) continue;
+        if (t->_hasTarget && t->TargetLost()) {
+            t->_killed = true;
+            _compactNeeded = true;
+            continue;
+        }
         t->_ticked = true;
         if (t->_paused || t->_complete) continue;
         t->_elapsed += t->_unscaled ? unscaled : scaled;
@@ -138,7 +139,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     _updating = false;
     if (_resetRequested) {
         Reset();
-    } else {
+    } else if (_compactNeeded) {
         Compact();
     }
 }
@@ -161,6 +162,7 @@ void TweenManager::Dispatch(const PendingTweenEvent& event) {
             if (t->_onComplete) t->_onComplete();
             if (t == root && !root->_killed) {
                 root->_killed = true;
+                _compactNeeded = true;
                 if (root->_onKill) root->_onKill();
             }
             break;
@@ -195,11 +197,13 @@ bool TweenManager::KillTween(Tween* tween, bool complete) {
     }
     if (tween->TargetLost()) {
         tween->_killed = true;  // its target is gone: silently
+        _compactNeeded = true;
         return true;
     }
     if (complete) CompleteNow(tween);
     if (tween->_killed) return true;
     tween->_killed = true;
+    _compactNeeded = true;
     if (tween->_onKill) tween->_onKill();
     return true;
 }
@@ -264,6 +268,7 @@ void TweenManager::Reset() {
         return;
     }
     _resetRequested = false;
+    _compactNeeded = false;
     for (Slot& slot : _slots) {
         if (slot.tween != nullptr) ++slot.generation;
         slot.tween = nullptr;

@@ -19,7 +19,8 @@ namespace engine {
 
 // Update runs in passes so the order in which tweens were created changes nothing:
 //   1. tweens whose target was destroyed are dropped silently (no callbacks at all);
-//   2. every running tween advances and sets its values, in creation order;
+//   2. every running tween advances and sets its values, in creation order (1 and 2 share a
+//      sweep: no game code runs between them);
 //   3. the callbacks due (OnStart, OnUpdate, OnStepComplete, OnComplete, sequence callbacks,
 //      then OnKill of finished tweens), in the same order.
 // Tweens created during an update (in a callback) start ticking on the next update. Killing is
@@ -93,6 +94,8 @@ public:
     bool KillTween(Tween* tween, bool complete);
 
 private:
+    friend class Sequence;
+
     struct Slot {
         Tween* tween = nullptr;
         uint32_t generation = 1;
@@ -114,6 +117,7 @@ private:
     std::vector<PendingTweenEvent> _events;
     std::vector<Tween*> _released;
     bool _updating = false;
+    bool _compactNeeded = false;  // something was killed or nested since the last compaction
     bool _resetRequested = false;
 };
 

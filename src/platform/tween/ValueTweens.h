@@ -98,6 +98,10 @@ protected:
         }
         _change = Ops::Sub(_end, _start);
     }
+    void ApplyLoopTime(double local, int loop, TweenEventSink* sink) override {
+        (void)sink;
+        ValueTween::ApplyProgress(LoopProgress(local, loop));  // direct call: the hot path
+    }
     void ApplyProgress(float e) override {
         if (!_setter) return;
         if (e == 0.f) {

@@ -74,18 +74,21 @@ TEST_F(SequenceTest, OneLongFramePassesWholeStepsInOrder) {
 }
 
 TEST_F(SequenceTest, RestartLoopsPutNestedTweensBackAndReplayCallbacks) {
-    float x = 0.f;
+    float x = 0.f, y = 0.f;
     int mids = 0, steps = 0;
     Tweens::Sequence()
         .Append(Linear(x, 1.f, 0.5f))
         .AppendCallback([&] { ++mids; })
-        .Append(Linear(x, 2.f, 0.5f))
+        .Append(Linear(y, 2.f, 0.5f))
         .SetLoops(2, LoopType::Restart)
         .OnStepComplete([&] { ++steps; });
-    const float expected[] = {0.5f, 1.f, 1.5f, 0.f, 0.5f, 1.f, 1.5f, 2.f};
-    for (float e : expected) {
+    // At 1 s the second loop begins: both tweens are back at their start values.
+    const float xs[] = {0.5f, 1.f, 1.f, 0.f, 0.5f, 1.f, 1.f, 1.f};
+    const float ys[] = {0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 2.f};
+    for (int i = 0; i < 8; ++i) {
         Frames(1, 0.25f);
-        EXPECT_NEAR(x, e, 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(x, xs[i], 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(y, ys[i], 1e-4f) << "frame " << frame;
     }
     EXPECT_EQ(mids, 2);
     EXPECT_EQ(steps, 2);
