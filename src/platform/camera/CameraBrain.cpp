@@ -1,5 +1,7 @@
 #include "platform/camera/CameraBrain.h"
 
+#include "platform/render/Camera.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -165,6 +167,8 @@ void CameraBrain::WriteOutput() {
     Transform* target = output.IsUnassigned() ? &transform() : output.Get();
     if (target) {
         target->SetPositionAndRotation(_output.position, _output.rotation);
+        // The usual set-up: the brain sits on the main camera, which then draws with its lens.
+        if (auto* camera = target->gameObject().GetComponent<Camera>()) camera->fieldOfView = _output.fieldOfView;
     } else if (!_warnedNoOutput) {
         _warnedNoOutput = true;
         spdlog::warn("CameraBrain on '{}': the output object is gone; the view is not moved", name());
