@@ -5,8 +5,10 @@
 #include "core/bootstrap/Game.h"
 #include "core/bootstrap/GameSceneControl.h"
 #include "core/data/StaticDataService.h"
+#include "core/demo/FeedbackDemo.h"
 #include "core/input/InputService.h"
 #include "platform/object/ComponentRegistry.h"
+#include "ui/components/SharedUiComponents.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ void RegisterGameModule() {
     ComponentRegistry::Register<GameBootstrapper>("GameBootstrapper");
     ComponentRegistry::Register<InputHandler>("InputHandler");
     ComponentRegistry::Register<GameSceneControl>("GameSceneControl");
+    ComponentRegistry::Register<FeedbackDemo>("FeedbackDemo");
+    RegisterSharedUiComponents();
     RegisterGameplayAssetKinds();
 }
 

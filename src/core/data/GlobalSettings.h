@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/data/GameEnums.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/object/ObjectTemplate.h"
 
 namespace game {
@@ -67,7 +68,7 @@ struct MetaSettings {
 
 struct SoundData {
     SoundID id = SoundID::None;
-    std::string audioClip;  // resource path of the clip ("Audio/Click")
+    engine::AssetRef<engine::AudioClip> audioClip;  // "Audio/Click"
     void Fields(engine::FieldVisitor& v) {
         v.Field("id", id);
         v.Field("audioClip", audioClip);
@@ -76,14 +77,14 @@ struct SoundData {
 
 struct SoundsData {
     static constexpr const char* kAssetKind = "sounds data";
-    engine::TemplateRef prefab;  // the audio source every sound is played from
+    engine::TemplateRef prefab;  // an AudioSource template every sound is played from
     std::vector<SoundData> sounds;
     void Fields(engine::FieldVisitor& v) {
         v.Field("prefab", prefab);
         v.Field("sounds", sounds);
     }
-    // The clip path of the first entry with that id; null when none.
-    const std::string* GetSound(SoundID id) const {
+    // The clip reference of the first entry with that id; null when none.
+    const engine::AssetRef<engine::AudioClip>* GetSound(SoundID id) const {
         for (const SoundData& s : sounds) {
             if (s.id == id) return &s.audioClip;
         }

@@ -1,5 +1,6 @@
-// The heroine's steering input. InputHandler is the persistent component that will read the
-// pointer each frame; InputService hands its values to the game as 2D vectors.
+// The heroine's steering input. InputHandler is the persistent component that measures the
+// primary pointer each frame (drag since the press, movement since the last frame, the pointer
+// axes); InputService hands those values to the game as 2D vectors.
 #pragma once
 
 #include "core/services/AllServices.h"
@@ -10,12 +11,34 @@ namespace game {
 
 class InputHandler : public engine::Component {
 public:
-    // Pointer reading arrives with the engine's input service; until then the values stay zero.
-    engine::Vector2 mouseDirection{0.f};
-    engine::Vector2 direction{0.f};
-    engine::Vector2 delta{0.f};
+    static constexpr const char* XAxis = "Mouse X";
+    static constexpr const char* YAxis = "Mouse Y";
+
+    // The pointer is held (read directly by the heroine's movement).
+    static bool InputOn() { return _inputOn; }
+    // The pointer axes this frame, x clamped to [-1, 1].
+    static engine::Vector2 MouseDirection() { return _mouseDirection; }
+    // Pointer movement since the press, and since the previous frame (pixels).
+    engine::Vector2 Delta() const { return _delta; }
+    engine::Vector2 Direction() const { return _direction; }
 
     void Awake() override;
+    void Update() override;
+
+    // Back to the released state (tests; the values are process-wide).
+    static void ResetShared() {
+        _mouseDirection = engine::Vector2(0.f);
+        _inputOn = false;
+    }
+
+private:
+    engine::Vector2 _delta{0.f};
+    engine::Vector2 _direction{0.f};
+    engine::Vector3 _startDeltaPos{0.f};
+    engine::Vector3 _startDirectionPos{0.f};
+
+    static inline engine::Vector2 _mouseDirection{0.f};
+    static inline bool _inputOn = false;
 };
 
 class IInputService : public IService {
@@ -27,13 +50,15 @@ public:
 
 class InputService final : public IInputService {
 public:
-    explicit InputService(InputHandler* handler) : _handler(handler) {}
-    engine::Vector2 MouseDirection() const override { return _handler ? _handler->mouseDirection : engine::Vector2(0.f); }
-    engine::Vector2 Direction() const override { return _handler ? _handler->direction : engine::Vector2(0.f); }
-    engine::Vector2 Delta() const override { return _handler ? _handler->delta : engine::Vector2(0.f); }
+    explicit InputService(InputHandler* handler) : _inputHandler(handler) {}
+    engine::Vector2 MouseDirection() const override { return InputHandler::MouseDirection(); }
+    engine::Vector2 Direction() const override {
+        return _inputHandler ? _inputHandler->Direction() : engine::Vector2(0.f);
+    }
+    engine::Vector2 Delta() const override { return _inputHandler ? _inputHandler->Delta() : engine::Vector2(0.f); }
 
 private:
-    engine::Ref<InputHandler> _handler;
+    engine::Ref<InputHandler> _inputHandler;
 };
 
 }  // namespace game

@@ -151,7 +151,9 @@ std::unique_ptr<CompiledScene> CompileScene(const nlohmann::json& json, const st
 
 class TemplateBuilder {
 public:
-    TemplateBuilder(World& world, std::vector<std::string>& errors) : _world(world), _errors(errors) {}
+    // `checkAssets`: also check every asset a component field names (the content checker).
+    TemplateBuilder(World& world, std::vector<std::string>& errors, bool checkAssets = false)
+        : _world(world), _errors(errors), _checkAssets(checkAssets) {}
 
     // Builds `node` (and, for a placed template, that template) as a detached tree.
     std::unique_ptr<GameObject> Build(const TemplateNode& node, const std::string& file, int depth) {
@@ -163,8 +165,10 @@ public:
             if (!component) continue;  // reported when compiled
             Component* c = go->AddComponent(std::move(component));
             c->SetEnabled(entry.enabled);
+            JsonReadOptions options = Ignoring({"type", "enabled"});
+            options.checkAssets = _checkAssets;
             ReadFieldsInto(entry.fields, [c](FieldVisitor& v) { c->Fields(v); }, file, entry.fieldPath, _errors,
-                           &_pending, Ignoring({"type", "enabled"}));
+                           &_pending, std::move(options));
         }
         for (const auto& child : node.children) {
             if (auto built = Build(child, file, depth)) _world.AdoptChild(*go, std::move(built));
@@ -258,7 +262,7 @@ private:
             return nullptr;
         }
         // The placed template resolves its own references against its own root.
-        TemplateBuilder inner(_world, _errors);
+        TemplateBuilder inner(_world, _errors, _checkAssets);
         auto go = inner.Build(placed->compiled->root, placed->compiled->file, depth + 1);
         inner.ResolveReferences(go.get(), {}, placed->compiled->file);
         ApplyHeader(*go, node, /*onlyOverrides=*/true);
@@ -267,6 +271,7 @@ private:
 
     World& _world;
     std::vector<std::string>& _errors;
+    bool _checkAssets;
     std::vector<PendingReference> _pending;
 };
 
@@ -276,9 +281,11 @@ static void LogAll(const std::vector<std::string>& errors) {
     for (const auto& e : errors) spdlog::error("{}", e);
 }
 
+// `wake` false leaves the tree unawakened: checking content must not run game code (a
+// bootstrapper's Awake would boot the whole game inside the checker).
 static GameObject* BuildAndPlace(World& world, const CompiledTemplate& compiled, const InstantiateOptions& options,
-                                 std::vector<std::string>& errors) {
-    TemplateBuilder builder(world, errors);
+                                 std::vector<std::string>& errors, bool wake = true) {
+    TemplateBuilder builder(world, errors, /*checkAssets=*/!wake);
     std::unique_ptr<GameObject> root = builder.Build(compiled.root, compiled.file, 0);
     if (!root) return nullptr;
     builder.ResolveReferences(root.get(), {}, compiled.file);
@@ -286,7 +293,7 @@ static GameObject* BuildAndPlace(World& world, const CompiledTemplate& compiled,
     world.PlaceBuilt(std::move(root), options.parent, options.worldPositionStays && !options.position);
     if (options.position) go->transform().SetPosition(*options.position);
     if (options.rotation) go->transform().SetRotation(*options.rotation);
-    world.FinishConstruction(*go);
+    if (wake) world.FinishConstruction(*go);
     return go;
 }
 
@@ -322,8 +329,9 @@ GameObject* Instantiate(const std::string& templatePath, const InstantiateOption
     return Instantiate(*tmpl, options);
 }
 
-static bool BuildCompiledScene(World& world, const CompiledScene& scene, std::vector<std::string>& errors) {
-    TemplateBuilder builder(world, errors);
+static bool BuildCompiledScene(World& world, const CompiledScene& scene, std::vector<std::string>& errors,
+                               bool wake = true) {
+    TemplateBuilder builder(world, errors, /*checkAssets=*/!wake);
     std::vector<std::unique_ptr<GameObject>> built;
     for (const TemplateNode& node : scene.roots) {
         if (auto go = builder.Build(node, scene.file, 0)) built.push_back(std::move(go));
@@ -333,7 +341,9 @@ static bool BuildCompiledScene(World& world, const CompiledScene& scene, std::ve
     builder.ResolveReferences(nullptr, roots, scene.file);
     for (auto& go : built) world.PlaceBuilt(std::move(go), nullptr, true);
     // Wake everything only once the whole scene stands, so Awake can see every object.
-    for (GameObject* go : roots) world.FinishConstruction(*go);
+    if (wake) {
+        for (GameObject* go : roots) world.FinishConstruction(*go);
+    }
     return true;
 }
 
@@ -385,7 +395,7 @@ std::vector<std::string> CheckTemplate(const nlohmann::json& json, const std::st
     auto compiled = CompileTemplate(json, file, errors);
     World scratch;
     InstantiateOptions options;
-    BuildAndPlace(scratch, *compiled, options, errors);
+    BuildAndPlace(scratch, *compiled, options, errors, /*wake=*/false);
     return errors;
 }
 
@@ -393,7 +403,7 @@ std::vector<std::string> CheckScene(const nlohmann::json& json, const std::strin
     std::vector<std::string> errors;
     auto compiled = CompileScene(json, file, errors);
     World scratch;
-    BuildCompiledScene(scratch, *compiled, errors);
+    BuildCompiledScene(scratch, *compiled, errors, /*wake=*/false);
     return errors;
 }
 
