@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/levels/LevelLoadService.h"
+#include "core/FakeStaticData.h"
 #include "platform/assets/Resources.h"
 
 using namespace game;
@@ -28,30 +29,6 @@ ScenesData Scenes() {
                     {"Home", {LevelType::HomeBuild}, LevelType::None, false}};
     return s;
 }
-
-class FakeStaticData final : public IStaticDataService {
-public:
-    LevelsStorage levels = SixLevels();
-    ScenesData scenes = Scenes();
-    void Load() override {}
-    const ScenesData* ForScenes() const override { return &scenes; }
-    const LevelsStorage* ForLevelsStorage() const override { return &levels; }
-    const LevelBuilder* ForLevel(int index) const override { return levels.GetLevelData(index); }
-    const MetaSettings* ForGameplaySettings() const override { return nullptr; }
-    const FxSettings* ForFXSettings() const override { return nullptr; }
-    const SoundsData* FoSoundsData() const override { return nullptr; }
-    const EntitiesData* ForEntities() const override { return nullptr; }
-    const SkinColorsData* ForSkinColors() const override { return nullptr; }
-    const LocationStorage* ForLocationStorage() const override { return nullptr; }
-    const RelationshipData* ForRelationshipData() const override { return nullptr; }
-    const homebuild::HomeData* ForHomeData() const override { return nullptr; }
-    const PetsStorage* ForPetStorage() const override { return nullptr; }
-    const PetData* ForPet(PetID) const override { return nullptr; }
-    const ShopData* ForShop() const override { return nullptr; }
-    const OutfitsStorage* ForOutfitsStorage() const override { return nullptr; }
-    const OutfitsStorage* ForOutfitsStorage(LevelType) const override { return nullptr; }
-    const CustomizersData* ForCustomizersData() const override { return nullptr; }
-};
 
 class CountingSaves final : public ISaveLoadService {
 public:
@@ -79,7 +56,14 @@ protected:
         service->LoadProgress(progress);
     }
 
-    FakeStaticData staticData;
+    LevelsStorage levels = SixLevels();
+    ScenesData scenes = Scenes();
+    fakes::FakeStaticData staticData = [this] {
+        fakes::FakeStaticData d;
+        d.levels = &levels;
+        d.scenes = &scenes;
+        return d;
+    }();
     CountingSaves saves;
     PlayerProgress progress;
     std::unique_ptr<LevelLoadService> service;

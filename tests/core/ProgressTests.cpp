@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/FakeStaticData.h"
 #include "core/factory/GameFactory.h"
 #include "core/levels/LevelLoadService.h"
 #include "core/progress/DataExtensions.h"
@@ -146,26 +147,7 @@ TEST(LoadProgressStateTest, StoredMagicHelperReadsBackFalseAndTheSavedLevelIsEnt
     saves.stored = std::make_unique<PlayerProgress>();
     saves.stored->metaData.gotMagicHelper = true;
     RecordingLevels levels;
-    struct NoData final : IStaticDataService {
-        void Load() override {}
-        const ScenesData* ForScenes() const override { return nullptr; }
-        const LevelsStorage* ForLevelsStorage() const override { return nullptr; }
-        const LevelBuilder* ForLevel(int) const override { return nullptr; }
-        const MetaSettings* ForGameplaySettings() const override { return nullptr; }
-        const FxSettings* ForFXSettings() const override { return nullptr; }
-        const SoundsData* FoSoundsData() const override { return nullptr; }
-        const EntitiesData* ForEntities() const override { return nullptr; }
-        const SkinColorsData* ForSkinColors() const override { return nullptr; }
-        const LocationStorage* ForLocationStorage() const override { return nullptr; }
-        const RelationshipData* ForRelationshipData() const override { return nullptr; }
-        const homebuild::HomeData* ForHomeData() const override { return nullptr; }
-        const PetsStorage* ForPetStorage() const override { return nullptr; }
-        const PetData* ForPet(PetID) const override { return nullptr; }
-        const ShopData* ForShop() const override { return nullptr; }
-        const OutfitsStorage* ForOutfitsStorage() const override { return nullptr; }
-        const OutfitsStorage* ForOutfitsStorage(LevelType) const override { return nullptr; }
-        const CustomizersData* ForCustomizersData() const override { return nullptr; }
-    } data;
+    fakes::FakeStaticData data;
     LoadProgressState state(nullptr, &progressService, &saves, &data, &levels);
     state.Enter();
     ASSERT_NE(progressService.Progress(), nullptr);
