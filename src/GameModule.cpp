@@ -2,6 +2,7 @@
 // here so templates and scenes can name them, and content folders are claimed in the catalog.
 #include "GameModule.h"
 
+#include "appearance/AppearanceModule.h"
 #include "core/bootstrap/Game.h"
 #include "core/bootstrap/GameSceneControl.h"
 #include "core/data/StaticDataService.h"
@@ -20,6 +21,7 @@ void RegisterGameModule() {
     ComponentRegistry::Register<GameSceneControl>("GameSceneControl");
     ComponentRegistry::Register<FeedbackDemo>("FeedbackDemo");
     RegisterSharedUiComponents();
+    RegisterAppearanceComponents();
     RegisterGameplayAssetKinds();
 }
 

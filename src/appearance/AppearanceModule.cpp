@@ -1,0 +1,21 @@
+#include "appearance/AppearanceModule.h"
+
+#include "appearance/AspectMorph.h"
+#include "appearance/ColorMorph.h"
+#include "appearance/EntityBuilder.h"
+#include "appearance/PlayerBuilder.h"
+#include "appearance/ScaleMorph.h"
+#include "platform/object/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterAppearanceComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<EntityBuilder>("EntityBuilder");
+    ComponentRegistry::Register<PlayerBuilder>("PlayerBuilder");
+    ComponentRegistry::Register<ColorMorph>("ColorMorph");
+    ComponentRegistry::Register<ScaleMorph>("ScaleMorph");
+    ComponentRegistry::Register<AspectMorph>("AspectMorph");
+}
+
+}  // namespace game
