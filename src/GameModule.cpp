@@ -9,6 +9,9 @@
 #include "core/demo/FeedbackDemo.h"
 #include "core/input/InputService.h"
 #include "platform/object/ComponentRegistry.h"
+#include "runner/OpponentMovement.h"
+#include "runner/PlayerMovement.h"
+#include "runner/TestRoadDriver.h"
 #include "ui/components/SharedUiComponents.h"
 
 namespace game {
@@ -20,6 +23,9 @@ void RegisterGameModule() {
     ComponentRegistry::Register<InputHandler>("InputHandler");
     ComponentRegistry::Register<GameSceneControl>("GameSceneControl");
     ComponentRegistry::Register<FeedbackDemo>("FeedbackDemo");
+    ComponentRegistry::Register<PlayerMovement>("PlayerMovement");
+    ComponentRegistry::Register<OpponentMovement>("OpponentMovement");
+    ComponentRegistry::Register<TestRoadDriver>("TestRoadDriver");
     RegisterSharedUiComponents();
     RegisterAppearanceComponents();
     RegisterGameplayAssetKinds();
