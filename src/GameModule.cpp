@@ -11,6 +11,7 @@
 #include "platform/object/ComponentRegistry.h"
 #include "runner/OpponentMovement.h"
 #include "runner/PlayerMovement.h"
+#include "runner/RunnerPresentationModule.h"
 #include "runner/TestRoadDriver.h"
 #include "ui/components/SharedUiComponents.h"
 
@@ -28,6 +29,7 @@ void RegisterGameModule() {
     ComponentRegistry::Register<TestRoadDriver>("TestRoadDriver");
     RegisterSharedUiComponents();
     RegisterAppearanceComponents();
+    RegisterRunnerPresentation();
     RegisterGameplayAssetKinds();
 }
 

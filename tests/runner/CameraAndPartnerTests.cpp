@@ -1,0 +1,336 @@
+// The runner's presentation: which virtual cameras the camera controller enables per camera
+// type (unknown and duplicate types included), Ken's reactions by level type, and the animator
+// parameters EntityAnimator and KenAnimator set.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/bootstrap/EventBus.h"
+#include "core/fx/FXService.h"
+#include "core/services/AllServices.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/Resources.h"
+#include "platform/object/World.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "runner/CameraController.h"
+#include "runner/EntityAnimator.h"
+#include "runner/Ken.h"
+
+namespace game {
+namespace {
+
+using engine::Animator;
+using engine::GameObject;
+using engine::Vector3;
+using engine::VirtualCamera;
+
+class Effects final : public IFXService {
+public:
+    struct Spawn {
+        FxEnum fx;
+        Vector3 position;
+        float time;
+    };
+    std::vector<Spawn> spawns;
+    void PoolStartFXs() override {}
+    void CleanUp() override {}
+    void SpawnFX(FxEnum fx, const Vector3& p, float t) override { spawns.push_back({fx, p, t}); }
+    void SpawnFX(FxEnum fx, const Vector3& p, const engine::Quaternion&, float t) override { spawns.push_back({fx, p, t}); }
+    void SpawnFX(FxEnum fx, const Vector3& p, engine::Transform*, float t) override { spawns.push_back({fx, p, t}); }
+    void SpawnRandomFX(const std::vector<FxEnum>&, const Vector3&, float) override {}
+    void SpawnRandomFX(const std::vector<FxEnum>&, const Vector3&, engine::Transform*, float) override {}
+    engine::ParticleSystem* SpawnForeignFX(FxEnum, const Vector3&) override { return nullptr; }
+    engine::ParticleSystem* SpawnForeignFX(FxEnum, const Vector3&, engine::Transform*) override { return nullptr; }
+};
+
+class PresentationTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.f / 32.f;
+
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::TweenManager::Main().Reset();
+        engine::Resources::SetRoot(STYLESPRINT_ASSETS);
+        AllServices::Container().Clear();
+        effects = std::make_shared<Effects>();
+        AllServices::Container().RegisterSingle<IFXService>(effects);
+    }
+    void TearDown() override {
+        engine::TweenManager::Main().Reset();
+        AllServices::Container().Clear();
+        engine::Resources::SetRoot("");
+        engine::Time::Reset();
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) {
+            engine::Time::AdvanceFrame(kFrame);
+            world.RunStarts();
+            world.RunUpdate();
+            engine::TweenManager::Main().Update(kFrame, kFrame);
+            world.FlushDestroyed();
+        }
+    }
+    Animator* MakeAnimator(const char* controller) {
+        GameObject* go = world.CreateGameObject("Figure");
+        auto* a = go->AddComponent<Animator>();
+        a->controller.path = controller;
+        return a;
+    }
+
+    engine::World world;
+    std::shared_ptr<Effects> effects;
+};
+
+// ---- CameraController ----
+
+class CameraTest : public PresentationTest {
+protected:
+    void SetUp() override {
+        PresentationTest::SetUp();
+        controller = world.CreateGameObject("Cameras")->AddComponent<CameraController>();
+        // Two Winner states: both belong to the type, the later one is current.
+        for (CameraType type : {CameraType::Follow, CameraType::Final, CameraType::Winner, CameraType::Winner}) {
+            auto* cam = world.CreateGameObject("Cam", &controller->transform())->AddComponent<VirtualCamera>();
+            cams.push_back(cam);
+            controller->cameras.push_back({type, cam});
+        }
+        player = world.CreateGameObject("Player");
+    }
+    std::vector<bool> Enabled() const {
+        std::vector<bool> out;
+        for (VirtualCamera* c : cams) out.push_back(c->enabled());
+        return out;
+    }
+
+    CameraController* controller = nullptr;
+    std::vector<VirtualCamera*> cams;
+    GameObject* player = nullptr;
+};
+
+struct SwitchCase {
+    const char* name;
+    CameraType type;
+    std::vector<bool> enabled;
+    int current;  // index into the cameras; -1: the camera before the switch stays current
+    bool warns;
+};
+
+class CameraSwitch : public CameraTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(CameraSwitch, EnablesExactlyTheCamerasOfTheType) {
+    const SwitchCase& c = GetParam();
+    controller->ChangeCameraTo(CameraType::Final);
+    ASSERT_EQ(controller->CurrentCamera(), cams[1]);
+    engine::LogCapture log;
+    controller->ChangeCameraTo(c.type);
+    EXPECT_EQ(Enabled(), c.enabled);
+    EXPECT_EQ(controller->CurrentCamera(), c.current < 0 ? cams[1] : cams[c.current]);
+    bool warned = false;
+    for (const auto& line : log.Lines()) warned |= line.level >= spdlog::level::warn;
+    EXPECT_EQ(warned, c.warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, CameraSwitch,
+    ::testing::Values(SwitchCase{"Follow", CameraType::Follow, {true, false, false, false}, 0, false},
+                      SwitchCase{"DuplicateLaterIsCurrent", CameraType::Winner, {false, false, true, true}, 3, false},
+                      SwitchCase{"UnknownDisablesAll", CameraType::Makeup, {false, false, false, false}, -1, true},
+                      SwitchCase{"NoneDisablesAll", CameraType::None, {false, false, false, false}, -1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CameraTest, InitializeFollowsThePlayerAndKeepsTheFinalLookAt) {
+    GameObject* finish = world.CreateGameObject("Finish");
+    cams[1]->lookAt = &finish->transform();
+    controller->Initialize(&player->transform());
+    EXPECT_EQ(cams[0]->follow.Get(), &player->transform());
+    EXPECT_EQ(cams[0]->lookAt.Get(), &player->transform());
+    EXPECT_EQ(cams[1]->follow.Get(), &player->transform());
+    EXPECT_EQ(cams[1]->lookAt.Get(), &finish->transform());
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(CameraTest, AttachTargetGoesToTheFirstCameraOfTheType) {
+    GameObject* item = world.CreateGameObject("Item");
+    controller->ChangeCameraTo(CameraType::Winner, &item->transform());
+    EXPECT_EQ(cams[2]->follow.Get(), &item->transform());
+    EXPECT_EQ(cams[2]->lookAt.Get(), &item->transform());
+    EXPECT_EQ(cams[3]->follow.Get(), nullptr);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, true, true}));
+}
+
+TEST_F(CameraTest, ResetShowsTheFocusAfterTheLeadInThenReturnsToFollow) {
+    GameObject* item = world.CreateGameObject("Item");
+    controller->Initialize(&player->transform());
+    controller->ChangeCameraToWithReset(CameraType::Final, &item->transform(), 1.f);
+    Run(0.375f);
+    EXPECT_EQ(controller->CurrentCamera(), cams[0]);
+    Run(0.25f);
+    EXPECT_EQ(controller->CurrentCamera(), cams[1]);
+    EXPECT_EQ(cams[1]->follow.Get(), &item->transform());
+    Run(0.75f);
+    EXPECT_EQ(controller->CurrentCamera(), cams[1]);
+    Run(0.25f);
+    EXPECT_EQ(controller->CurrentCamera(), cams[0]);
+}
+
+// ---- Ken ----
+
+class KenTest : public PresentationTest {
+protected:
+    void SetUp() override {
+        PresentationTest::SetUp();
+        animator = MakeAnimator("Animators/Partner");
+        kenAnimator = animator->gameObject().AddComponent<KenAnimator>();
+        ken = animator->gameObject().AddComponent<Ken>();
+        ken->animator = kenAnimator;
+        animator->transform().SetPosition({1.f, 0.f, 4.f});
+    }
+    void Start(LevelType type) {
+        LevelMetaData meta;
+        meta.levelType = type;
+        ken->Initialize(meta);
+        Run(kFrame);
+    }
+
+    Animator* animator = nullptr;
+    KenAnimator* kenAnimator = nullptr;
+    Ken* ken = nullptr;
+};
+
+struct ReachCase {
+    const char* name;
+    LevelType type;
+    bool hugs;
+};
+
+class KenReaches : public KenTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(KenReaches, HugsOnlyOnRegularLevelsAndAlwaysSmiles) {
+    Start(GetParam().type);
+    EventBus::OnWinPlace.Raise();
+    EXPECT_EQ(animator->GetTrigger("Hug"), GetParam().hugs);
+    ASSERT_EQ(effects->spawns.size(), 1u);
+    EXPECT_EQ(effects->spawns[0].fx, FxEnum::SmileEmoji);
+    EXPECT_EQ(effects->spawns[0].position, Vector3(1.f, 3.f, 4.f));
+    EXPECT_FLOAT_EQ(effects->spawns[0].time, 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, KenReaches,
+                         ::testing::Values(ReachCase{"Regular", LevelType::Regular, true},
+                                           ReachCase{"PetGrow", LevelType::PetGrow, false},
+                                           ReachCase{"PetCustomize", LevelType::PetCustomize, false},
+                                           ReachCase{"HomeBuild", LevelType::HomeBuild, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KenTest, WinDancesOneOfTheThreeVariants) {
+    Start(LevelType::Regular);
+    EventBus::OnWin.Raise();
+    EXPECT_TRUE(animator->GetTrigger("Win"));
+    EXPECT_GE(animator->GetInteger("WinIndex"), 0);
+    EXPECT_LT(animator->GetInteger("WinIndex"), 3);
+}
+
+TEST_F(KenTest, DialogTurnsHisBackOnTheDialogPointAndIdles) {
+    GameObject* point = world.CreateGameObject("DialogPoint");
+    point->transform().SetPosition({1.f, 0.f, 6.f});  // straight ahead of him
+    ken->dialogPoint = &point->transform();
+    Start(LevelType::PetGrow);
+    EventBus::OnFinishDialog.Raise();
+    EXPECT_TRUE(animator->GetTrigger("Idle"));
+    Run(0.5f);
+    const Vector3 forward = ken->transform().forward();
+    EXPECT_NEAR(forward.z, -1.f, 1e-3f);
+    EXPECT_NEAR(forward.x, 0.f, 1e-3f);
+}
+
+TEST_F(KenTest, StopsReactingOnceDestroyed) {
+    Start(LevelType::Regular);
+    world.Destroy(&ken->gameObject());
+    world.FlushDestroyed();
+    EventBus::OnWinPlace.Raise();
+    EventBus::OnWin.Raise();
+    EXPECT_TRUE(effects->spawns.empty());
+}
+
+// ---- EntityAnimator ----
+
+struct ParamCase {
+    const char* name;
+    void (*play)(EntityAnimator&);
+    const char* trigger;
+    const char* integer;  // nullptr: no integer expected
+    int value;
+};
+
+const char* const kTriggers[] = {"Idle", "Parkour", "Jump", "Slide", "Finish", "FinishJump",
+                                 "WinJump", "Win", "RaiseEgg", "Lose"};
+
+class EntityAnimatorParams : public PresentationTest, public ::testing::WithParamInterface<ParamCase> {};
+
+TEST_P(EntityAnimatorParams, SetsItsParameterAndNoOtherTrigger) {
+    const ParamCase& c = GetParam();
+    Animator* a = MakeAnimator("Animators/Runner");
+    auto* entity = a->gameObject().AddComponent<EntityAnimator>();
+    entity->SetWinDanceIndex(2);
+    c.play(*entity);
+    for (const char* t : kTriggers) EXPECT_EQ(a->GetTrigger(t), std::string(t) == c.trigger) << t;
+    if (c.integer) {
+        EXPECT_EQ(a->GetInteger(c.integer), c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, EntityAnimatorParams,
+    ::testing::Values(ParamCase{"Idle", [](EntityAnimator& e) { e.PlayIdle(); }, "Idle", nullptr, 0},
+                      ParamCase{"Parkour", [](EntityAnimator& e) { e.PlayParkour(); }, "Parkour", nullptr, 0},
+                      ParamCase{"JumpIndexed", [](EntityAnimator& e) { e.PlayJump(1); }, "Jump", "JumpIndex", 1},
+                      ParamCase{"Slide", [](EntityAnimator& e) { e.PlaySlide(); }, "Slide", nullptr, 0},
+                      ParamCase{"Finish", [](EntityAnimator& e) { e.PlayFinish(); }, "Finish", nullptr, 0},
+                      ParamCase{"FinishJump", [](EntityAnimator& e) { e.PlayFinishJump(); }, "FinishJump", nullptr, 0},
+                      ParamCase{"WinJump", [](EntityAnimator& e) { e.PlayWinJump(); }, "WinJump", nullptr, 0},
+                      ParamCase{"WinDance", [](EntityAnimator& e) { e.PlayWinDance(); }, "Win", "WinDanceIndex", 2},
+                      ParamCase{"RaiseEgg", [](EntityAnimator& e) { e.PlayWinEggRaise(); }, "RaiseEgg", nullptr, 0},
+                      ParamCase{"Lose", [](EntityAnimator& e) { e.PlayLose(); }, "Lose", nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PresentationTest, MoveAndMoveIndexAreSetOnlyWhenTheyChange) {
+    Animator* a = MakeAnimator("Animators/Runner");
+    auto* entity = a->gameObject().AddComponent<EntityAnimator>();
+    entity->PlayMove(true);
+    EXPECT_TRUE(a->GetBool("Move"));
+    a->SetBool("Move", false);  // a repeat must not write the value again
+    entity->PlayMove(true);
+    EXPECT_FALSE(a->GetBool("Move"));
+    entity->PlayMove(false);
+    entity->PlayMove(true);
+    EXPECT_TRUE(a->GetBool("Move"));
+
+    entity->ChangeToSwimMove();
+    EXPECT_EQ(a->GetInteger("MoveIndex"), 5);
+    a->SetInteger("MoveIndex", 0);
+    entity->ChangeMoveIndex(5);
+    EXPECT_EQ(a->GetInteger("MoveIndex"), 0);
+    entity->ChangeMoveIndex(2);
+    EXPECT_EQ(a->GetInteger("MoveIndex"), 2);
+}
+
+TEST_F(PresentationTest, RandomJumpUsesOneOfTwoVariantsAndFootStepsAreWalkSteps) {
+    Animator* a = MakeAnimator("Animators/Runner");
+    auto* entity = a->gameObject().AddComponent<EntityAnimator>();
+    entity->PlayJump();
+    EXPECT_TRUE(a->GetTrigger("Jump"));
+    EXPECT_TRUE(a->GetInteger("JumpIndex") == 0 || a->GetInteger("JumpIndex") == 1);
+    int steps = 0;
+    auto sub = entity->OnWalkStep.Subscribe([&] { ++steps; });
+    entity->OnAnimationEvent("FootStep");
+    entity->OnAnimationEvent("Other");
+    EXPECT_EQ(steps, 1);
+}
+
+}  // namespace
+}  // namespace game
