@@ -1,5 +1,8 @@
 #include "appearance/ColorMorph.h"
 
+#include "core/data/StaticDataService.h"
+#include "platform/assets/Resources.h"
+
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/GameObject.h"
@@ -24,6 +27,8 @@ void ColorMorph::Start() {
 
 Color ColorMorph::LookUp(SkinColorType type) const {
     const SkinColorsData* data = _staticDataService ? _staticDataService->ForSkinColors() : nullptr;
+    // A scene started on its own (showcase, test road) has no game services: read the asset.
+    if (!data) data = engine::Resources::Load<SkinColorsData>(AssetPath::SkinColorsData);
     if (!data) {
         spdlog::warn("ColorMorph: no skin colours available");
         return {0, 0, 0, 0};
