@@ -1,6 +1,6 @@
 #include "appearance/AppearanceModule.h"
 
-#include "appearance/AspectMorph.h"
+#include "appearance/DirtAndScentMorph.h"
 #include "appearance/ColorMorph.h"
 #include "appearance/EntityBuilder.h"
 #include "appearance/PlayerBuilder.h"

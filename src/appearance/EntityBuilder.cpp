@@ -1,6 +1,6 @@
 #include "appearance/EntityBuilder.h"
 
-#include "appearance/AspectMorph.h"
+#include "appearance/DirtAndScentMorph.h"
 #include "appearance/ColorMorph.h"
 #include "appearance/ScaleMorph.h"
 #include "core/data/IStaticDataService.h"

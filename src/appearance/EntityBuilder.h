@@ -3,7 +3,7 @@
 // and answers the rating's questions about the look.
 #pragma once
 
-#include "appearance/AspectMorph.h"
+#include "appearance/DirtAndScentMorph.h"
 #include "appearance/ColorMorph.h"
 #include "appearance/ICustomizer.h"
 #include "appearance/MorphSeams.h"

@@ -1,6 +1,6 @@
 #include "appearance/PlayerBuilder.h"
 
-#include "appearance/AspectMorph.h"
+#include "appearance/DirtAndScentMorph.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "core/sound/SoundsService.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "AppearanceFixture.h"
-#include "appearance/AspectMorph.h"
+#include "appearance/DirtAndScentMorph.h"
 #include "appearance/ColorMorph.h"
 #include "appearance/ScaleMorph.h"
 #include "platform/physics/Collider.h"

@@ -1,4 +1,4 @@
-// AspectMorph: makes the entity dirty (a dirt-coloured copy of the skin, dirt material on the
+// AspectMorph (the dirt-and-scent morph): makes the entity dirty (a dirt-coloured copy of the skin, dirt material on the
 // clothes), stinky (a particle effect) or clean again, and attaches outfit upgrade effects.
 #pragma once
 

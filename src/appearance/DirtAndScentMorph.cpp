@@ -1,4 +1,4 @@
-#include "appearance/AspectMorph.h"
+#include "appearance/DirtAndScentMorph.h"
 
 #include <algorithm>
 
