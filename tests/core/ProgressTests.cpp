@@ -156,3 +156,44 @@ TEST(LoadProgressStateTest, StoredMagicHelperReadsBackFalseAndTheSavedLevelIsEnt
 }
 
 }  // namespace
+
+namespace {
+
+class CountingFx final : public game::IFXService {
+public:
+    int cleanUps = 0;
+    void PoolStartFXs() override {}
+    void CleanUp() override { ++cleanUps; }
+    void SpawnFX(game::FxEnum, const engine::Vector3&, float) override {}
+    void SpawnFX(game::FxEnum, const engine::Vector3&, const engine::Quaternion&, float) override {}
+    void SpawnFX(game::FxEnum, const engine::Vector3&, engine::Transform*, float) override {}
+    void SpawnRandomFX(const std::vector<game::FxEnum>&, const engine::Vector3&, float) override {}
+    void SpawnRandomFX(const std::vector<game::FxEnum>&, const engine::Vector3&, engine::Transform*, float) override {}
+    engine::ParticleSystem* SpawnForeignFX(game::FxEnum, const engine::Vector3&) override { return nullptr; }
+    engine::ParticleSystem* SpawnForeignFX(game::FxEnum, const engine::Vector3&, engine::Transform*) override {
+        return nullptr;
+    }
+};
+
+class Watcher final : public game::ISavedProgress {
+public:
+    void LoadProgress(game::PlayerProgress&) override {}
+    void UpdateProgress(game::PlayerProgress&) override {}
+};
+
+TEST(GameFactoryTest, CleanupForgetsTheLevelsWatchersKeepsThePersistentOnesAndClearsTheEffects) {
+    game::AssetProvider assets;
+    CountingFx fx;
+    game::GameFactory factory(&assets, &fx);
+    Watcher level, persistent;
+    factory.Register(&level);
+    factory.RegisterPersistent(&persistent);
+    ASSERT_EQ(factory.ProgressWriters().size(), 1u) << "a reader that also writes is a writer";
+    factory.Cleanup();
+    EXPECT_TRUE(factory.ProgressReaders().empty());
+    EXPECT_TRUE(factory.ProgressWriters().empty());
+    EXPECT_EQ(factory.ProgressPersistentWriters().size(), 1u);
+    EXPECT_EQ(fx.cleanUps, 1) << "the pooled effects of the unloaded scene are dropped";
+}
+
+}  // namespace

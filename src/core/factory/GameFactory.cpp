@@ -25,6 +25,8 @@ GameObject* GameFactory::CreateLocation(const ObjectTemplate& tmpl) { return _as
 void GameFactory::Cleanup() {
     _readers.clear();
     _writers.clear();
+    // The pooled effects belonged to the scene being unloaded.
+    if (_fx) _fx->CleanUp();
     _assets->CleanUp();
 }
 
