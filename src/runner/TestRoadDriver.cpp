@@ -10,36 +10,17 @@
 #include "core/services/AllServices.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Time.h"
 #include "platform/spline/Spline.h"
-#include "platform/spline/SplineMesh.h"
 #include "runner/OpponentMovement.h"
 #include "runner/PlayerMovement.h"
 
 namespace game {
 
-namespace {
-
-// The renderer draws meshes, not spline strips: copy the strip into a mesh on the road's renderer.
-void GiveRoadMesh(engine::Spline* road) {
-    if (!road) return;
-    auto* strip = road->GetComponent<engine::SplineMesh>();
-    auto* renderer = road->GetComponent<engine::MeshRenderer>();
-    if (!strip || !renderer) return;
-    strip->Rebuild();
-    const engine::MeshData& data = strip->mesh();
-    renderer->SetMesh(engine::Mesh::Create(road->name() + " strip", data.positions, data.indices, data.normals,
-                                           data.uvs));
-}
-
-}  // namespace
 
 void TestRoadDriver::Start() {
     EnsureInput();
-    GiveRoadMesh(playerRoad.Get());
-    if (rivalRoad.Get() != playerRoad.Get()) GiveRoadMesh(rivalRoad.Get());
 
     if (PlayerMovement* p = player.Get()) {
         p->Initialize(playerRoad.Get());

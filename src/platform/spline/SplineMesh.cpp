@@ -1,6 +1,9 @@
 // SplineMesh: builds the road strip from the spline's baked samples.
 #include "platform/spline/SplineMesh.h"
 
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+
 #include <spdlog/spdlog.h>
 
 #include "platform/object/GameObject.h"
@@ -20,6 +23,14 @@ bool SplineMesh::dirty() const {
 }
 
 void SplineMesh::Rebuild() {
+    BuildStrip();
+    // A MeshRenderer beside the strip draws it; the strip stays plain data for everything else.
+    if (auto* renderer = GetComponent<MeshRenderer>(); renderer && !_mesh.indices.empty()) {
+        renderer->SetMesh(Mesh::Create(name() + " strip", _mesh.positions, _mesh.indices, _mesh.normals, _mesh.uvs));
+    }
+}
+
+void SplineMesh::BuildStrip() {
     Spline* s = TargetSpline();
     _mesh.Clear();
     _built = true;

@@ -37,6 +37,7 @@ public:
     void Fields(FieldVisitor& v) override;
 
 private:
+    void BuildStrip();
     MeshData _mesh;
     uint64_t _version = 0;
     bool _built = false;
