@@ -129,9 +129,20 @@ AppResult RunApp(const AppOptions& options) {
         World world;
         UseSceneFiles(world);
 
-        // The player's data is written when the game goes to the background and when it quits.
+        // The player's data is written to disk when the game goes to the background (after the
+        // frame's components have stored their state, so the write has it) and when it quits.
+        struct SaveOnBackground final : IFrameSystem {
+            PreferenceStore& store;
+            bool pending = false;
+            explicit SaveOnBackground(PreferenceStore& s) : store(s) {}
+            void AfterUpdate() override {
+                if (!pending) return;
+                pending = false;
+                store.Save();
+            }
+        } saveOnBackground(prefs);
         Subscription saveOnFocus = Application::OnFocusChanged.Subscribe([&](bool focused) {
-            if (!focused) prefs.Save();
+            if (!focused) saveOnBackground.pending = true;
         });
 
         FrameLoop loop(world);
@@ -172,6 +183,7 @@ AppResult RunApp(const AppOptions& options) {
         }
         // Order within each frame hook: contacts after FixedUpdate; UI pointer, tweens, animators
         // and sounds after Update; cameras after LateUpdate, then the UI's draw list; drawing last.
+        loop.AddSystem(&saveOnBackground);
         loop.AddSystem(&physics);
         loop.AddSystem(&ui);
         loop.AddSystem(&tweens);
