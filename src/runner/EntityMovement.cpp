@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/anim/Animator.h"
+#include "runner/EntityAnimator.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "platform/spline/Spline.h"
@@ -11,10 +11,10 @@
 
 namespace game {
 
-void EntityMovement::Initialize(engine::Spline* spline, engine::Animator* animator) {
+void EntityMovement::Initialize(engine::Spline* spline, EntityAnimator* animator) {
     _follower = GetComponent<engine::SplineFollower>();
     if (!target) target = &transform();
-    _animator = animator ? animator : GetComponentInChildren<engine::Animator>(true);
+    _animator = animator ? animator : GetComponentInChildren<EntityAnimator>(true);
     _startSpeed = forwardSpeed;
 
     engine::SplineFollower* f = _follower.Get();
@@ -108,7 +108,7 @@ void EntityMovement::OnEndReached() {
 void EntityMovement::PlayMove(bool on) {
     if (on == _animMoving) return;
     _animMoving = on;
-    if (engine::Animator* a = _animator.Get()) a->SetBool(MoveParameter, on);
+    if (EntityAnimator* a = _animator.Get()) a->PlayMove(on);
 }
 
 engine::Transform& EntityMovement::Target() const {

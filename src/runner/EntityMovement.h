@@ -4,7 +4,7 @@
 // when the runner is driven forward.
 #pragma once
 
-#include "platform/anim/Animator.h"
+#include "runner/EntityAnimator.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -16,7 +16,6 @@ namespace game {
 
 class EntityMovement : public engine::Component {
 public:
-    static constexpr const char* MoveParameter = "Move";
 
     engine::Event<> OnMoveEnd;          // the end of the base spline was reached
     engine::Event<bool> OnStateChange;  // moving or not
@@ -28,8 +27,8 @@ public:
     bool isEnabled = false;
 
     // Takes the follower of this object and rides `spline` as the level's road. `animator` null:
-    // the first Animator on this object or its children (none is fine).
-    virtual void Initialize(engine::Spline* spline, engine::Animator* animator = nullptr);
+    // the first EntityAnimator on this object or its children (none is fine).
+    virtual void Initialize(engine::Spline* spline, EntityAnimator* animator = nullptr);
 
     void StartMove();
     void StopMove(bool stopAnim);
@@ -68,7 +67,7 @@ private:
     float _startSpeed = 10.f;
     engine::Ref<engine::SplineFollower> _follower;
     engine::Ref<engine::Spline> _baseSpline;
-    engine::Ref<engine::Animator> _animator;
+    engine::Ref<EntityAnimator> _animator;
     bool _animMoving = false;  // last value given to the animator's "Move"
     engine::Subscription _endSubscription;
 };

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void OpponentMovement::Initialize(engine::Spline* spline, engine::Animator* animator) {
+void OpponentMovement::Initialize(engine::Spline* spline, EntityAnimator* animator) {
     EntityMovement::Initialize(spline, animator);
     engine::Vector3 p = transform().position();
     p.z = startOffset;

@@ -10,7 +10,7 @@ class OpponentMovement final : public EntityMovement {
 public:
     float startOffset = 2.f;  // the rival's world z before the start
 
-    void Initialize(engine::Spline* spline, engine::Animator* animator = nullptr) override;
+    void Initialize(engine::Spline* spline, EntityAnimator* animator = nullptr) override;
     bool CanMoveForward() const override { return true; }
 
     // The follower stands at (or beyond) the end of its clip range.

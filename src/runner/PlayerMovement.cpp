@@ -10,7 +10,7 @@
 
 namespace game {
 
-void PlayerMovement::Initialize(engine::Spline* spline, engine::Animator* animator) {
+void PlayerMovement::Initialize(engine::Spline* spline, EntityAnimator* animator) {
     EntityMovement::Initialize(spline, animator);
     _inputService = AllServices::Container().Single<IInputService>();
 }

@@ -17,7 +17,7 @@ public:
     engine::Vector2 rotationLimits{-30.f, 30.f};  // allowed local yaw of the target, degrees
     float rotationResetSpeed = 2.f;
 
-    void Initialize(engine::Spline* spline, engine::Animator* animator = nullptr) override;
+    void Initialize(engine::Spline* spline, EntityAnimator* animator = nullptr) override;
     bool CanMoveForward() const override;
 
     void Update() override;

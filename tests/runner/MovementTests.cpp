@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Animator.h"
+#include "platform/assets/Resources.h"
+#include "runner/EntityAnimator.h"
 #include "runner/OpponentMovement.h"
 #include "runner/PlayerMovement.h"
 #include "RunnerFixture.h"
@@ -172,6 +175,26 @@ TEST_F(RunnerTest, TheRivalStartsAheadAndForceFinishPutsItAtTheEndOfItsRange) {
     EXPECT_NEAR(rival->transform().position().z, 80.f, 1e-3f);
     Frames(5);
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(RunnerTest, RunningAndStoppingPlayTheRunAnimation) {
+    engine::Resources::SetRoot(STYLESPRINT_ASSETS);
+    Spline* road = Road("Road", 500.f);
+    auto* heroine = Runner<PlayerMovement>("Heroine");
+    auto* animator = body->AddComponent<engine::Animator>();
+    animator->controller = engine::AnimatorControllerRef("Animators/Runner");
+    body->AddComponent<EntityAnimator>();
+    heroine->Initialize(road);
+    heroine->StartMove();
+    Frames(1);
+    EXPECT_FALSE(animator->GetBool("Move"));
+    Press();
+    Frames(2);
+    EXPECT_TRUE(animator->GetBool("Move")) << "the figure runs once the runner moves";
+    Release();
+    Frames(400);
+    EXPECT_FALSE(animator->GetBool("Move")) << "and stands once it came to rest";
+    engine::Resources::Clear();
 }
 
 }  // namespace
