@@ -3,28 +3,22 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SwapRegistry.h"
 
 namespace engine {
 
 namespace {
-std::vector<Collider*>& Registry() {
-    static std::vector<Collider*> colliders;
-    return colliders;
-}
+using Registry = SwapRegistry<Collider>;
 uint64_t g_registryVersion = 1;
 }  // namespace
 
-const std::vector<Collider*>& Collider::All() { return Registry(); }
+const std::vector<Collider*>& Collider::All() { return Registry::All(); }
 uint64_t Collider::RegistryVersion() { return g_registryVersion; }
 
 Collider::~Collider() { Unregister(); }
 
 void Collider::OnEnable() {
-    if (_registryIndex < 0) {
-        _registryIndex = static_cast<int32_t>(Registry().size());
-        Registry().push_back(this);
-        ++g_registryVersion;
-    }
+    if (Registry::Add(this, _registryIndex)) ++g_registryVersion;
     // A collider that reappears starts afresh: its move while away is a teleport, not a sweep.
     _hasLastStep = false;
     _bodyGeneration = 0;
@@ -34,14 +28,7 @@ void Collider::OnEnable() {
 void Collider::OnDisable() { Unregister(); }
 
 void Collider::Unregister() {
-    if (_registryIndex < 0) return;
-    auto& list = Registry();
-    const auto i = static_cast<size_t>(_registryIndex);
-    list[i] = list.back();
-    list[i]->_registryIndex = _registryIndex;
-    list.pop_back();
-    _registryIndex = -1;
-    ++g_registryVersion;
+    if (Registry::Remove(_registryIndex)) ++g_registryVersion;
 }
 
 Rigidbody* Collider::attachedBody() const {

@@ -2,19 +2,17 @@
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/physics/SwapRegistry.h"
 
 namespace engine {
 
 namespace {
-std::vector<Rigidbody*>& Registry() {
-    static std::vector<Rigidbody*> bodies;
-    return bodies;
-}
+using Registry = SwapRegistry<Rigidbody>;
 // Starts above 0 so that a collider's zero cache stamp always means "resolve".
 uint64_t g_generation = 1;
 }  // namespace
 
-const std::vector<Rigidbody*>& Rigidbody::All() { return Registry(); }
+const std::vector<Rigidbody*>& Rigidbody::All() { return Registry::All(); }
 uint64_t Rigidbody::Generation() { return g_generation; }
 
 Rigidbody::~Rigidbody() { Unregister(); }
@@ -22,10 +20,7 @@ Rigidbody::~Rigidbody() { Unregister(); }
 void Rigidbody::MovePosition(const Vector3& position) { transform().SetPosition(position); }
 
 void Rigidbody::OnEnable() {
-    if (_registryIndex < 0) {
-        _registryIndex = static_cast<int32_t>(Registry().size());
-        Registry().push_back(this);
-    }
+    Registry::Add(this, _registryIndex);
     ++g_generation;
 }
 
@@ -35,14 +30,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::Unregister() {
-    if (_registryIndex < 0) return;
-    auto& list = Registry();
-    const auto i = static_cast<size_t>(_registryIndex);
-    list[i] = list.back();
-    list[i]->_registryIndex = _registryIndex;
-    list.pop_back();
-    _registryIndex = -1;
-    ++g_generation;
+    if (Registry::Remove(_registryIndex)) ++g_generation;
 }
 
 void Rigidbody::Fields(FieldVisitor& v) {
