@@ -103,23 +103,32 @@ void Renderer::WorldSphere(Vector3& center, float& radius) const {
 
 // ---- MeshRenderer ----------------------------------------------------------------------
 
-const MeshPtr& MeshRenderer::mesh() {
-    if (_resolvedName != _meshName.path) {
-        _resolvedName = _meshName.path;
-        _mesh = _meshName.path.empty() ? nullptr : Mesh::Find(_meshName.path);
+const MeshPtr& MeshName::Resolve(bool* changed) {
+    const bool renamed = _resolvedName != path;
+    if (renamed) {
+        _resolvedName = path;
+        _mesh = path.empty() ? nullptr : Mesh::Find(path);
     }
+    if (changed) *changed = renamed;
     return _mesh;
 }
 
-void MeshRenderer::SetMesh(MeshPtr mesh) {
+void MeshName::Set(MeshPtr mesh) {
     _mesh = std::move(mesh);
-    _meshName.path = _mesh ? _mesh->name : std::string();
-    _resolvedName = _meshName.path;
+    path = _mesh ? _mesh->name : std::string();
+    _resolvedName = path;
 }
+
+const MeshPtr& MeshRenderer::mesh() { return _meshName.Resolve(); }
+
+void MeshRenderer::SetMesh(MeshPtr mesh) { _meshName.Set(std::move(mesh)); }
 
 void MeshRenderer::SetMesh(const std::string& name) { _meshName.path = name; }
 
-Bounds MeshRenderer::localBounds() const { return _mesh ? _mesh->bounds() : Bounds{}; }
+Bounds MeshRenderer::localBounds() const {
+    const MeshPtr& mesh = _meshName.cached();
+    return mesh ? mesh->bounds() : Bounds{};
+}
 
 void MeshRenderer::Fields(FieldVisitor& v) {
     v.Field("mesh", _meshName);

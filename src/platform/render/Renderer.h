@@ -15,11 +15,23 @@
 
 namespace engine {
 
-// A mesh field named by its built-in or registered name; checked like an asset reference.
+// A mesh field named by its built-in or registered name; checked like an asset reference, and
+// looked up again only when the name changes.
 class MeshName final : public AssetRefBase {
 public:
     const char* KindName() const override { return "mesh"; }
     bool Check(std::vector<std::string>& errors) const override;
+
+    // The named mesh; `changed` (when given) tells whether this call looked it up anew.
+    const MeshPtr& Resolve(bool* changed = nullptr);
+    // Holds a mesh made by code; the name follows it.
+    void Set(MeshPtr mesh);
+    // What the last Resolve or Set gave.
+    const MeshPtr& cached() const { return _mesh; }
+
+private:
+    MeshPtr _mesh;
+    std::string _resolvedName;
 };
 
 class Renderer : public Component {
@@ -78,8 +90,6 @@ public:
 
 private:
     MeshName _meshName;
-    MeshPtr _mesh;
-    std::string _resolvedName;
 };
 
 }  // namespace engine

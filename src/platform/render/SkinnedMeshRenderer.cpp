@@ -14,18 +14,14 @@ void SkinnedMeshRenderer::Fields(FieldVisitor& v) {
 }
 
 const MeshPtr& SkinnedMeshRenderer::sharedMesh() {
-    if (_resolvedName != _meshName.path) {
-        _resolvedName = _meshName.path;
-        _mesh = _meshName.path.empty() ? nullptr : Mesh::Find(_meshName.path);
-        _skinned.reset();
-    }
-    return _mesh;
+    bool changed = false;
+    const MeshPtr& mesh = _meshName.Resolve(&changed);
+    if (changed) _skinned.reset();
+    return mesh;
 }
 
 void SkinnedMeshRenderer::SetSharedMesh(MeshPtr mesh) {
-    _mesh = std::move(mesh);
-    _meshName.path = _mesh ? _mesh->name : std::string();
-    _resolvedName = _meshName.path;
+    _meshName.Set(std::move(mesh));
     _skinned.reset();
 }
 
@@ -110,8 +106,9 @@ const MeshPtr& SkinnedMeshRenderer::SkinnedWorldMesh() {
 
 Bounds SkinnedMeshRenderer::localBounds() const {
     // Bent meshes reach beyond their rest box; a generous box keeps them from being culled early.
-    if (!_mesh) return {};
-    Bounds b = _mesh->bounds();
+    const MeshPtr& mesh = _meshName.cached();
+    if (!mesh) return {};
+    Bounds b = mesh->bounds();
     b.extents *= 2.f;
     return b;
 }

@@ -37,8 +37,6 @@ public:
 
 private:
     MeshName _meshName;
-    MeshPtr _mesh;
-    std::string _resolvedName;
     MeshPtr _skinned;
     std::vector<Matrix4> _palette;
     std::vector<std::string> _boneNames;  // remembered so slots can rebind after their bone died
