@@ -1,20 +1,83 @@
+// The money service: rounding of every change, the change events, the delayed addition of
+// AddWithEffect on real time, and the app-open ad reward rule.
 #include "meta/MoneyService.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "platform/tween/Tweens.h"
 
 namespace game {
 
+namespace {
+
+// Nearest integer, an exact half going to the even neighbour. Written out rather than left to
+// std::nearbyint so that a changed floating-point rounding mode cannot change the balance.
+double RoundHalfToEven(double value) {
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5) return below + 1.0;
+    if (fraction < 0.5) return below;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+}  // namespace
+
+MoneyService::MoneyService() : _alive(std::make_shared<MoneyService*>(this)) {}
+
+std::optional<float> MoneyService::RoundedSum(float balance, float delta) {
+    const float sum = balance + delta;
+    if (std::isnan(sum)) {
+        spdlog::warn("Money: {} + {} is not a number; the balance stays {}", balance, delta, balance);
+        return std::nullopt;
+    }
+    const double rounded = RoundHalfToEven(static_cast<double>(sum));
+    constexpr double lowest = static_cast<double>(std::numeric_limits<int32_t>::min());
+    constexpr double highest = static_cast<double>(std::numeric_limits<int32_t>::max());
+    int32_t whole = 0;
+    if (rounded < lowest) {
+        spdlog::warn("Money: {} is below the balance's range; kept at {}", sum, lowest);
+        whole = std::numeric_limits<int32_t>::min();
+    } else if (rounded > highest) {
+        spdlog::warn("Money: {} is above the balance's range; kept at {}", sum, highest);
+        whole = std::numeric_limits<int32_t>::max();
+    } else {
+        whole = static_cast<int32_t>(rounded);
+    }
+    return static_cast<float>(whole);
+}
+
 void MoneyService::Use(float amount) {
-    _money -= amount;
-    OnMoneyUpdate.Raise(_money);
+    if (!(amount <= _metaData->money)) return;
+    const std::optional<float> balance = RoundedSum(_metaData->money, -amount);
+    if (!balance) return;
+    _metaData->money = *balance;
+    OnMoneyUpdate.Raise(_metaData->money);
 }
 
 void MoneyService::Add(float amount) {
-    _money += amount;
-    OnMoneyUpdate.Raise(_money);
+    const std::optional<float> balance = RoundedSum(_metaData->money, amount);
+    if (!balance) return;
+    _metaData->money = *balance;
+    OnMoneyUpdate.Raise(_metaData->money);
 }
 
 void MoneyService::AddWithEffect(float amount) {
-    Add(amount);
-    OnAddWithEffect.Raise(amount);
+    OnAddWithEffect.Raise(_metaData->money);
+    std::weak_ptr<MoneyService*> alive = _alive;
+    engine::Tweens::DelayedCall(
+        AddWithEffectDelay,
+        [alive, amount] {
+            if (const std::shared_ptr<MoneyService*> service = alive.lock()) (*service)->Add(amount);
+        },
+        /*unscaled=*/true);
+}
+
+void MoneyService::OnAppOpenRewardReceived(const std::map<std::string, std::string>& payload) {
+    if (payload.contains("coins")) Add(AppOpenReward);
 }
 
 }  // namespace game
