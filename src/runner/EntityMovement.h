@@ -4,6 +4,7 @@
 // when the runner is driven forward.
 #pragma once
 
+#include "appearance/MorphSeams.h"
 #include "runner/EntityAnimator.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
@@ -14,7 +15,7 @@
 
 namespace game {
 
-class EntityMovement : public engine::Component {
+class EntityMovement : public engine::Component, public IEntityMovement {
 public:
 
     engine::Event<> OnMoveEnd;          // the end of the base spline was reached
@@ -30,10 +31,12 @@ public:
     // the first EntityAnimator on this object or its children (none is fine).
     virtual void Initialize(engine::Spline* spline, EntityAnimator* animator = nullptr);
 
-    void StartMove();
-    void StopMove(bool stopAnim);
+    void StartMove() override;
+    void StopMove(bool stopAnim) override;
     // Back onto the follower's spline at the point nearest to where the runner now stands.
     void ResetMove();
+    // Off the path like StopMove, but the run animation goes on (a ride carried by something else).
+    void PauseMove() { Toggle(false); }
 
     void UpdateSpline(engine::Spline* newSpline);
     void ResetSpline();
