@@ -4,7 +4,7 @@ PRESET ?= default
 JOBS   ?= $(shell nproc)
 ARGS   ?=
 
-.PHONY: play test test-asan build deps bench asset-check clean
+.PHONY: play test test-asan build deps bench asset-check level-bake clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,10 @@ test-asan:
 
 asset-check: build
 	@build/$(PRESET)/tools/asset-check/asset-check
+
+# Bakes every level's objects list into its road template; ARGS="--check" only compares.
+level-bake: build
+	@build/$(PRESET)/tools/level-bake/level-bake $(ARGS)
 
 bench: build
 	@for b in build/$(PRESET)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
