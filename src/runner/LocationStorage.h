@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
+#include "platform/render/Material.h"
 #include "runner/RunnerTypes.h"
 
 namespace game {
 
+// Materials are held by resource path ("Materials/Level/Road Snow") and checked as material
+// assets when the storage is validated.
 struct LocationChangeData {
     std::string roadMaterial;
     engine::Vector2 roadUVScale{1.f, 1.f};
@@ -17,11 +21,18 @@ struct LocationChangeData {
     std::string finishAccentMaterial;
     bool removeRegularRoad = false;
     void Fields(engine::FieldVisitor& v) {
-        v.Field("roadMaterial", roadMaterial);
+        MaterialField(v, "roadMaterial", roadMaterial);
         v.Field("roadUVScale", roadUVScale);
-        v.Field("finishPlatformMaterial", finishPlatformMaterial);
-        v.Field("finishAccentMaterial", finishAccentMaterial);
+        MaterialField(v, "finishPlatformMaterial", finishPlatformMaterial);
+        MaterialField(v, "finishAccentMaterial", finishAccentMaterial);
         v.Field("removeRegularRoad", removeRegularRoad);
+    }
+
+private:
+    static void MaterialField(engine::FieldVisitor& v, const char* name, std::string& path) {
+        engine::AssetRef<engine::Material> ref(path);
+        v.Field(name, ref);
+        if (v.IsReading()) path = ref.path;
     }
 };
 
