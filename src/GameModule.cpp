@@ -5,14 +5,19 @@
 #include "appearance/AppearanceModule.h"
 #include "core/bootstrap/Game.h"
 #include "core/bootstrap/GameSceneControl.h"
+#include "core/levels/LevelRoadModule.h"
 #include "core/data/StaticDataService.h"
 #include "core/demo/FeedbackDemo.h"
 #include "core/input/InputService.h"
 #include "platform/object/ComponentRegistry.h"
 #include "runner/OpponentMovement.h"
 #include "runner/PlayerMovement.h"
+#include "runner/RunnerGameplayModule.h"
 #include "runner/RunnerPresentationModule.h"
+#include "runner/road/RoadElementsModule.h"
+#include "runner/tricks/TricksModule.h"
 #include "runner/TestRoadDriver.h"
+#include "ui/TapPrompt.h"
 #include "ui/components/SharedUiComponents.h"
 
 namespace game {
@@ -29,7 +34,12 @@ void RegisterGameModule() {
     ComponentRegistry::Register<TestRoadDriver>("TestRoadDriver");
     RegisterSharedUiComponents();
     RegisterAppearanceComponents();
+    ComponentRegistry::Register<TapPrompt>("TapPrompt");
     RegisterRunnerPresentation();
+    RegisterRunnerGameplay();
+    RegisterRoadElements();
+    RegisterTrickComponents();
+    RegisterLevelRoadComponents();
     RegisterGameplayAssetKinds();
 }
 

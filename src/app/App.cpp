@@ -1,11 +1,13 @@
 #include "app/App.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
 #include "GameModule.h"
+#include "core/autoplay/Autoplayer.h"
 #include "core/services/AllServices.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
@@ -68,6 +70,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         ->capture_default_str();
     cli.add_flag("--gles", options.gles, "ask for an OpenGL ES 3.0 context");
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the last frame (see --frames)");
+    cli.add_flag("--autoplay", options.autoplay,
+                 "a built-in player: taps start, holds and steers, takes continue or retry, level after level");
+    cli.add_option("--levels", options.levels, "with --autoplay: quit after N levels were left")
+        ->check(CLI::NonNegativeNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -155,10 +161,20 @@ AppResult RunApp(const AppOptions& options) {
             if (!backend) spdlog::warn("stylesprint: {}; running headless instead", error);
         }
         int64_t frames = options.frames;
+        const bool autoplay = options.autoplay || (!backend && !options.headless);
+        game::Autoplayer autoplayer(options.levels);
         if (!backend) {
-            backend = std::make_unique<HeadlessBackend>();
+            auto headless = std::make_unique<HeadlessBackend>();
+            // The windowless fallback of a play request plays itself, so it shows the game running.
+            if (autoplay) headless->SetPointerDriver([&autoplayer] { autoplayer.Step(); });
+            backend = std::move(headless);
             // A headless run asked for by flag may go on for ever; a fallback must not.
             if (!options.headless && frames < 0) frames = kFallbackFrames;
+        } else if (autoplay) {
+            // In a window the built-in player's pointer joins the real one (screenshots, demos).
+            if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get())) {
+                sdl->SetPointerDriver([&autoplayer] { autoplayer.Step(); });
+            }
         }
 
         // Drawing: OpenGL in a window, the recording null renderer otherwise.
@@ -209,8 +225,21 @@ AppResult RunApp(const AppOptions& options) {
         }
         prefs.Save();
         TweenManager::Main().KillAll();
+        if (autoplay) {
+            const game::AutoplayTally& tally = autoplayer.tally();
+            result.levels = tally.levels;
+            result.won = tally.won;
+            result.lost = tally.lost;
+            result.died = tally.died;
+        }
         spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame", result.frames,
                      result.finalScene, result.msPerFrame);
+        if (autoplay) {
+            std::printf("autoplay: %d levels, %d won, %d lost, %d died, %lld frames, %.4f ms per frame\n",
+                        result.levels, result.won, result.lost, result.died, static_cast<long long>(result.frames),
+                        result.msPerFrame);
+            std::fflush(stdout);
+        }
     }
     // The services outlive every scene but not the run: they go before the store and the log.
     game::AllServices::Container().Clear();

@@ -22,6 +22,8 @@ struct AppOptions {
     std::string logLevel = "info";
     bool gles = false;
     std::string screenshot;  // PNG of the last frame (--frames), empty: none
+    bool autoplay = false;   // a built-in player plays level after level (headless)
+    int levels = 0;          // with autoplay: quit after this many levels were left (0: no limit)
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop right away
@@ -36,6 +38,8 @@ struct AppResult {
     int64_t frames = 0;
     std::string finalScene;
     double msPerFrame = 0.0;  // mean wall time of a frame's game work
+    // With autoplay: levels left and how they ended.
+    int levels = 0, won = 0, lost = 0, died = 0;
 };
 
 AppResult RunApp(const AppOptions& options);

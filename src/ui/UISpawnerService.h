@@ -1,11 +1,15 @@
 // The screen flow the game loop drives: events the screens raise and the screens the loop
-// asks for. The screens arrive with the UI; until then the loop can be driven by raising
-// these events (autoplay and tests do), and asking for a screen shows nothing.
+// asks for. Until the real screens exist, UISpawnerService stands in for them with a tap
+// prompt: the guide, start, win, lose and home "screens" are a banner whose tap is their main
+// button, and the rating display's end is relayed a moment after the finish.
 #pragma once
 
 #include "core/data/GameEnums.h"
 #include "core/levels/LevelLoadService.h"
 #include "platform/runtime/Event.h"
+
+#include <functional>
+#include <string>
 
 namespace game {
 
@@ -42,27 +46,39 @@ public:
     virtual void HideGuideScreen() = 0;
 };
 
+enum class PromptKind;
+
 class UISpawnerService final : public IUISpawnerService {
 public:
-    explicit UISpawnerService(ILevelLoadService* levelLoad) : _levelLoad(levelLoad) {}
-    void OnWin() override { Note("win screen"); }
-    void OnLose(LoseCause) override { Note("lose screen"); }
-    void OnRevive() override { Note("revive"); }
-    void ShowMainMenuScreen() override { Note("main menu"); }
-    void ShowInGameScreen() override { Note("in-game screen"); }
+    // How long the stand-in rating display "shows" before the level's outcome is asked for.
+    static constexpr float RatingDisplaySeconds = 1.5f;
+
+    explicit UISpawnerService(ILevelLoadService* levelLoad);
+    ~UISpawnerService() override;
+
+    void OnWin() override;
+    void OnLose(LoseCause cause) override;
+    void OnRevive() override { HidePrompt(); }
+    void ShowMainMenuScreen() override;
+    void ShowInGameScreen() override { HidePrompt(); }
     void ShowShopMenuScreen() override { Note("shop"); }
-    void ShowGuideScreen() override { Note("guide"); }
+    void ShowGuideScreen() override;
     void ShowRewardScreen() override { Note("reward screen"); }
-    void ShowHomeBuildScreen() override { Note("home build screen"); }
+    void ShowHomeBuildScreen() override;
     void ShowHomeItemUpgradeScreen(const ItemUpgradeData&) override { Note("home item upgrade screen"); }
     void RelationshipDisplay() override { Note("relationship display"); }
     void HideRewardScreen() override {}
     void HideShopMenuScreen() override {}
-    void HideGuideScreen() override {}
+    void HideGuideScreen() override { HidePrompt(); }
 
 private:
     static void Note(const char* screen);
+    void Prompt(PromptKind kind, std::string title, std::string hint, std::function<void()> onTap);
+    void HidePrompt();
+    void OnLevelFinished();
+
     ILevelLoadService* _levelLoad;
+    engine::Subscription _finishSubscription;
 };
 
 }  // namespace game

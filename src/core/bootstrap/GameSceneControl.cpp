@@ -1,6 +1,12 @@
 #include "core/bootstrap/GameSceneControl.h"
 
+#include "core/levels/LevelSetup.h"
 #include "platform/object/World.h"
+#include "runner/CameraController.h"
+#include "runner/Ken.h"
+#include "runner/PlayerBase.h"
+#include "runner/rival/OpponentBase.h"
+#include "runner/road/Finish.h"
 
 namespace game {
 
@@ -11,10 +17,22 @@ GameSceneControl* GameSceneControl::Instance() {
 
 void GameSceneControl::InitGameWorld(const LevelBuilder* levelData, LevelSetup* levelSetup, engine::GameObject* player,
                                      engine::GameObject* opponent) {
-    if (levelData) _levelMeta = levelData->metaData;
+    _player = player ? player->GetComponent<PlayerBase>() : nullptr;
+    _opponent = opponent ? opponent->GetComponent<OpponentBase>() : nullptr;
     _currentLevel = levelSetup;
-    _player = player;
-    _opponent = opponent;
+    if (levelData) _levelMeta = levelData->metaData;
+    // The saved level is the runner level to come back to; the house scene is a home level.
+    if (IsHomeScene()) _levelMeta.levelType = LevelType::HomeBuild;
+    if (CameraController* cameras = cameraController.Get()) {
+        cameras->Initialize(player ? &player->transform() : nullptr);
+    }
+    if (Finish* f = finish.Get()) f->Initialize(levelSetup ? levelSetup->levelSpline.Get() : nullptr);
+    // The partner waits on the finish's winner platform; the finish knows where the dialog is.
+    if (!ken && finish) ken = finish->GetComponentInChildren<Ken>();
+    if (Ken* partner = ken.Get()) {
+        if (!partner->dialogPoint && finish) partner->dialogPoint = finish->dialogPoint;
+        partner->Initialize(_levelMeta);
+    }
 }
 
 }  // namespace game

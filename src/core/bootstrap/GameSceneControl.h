@@ -4,15 +4,18 @@
 #pragma once
 
 #include "core/data/LevelsStorage.h"
+#include "core/levels/LevelSetup.h"
+#include "runner/CameraController.h"
+#include "runner/Ken.h"
+#include "runner/PlayerBase.h"
+#include "runner/rival/OpponentBase.h"
+#include "runner/road/Finish.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Event.h"
 
 namespace game {
 
-class PlayerBase;
-class OpponentBase;
-class LevelSetup;
 
 class GameSceneControl : public engine::Component {
 public:
@@ -20,9 +23,9 @@ public:
     engine::Event<bool> OnAppFocus;
 
     LevelType levelType = LevelType::Regular;
-    engine::Ref<engine::GameObject> cameraController;
-    engine::Ref<engine::GameObject> finish;
-    engine::Ref<engine::GameObject> ken;
+    engine::Ref<CameraController> cameraController;
+    engine::Ref<Finish> finish;
+    engine::Ref<Ken> ken;
     engine::Ref<engine::GameObject> roomsHolder;
     engine::Ref<engine::GameObject> petsHolder;
 
@@ -38,11 +41,14 @@ public:
     // The scene's one instance (null when the scene has none).
     static GameSceneControl* Instance();
 
+    // Takes the built world: keeps the runners and the road, points the cameras at the heroine,
+    // puts the finish at the end of the road and tells the partner which level this is.
     void InitGameWorld(const LevelBuilder* levelData, LevelSetup* levelSetup, engine::GameObject* player,
                        engine::GameObject* opponent);
-    engine::GameObject* Player() const { return _player.Get(); }
-    engine::GameObject* Opponent() const { return _opponent.Get(); }
-    LevelSetup* CurrentLevel() const { return _currentLevel; }
+    PlayerBase* Player() const { return _player.Get(); }
+    OpponentBase* Opponent() const { return _opponent.Get(); }
+    LevelSetup* CurrentLevel() const { return _currentLevel.Get(); }
+    Finish* GetFinish() const { return finish.Get(); }
     const LevelMetaData& LevelMeta() const { return _levelMeta; }
 
     bool IsRunnerScene() const { return LevelMetaData::IsRunnerLevel(levelType); }
@@ -52,9 +58,9 @@ public:
     void OnApplicationFocus(bool hasFocus) override { OnAppFocus.Raise(hasFocus); }
 
 private:
-    engine::Ref<engine::GameObject> _player;
-    engine::Ref<engine::GameObject> _opponent;
-    LevelSetup* _currentLevel = nullptr;
+    engine::Ref<PlayerBase> _player;
+    engine::Ref<OpponentBase> _opponent;
+    engine::Ref<LevelSetup> _currentLevel;
     LevelMetaData _levelMeta;
 };
 

@@ -31,9 +31,12 @@ public:
     void Exit() override {}
     const char* TypeName() const override { return "game::LoadLevelState"; }
 
+    // Builds the level into the loaded scene: its road (or the one placed in the scene), the
+    // heroine, the rival on two-road levels, the location decoration, all initialised in order.
+    void BuildWorld();
+
 private:
     void OnLoaded();
-    void InitGameWorld();
     void InformProgressReaders();
 
     IGameStateMachine* _stateMachine;

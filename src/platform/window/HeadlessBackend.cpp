@@ -10,6 +10,7 @@ namespace engine {
 void HeadlessBackend::PollEvents() {
     Input::BeginFrame();
     if (_pointer) _pointer->Step();
+    if (_driver) _driver();
     PublishPointerToUi(Screen::height());
 }
 

@@ -2,6 +2,8 @@
 // is shown, so the same seed and inputs give the same run; used by tests, tools and CI.
 #pragma once
 
+#include <functional>
+
 #include "platform/runtime/FrameLoop.h"
 
 namespace engine {
@@ -18,9 +20,13 @@ public:
 
     // A pointer played frame by frame (tests, autoplay); null for none. Not owned.
     void SetScriptedPointer(ScriptedPointer* pointer) { _pointer = pointer; }
+    // Called each frame after the input was reset, to feed pointer events computed from the game
+    // itself (a built-in player); empty for none.
+    void SetPointerDriver(std::function<void()> driver) { _driver = std::move(driver); }
 
 private:
     ScriptedPointer* _pointer = nullptr;
+    std::function<void()> _driver;
 };
 
 }  // namespace engine

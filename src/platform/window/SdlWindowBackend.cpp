@@ -106,6 +106,7 @@ void SdlWindowBackend::PollEvents() {
         }
     }
     Screen::SetSize(_drawableWidth, _drawableHeight);
+    if (_driver) _driver();
     PublishPointerToUi(_drawableHeight);
 }
 

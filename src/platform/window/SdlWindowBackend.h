@@ -4,6 +4,7 @@
 // swaps with vsync when available and a sleep that holds the target frame rate otherwise.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,11 +37,15 @@ public:
     void SetClearColor(const Color& color) { _clear = color; }
     int drawableWidth() const { return _drawableWidth; }
     int drawableHeight() const { return _drawableHeight; }
+    // Called each frame after the window's events, to feed pointer events computed from the
+    // game itself (a built-in player, e.g. for screenshots of a level in play); empty for none.
+    void SetPointerDriver(std::function<void()> driver) { _driver = std::move(driver); }
 
 private:
     SdlWindowBackend() = default;
     void RefreshDrawableSize();
 
+    std::function<void()> _driver;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _vsync = false;

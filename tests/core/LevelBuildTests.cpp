@@ -1,0 +1,122 @@
+// Level construction from the real content: every level of the list builds its road, its
+// heroine and (only on two-road regular levels) its rival, initialises them and hands the rating
+// the right runners; the house builds neither road nor rival.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GameModule.h"
+#include "core/assets/IAssets.h"
+#include "core/bootstrap/GameSceneControl.h"
+#include "core/data/StaticDataService.h"
+#include "core/factory/GameFactory.h"
+#include "core/states/LoadLevelState.h"
+#include "platform/EngineModule.h"
+#include "platform/assets/Resources.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/ObjectTemplate.h"
+#include "platform/object/World.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Time.h"
+#include "runner/PlayerBase.h"
+#include "runner/rival/OpponentBase.h"
+
+namespace game {
+namespace {
+
+class RecordingRating final : public IRatingSystem {
+public:
+    PlayerBase* player = nullptr;
+    OpponentBase* opponent = nullptr;
+    LevelMetaData meta;
+    int initialized = 0;
+    void Initialize(PlayerBase* p, OpponentBase* o, const LevelMetaData& m) override {
+        player = p;
+        opponent = o;
+        meta = m;
+        ++initialized;
+    }
+    void ClearUp() override {}
+    void Rate() override {}
+    bool PassWinCondition() override { return false; }
+    const std::vector<std::string>& Criterias() const override { return _none; }
+    const EntityRating& PlayerRating() const override { return _rating; }
+    const EntityRating& OpponentRating() const override { return _rating; }
+
+private:
+    std::vector<std::string> _none;
+    EntityRating _rating;
+};
+
+class LevelBuildTest : public ::testing::Test {
+protected:
+    LevelBuildTest() {
+        engine::Resources::SetRoot(STYLESPRINT_ASSETS);
+        engine::RegisterEngineModule();
+        RegisterGameModule();
+        engine::Time::Reset();
+        staticData.Load();
+        progress.SetProgress(std::make_unique<PlayerProgress>());
+    }
+    ~LevelBuildTest() override { AllServices::Container().Clear(); }
+
+    // The parts of a level scene that the build uses, then the build for the saved level `index`.
+    void Build(int index, LevelType sceneType) {
+        progress.Progress()->levelData.levelDataIndex = index;
+        auto* control = world.CreateGameObject("GameSceneControl")->AddComponent<GameSceneControl>();
+        control->levelType = sceneType;
+        if (engine::GameObject* finish = engine::Instantiate(std::string("Templates/Runner/Finish"))) {
+            control->finish = finish->GetComponent<Finish>();
+        }
+        state.BuildWorld();
+        scene = control;
+    }
+
+    engine::World world;
+    StaticDataService staticData;
+    PersistentProgressService progress;
+    AssetProvider assets;
+    GameFactory factory{&assets, nullptr};
+    RecordingRating rating;
+    LoadLevelState state{nullptr, nullptr, &factory, &progress, &staticData, nullptr, &rating};
+    GameSceneControl* scene = nullptr;
+};
+
+TEST_F(LevelBuildTest, EveryLevelBuildsItsRoadHeroineAndRivalOnlyWhereItRaces) {
+    const LevelsStorage* storage = staticData.ForLevelsStorage();
+    ASSERT_NE(storage, nullptr);
+    ASSERT_FALSE(storage->levels.empty());
+    for (int i = 0; i < static_cast<int>(storage->levels.size()); ++i) {
+        SCOPED_TRACE("level index " + std::to_string(i));
+        const LevelBuilder* level = staticData.ForLevel(i);
+        ASSERT_NE(level, nullptr);
+        world.ResetActiveScene("Level");
+        const LevelType sceneType = level->metaData.levelType;
+        Build(i, sceneType);
+        ASSERT_NE(scene->CurrentLevel(), nullptr) << "a runner level has a road";
+        EXPECT_EQ(scene->CurrentLevel()->MetaData().levelType, level->metaData.levelType);
+        ASSERT_NE(scene->Player(), nullptr);
+        EXPECT_NE(scene->Player()->Movement()->baseSpline(), nullptr) << "the heroine rides the level's road";
+        const bool races = level->metaData.IsOpponentLevel();
+        EXPECT_EQ(scene->Opponent() != nullptr, races);
+        EXPECT_EQ(rating.player, scene->Player());
+        EXPECT_EQ(rating.opponent, scene->Opponent());
+        EXPECT_EQ(rating.meta.levelType, level->metaData.levelType);
+        if (races) {
+            EXPECT_NE(scene->Opponent()->Movement()->baseSpline(), nullptr);
+        }
+    }
+}
+
+TEST_F(LevelBuildTest, TheHouseBuildsNoRoadAndNoRival) {
+    Build(0, LevelType::HomeBuild);
+    EXPECT_EQ(scene->CurrentLevel(), nullptr);
+    EXPECT_EQ(scene->Opponent(), nullptr);
+    EXPECT_EQ(scene->LevelMeta().levelType, LevelType::HomeBuild);
+    EXPECT_EQ(rating.meta.levelType, LevelType::HomeBuild);
+    EXPECT_EQ(rating.initialized, 1);
+}
+
+}  // namespace
+}  // namespace game
