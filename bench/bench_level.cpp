@@ -141,7 +141,9 @@ void BM_FrameWhileBothRun(benchmark::State& st) {
     for (auto _ : st) {
         Input::BeginFrame();
         // Steer gently from side to side, as a player would.
-        Input::FeedPointerMove(270.f + ((frames++ / 30) % 2 ? 2.f : -2.f) * static_cast<float>(frames % 30), 400.f);
+        ++frames;
+        const float sway = ((frames / 30) % 2 ? 2.f : -2.f) * static_cast<float>(frames % 30);
+        Input::FeedPointerMove(270.f + sway, 400.f);
         loop.RunFrame(1.0 / 60.0);
         // Start over before the end of the road, so every measured frame is one of running.
         if (frames % 1800 == 0) {
@@ -154,6 +156,10 @@ void BM_FrameWhileBothRun(benchmark::State& st) {
             st.ResumeTiming();
         }
     }
+    // Proof that the frames measured were frames of running: how far along the road both got.
+    game::GameSceneControl* control = game::GameSceneControl::Instance();
+    if (control && control->Player()) st.counters["heroine_z"] = control->Player()->transform().position().z;
+    if (control && control->Opponent()) st.counters["rival_z"] = control->Opponent()->transform().position().z;
     Input::ResetForTests();
 }
 BENCHMARK(BM_FrameWhileBothRun)->Unit(benchmark::kMicrosecond);

@@ -159,6 +159,23 @@ TEST_F(AppTest, ALevelSceneStartedDirectlyBootsTheWholeGame) {
     EXPECT_EQ(log.Count(spdlog::level::err, "LoadProgressState: Enter"), 1u) << "one bootstrapper only";
 }
 
+TEST_F(AppTest, AutoplayPlaysLevelsThroughToContinueOrRetryAndSavesWhatWasEarned) {
+    options.frames = -1;
+    options.autoplay = true;
+    options.levels = 3;
+    const app::AppResult result = app::RunApp(options);
+    ASSERT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.levels, 3);
+    EXPECT_EQ(result.won + result.lost + result.died, 3);
+    EXPECT_GE(result.won, 1) << "the first level is a free-choice run, won at the finish";
+    EXPECT_GT(result.frames, 0);
+    const game::PlayerProgress progress = StoredProgress(dir);
+    EXPECT_GE(progress.levelData.levelLoopIndex, 2) << "a won level moves the loop on";
+    EXPECT_TRUE(progress.metaData.guideShowed);
+    // New progress starts with the meta settings' start money (100); pickups on the road add to it.
+    EXPECT_GT(progress.metaData.money, 100.f);
+}
+
 TEST(ShippedContentTest, EveryAssetPassesItsChecks) {
     Resources::SetRoot(STYLESPRINT_ASSETS);
     RegisterEngineModule();
