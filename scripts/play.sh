@@ -6,5 +6,5 @@ binary="$1"; shift
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$binary" "$@"
 fi
-echo "make play: no display found (DISPLAY is unset); running a headless session of 600 frames instead."
-exec "$binary" --headless --frames 600 "$@"
+echo "make play: no display found (DISPLAY is unset); autoplaying two levels headless instead."
+exec "$binary" --headless --autoplay --levels 2 "$@"
