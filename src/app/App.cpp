@@ -45,6 +45,8 @@ using namespace engine;
 
 // How long a windowless fallback run lasts when no --frames was given (10 s of game time).
 constexpr int64_t kFallbackFrames = 600;
+// The most an autoplayed level may take (two minutes at 60 frames a second).
+constexpr int64_t kAutoplayFramesPerLevel = 7200;
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "stylesprint";
@@ -162,6 +164,8 @@ AppResult RunApp(const AppOptions& options) {
         }
         int64_t frames = options.frames;
         const bool autoplay = options.autoplay || (!backend && !options.headless);
+        // A level the built-in player cannot finish must not keep a run going for ever.
+        if (autoplay && options.levels > 0 && frames < 0) frames = static_cast<int64_t>(options.levels) * kAutoplayFramesPerLevel;
         game::Autoplayer autoplayer(options.levels);
         if (!backend) {
             auto headless = std::make_unique<HeadlessBackend>();
