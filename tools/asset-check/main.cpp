@@ -11,7 +11,6 @@
 #include "GameModule.h"
 #include "core/data/LevelsStorage.h"
 #include "core/levels/LevelBaker.h"
-#include "core/levels/LevelRoadModule.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"
@@ -55,7 +54,6 @@ int main(int argc, char** argv) {
     engine::Resources::SetRoot(assets);
     engine::RegisterEngineModule();
     game::RegisterGameModule();
-    game::RegisterLevelRoadComponents();
 
     engine::AssetCatalog::Report report = engine::AssetCatalog::CheckAll();
     CheckBakedLevels(report);

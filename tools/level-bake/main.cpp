@@ -16,7 +16,6 @@
 
 #include "GameModule.h"
 #include "core/levels/LevelBaker.h"
-#include "core/levels/LevelRoadModule.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
 
@@ -72,7 +71,6 @@ int main(int argc, char** argv) {
     engine::Resources::SetRoot(assets);
     engine::RegisterEngineModule();
     game::RegisterGameModule();
-    game::RegisterLevelRoadComponents();
 
     std::vector<std::string> levels;
     for (const std::string& name : names) levels.push_back(LevelPath(name));
