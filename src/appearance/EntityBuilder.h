@@ -7,6 +7,7 @@
 #include "appearance/ColorMorph.h"
 #include "appearance/ICustomizer.h"
 #include "appearance/MorphSeams.h"
+#include "appearance/rating/RatingSeams.h"
 #include "appearance/ScaleMorph.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
@@ -18,7 +19,7 @@ namespace game {
 class IFXService;
 struct CustomizersData;
 
-class EntityBuilder : public engine::Component {
+class EntityBuilder : public engine::Component, public IRatedLook {
 public:
     engine::Ref<engine::Transform> model;
     engine::Ref<engine::Transform> fxPoint;
@@ -36,10 +37,10 @@ public:
     bool TransformHappened() const { return _transformHappened; }
 
     // The rating's queries.
-    bool CheckCloth(ClothCategory category, OutfitType type) const;
-    bool CheckColor(SkinColorType colorType) const;
-    bool CheckBodyPart(BodyPart part) const;
-    bool WasOutfitUpgraded() const;
+    bool CheckCloth(ClothCategory category, OutfitType type) const override;
+    bool CheckColor(SkinColorType colorType) const override;
+    bool CheckBodyPart(BodyPart part) const override;
+    bool WasOutfitUpgraded() const override;
 
     void OnTriggerEnter(engine::Collider& other) override;
     void Fields(engine::FieldVisitor& v) override;
