@@ -3,6 +3,7 @@
 #include "GameModule.h"
 
 #include "appearance/AppearanceModule.h"
+#include "appearance/clothes/ClothesModule.h"
 #include "core/bootstrap/Game.h"
 #include "core/bootstrap/GameSceneControl.h"
 #include "core/levels/LevelRoadModule.h"
@@ -34,6 +35,7 @@ void RegisterGameModule() {
     ComponentRegistry::Register<TestRoadDriver>("TestRoadDriver");
     RegisterSharedUiComponents();
     RegisterAppearanceComponents();
+    RegisterClothesComponents();
     ComponentRegistry::Register<TapPrompt>("TapPrompt");
     RegisterRunnerPresentation();
     RegisterRunnerGameplay();

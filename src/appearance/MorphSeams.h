@@ -56,6 +56,9 @@ public:
     virtual void InitializeSetup(const BodySetupData* bodySetup) = 0;
     virtual void DoMorph(BodyPart part, SexType sexType) = 0;
     virtual bool HasPart(BodyPart part) const = 0;
+    // Refits the head to the spine's scale (after a hair change); entities without a head to
+    // keep ignore it.
+    virtual void KeepHead(bool /*byTween*/) {}
 };
 
 // The makeup mirror on the road.
