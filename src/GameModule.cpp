@@ -19,6 +19,7 @@
 #include "runner/tricks/TricksModule.h"
 #include "runner/TestRoadDriver.h"
 #include "ui/TapPrompt.h"
+#include "ui/framework/ScreenFrameworkModule.h"
 #include "ui/components/SharedUiComponents.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void RegisterGameModule() {
     ComponentRegistry::Register<OpponentMovement>("OpponentMovement");
     ComponentRegistry::Register<TestRoadDriver>("TestRoadDriver");
     RegisterSharedUiComponents();
+    RegisterScreenFramework();
     RegisterAppearanceComponents();
     RegisterClothesComponents();
     ComponentRegistry::Register<TapPrompt>("TapPrompt");
