@@ -76,6 +76,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                  "a built-in player: taps start, holds and steers, takes continue or retry, level after level");
     cli.add_option("--levels", options.levels, "with --autoplay: quit after N levels were left")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--autoplay-skill", options.autoplaySkill,
+                   "with --autoplay: 0..1, how often it steers towards the right gate of a pair")
+        ->check(CLI::Range(0.f, 1.f))
+        ->capture_default_str();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -166,7 +170,7 @@ AppResult RunApp(const AppOptions& options) {
         const bool autoplay = options.autoplay || (!backend && !options.headless);
         // A level the built-in player cannot finish must not keep a run going for ever.
         if (autoplay && options.levels > 0 && frames < 0) frames = static_cast<int64_t>(options.levels) * kAutoplayFramesPerLevel;
-        game::Autoplayer autoplayer(options.levels);
+        game::Autoplayer autoplayer(options.levels, options.autoplaySkill, Random::GetSeed());
         if (!backend) {
             auto headless = std::make_unique<HeadlessBackend>();
             // The windowless fallback of a play request plays itself, so it shows the game running.

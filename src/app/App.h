@@ -24,6 +24,7 @@ struct AppOptions {
     std::string screenshot;  // PNG of the last frame (--frames), empty: none
     bool autoplay = false;   // a built-in player plays level after level (headless)
     int levels = 0;          // with autoplay: quit after this many levels were left (0: no limit)
+    float autoplaySkill = 0.8f;  // with autoplay: how often it heads for the right gate of a pair
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop right away

@@ -16,7 +16,12 @@
 #include "runner/PlayerMovement.h"
 #include "runner/road/Money.h"
 #include "runner/road/Obstacle.h"
+#include "appearance/ICustomizer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/TapPrompt.h"
+#include "ui/framework/UiEventSystem.h"
+#include "ui/framework/UiScreenManager.h"
 
 namespace game {
 
@@ -35,6 +40,12 @@ engine::Vector2 ScreenCentre() {
 
 void Autoplayer::Step() {
     if (_quitAsked) return;
+    if (_releaseNext) {
+        _releaseNext = false;
+        Release();
+        return;
+    }
+    if (PressScreenButton()) return;
     game::TapPrompt* prompt = game::TapPrompt::Instance();
     if (prompt && prompt->kind() != PromptKind::None) {
         if (prompt->Armed()) {
@@ -84,24 +95,109 @@ void Autoplayer::PressPrompt() {
     }
 }
 
+namespace {
+
+// The buttons it knows, by object name, and what pressing each one means for the tally.
+struct KnownButton {
+    const char* name;
+    PromptKind meaning;
+};
+constexpr KnownButton kButtons[] = {
+    {"CloseButton", PromptKind::Guide},     {"StartButton", PromptKind::Start},
+    {"ContinueButton", PromptKind::Win},    {"RetryButton", PromptKind::LoseDie},
+    {"DoneButton", PromptKind::Home},
+};
+
+}  // namespace
+
+bool Autoplayer::PressScreenButton() {
+    ui::UiScreenManager* screens = ui::UiScreenManager::Instance();
+    if (!screens) return false;
+    std::vector<ui::AnimatedScreen*> live = screens->ActiveScreens();
+    if (live.empty()) return false;
+    // Touches are ignored while a screen animates: wait (and keep running) like a player would.
+    if (ui::UiEventSystem::IsBlocked()) return false;
+    for (const KnownButton& known : kButtons) {
+        for (auto it = live.rbegin(); it != live.rend(); ++it) {
+            for (engine::Button* button : (*it)->gameObject().GetComponentsInChildren<engine::Button>()) {
+                if (button->gameObject().name() != known.name || !button->interactable) continue;
+                auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+                if (!rect) continue;
+                if (_held) {
+                    Release();  // a press is a fresh touch
+                    return true;
+                }
+                const engine::UiRect r = rect->screenRect();
+                // Screen rects count y from the top; the pointer counts it from the bottom.
+                const engine::Vector2 at{r.x + r.width * 0.5f,
+                                         static_cast<float>(engine::Screen::height()) - (r.y + r.height * 0.5f)};
+                PromptKind meaning = known.meaning;
+                if (meaning == PromptKind::LoseDie) {
+                    GameSceneControl* scene = GameSceneControl::Instance();
+                    PlayerBase* player = scene ? scene->Player() : nullptr;
+                    if (player && !player->Dead()) meaning = PromptKind::LoseRating;
+                }
+                switch (meaning) {
+                    case PromptKind::Win: ++_tally.won; ++_tally.levels; break;
+                    case PromptKind::LoseRating: ++_tally.lost; ++_tally.levels; break;
+                    case PromptKind::LoseDie: ++_tally.died; ++_tally.levels; break;
+                    case PromptKind::Home: ++_tally.levels; break;
+                    default: break;
+                }
+                // The start press is also the run's first stride: the finger stays down.
+                Tap(at, /*keepHeld=*/meaning == PromptKind::Start);
+                if (meaning != PromptKind::Start && meaning != PromptKind::Guide && _levelLimit > 0 &&
+                    _tally.levels >= _levelLimit) {
+                    _quitAsked = true;
+                    engine::Application::RequestQuit();
+                }
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Autoplayer::Tap(const engine::Vector2& at, bool keepHeld) {
+    _pointer = at;
+    engine::Input::FeedPointerMove(at.x, at.y);
+    engine::Input::FeedPointerDown(at.x, at.y);
+    _held = true;
+    _releaseNext = !keepHeld;
+}
+
 void Autoplayer::ScanRoad(GameSceneControl& scene, engine::Spline& road) {
     (void)scene;
     _things.clear();
     const float length = road.CalculateLength();
     engine::World* world = engine::World::CurrentOrNull();
     if (!world || length <= 0.f) return;
-    auto add = [&](const engine::Vector3& p, bool kills) {
+    auto add = [&](const engine::Vector3& p, Kind kind) {
         const engine::SplineSample s = road.Project(p);
-        _things.push_back({static_cast<float>(s.percent) * length, glm::dot(p - s.position, s.right), kills});
+        _things.push_back({static_cast<float>(s.percent) * length, glm::dot(p - s.position, s.right), kind});
     };
     for (Obstacle* o : world->FindObjectsOfType<Obstacle>()) {
-        if (o->obstacleType == ObstacleType::Kill) add(o->transform().position(), true);
+        if (o->obstacleType == ObstacleType::Kill) add(o->transform().position(), Kind::Kill);
     }
-    for (Money* m : world->FindObjectsOfType<Money>()) add(m->transform().position(), false);
+    for (Money* m : world->FindObjectsOfType<Money>()) add(m->transform().position(), Kind::Coin);
+    // The gates on her road (the rival's lie 6 to the side and never come into her lanes).
+    for (engine::Component* c : world->FindObjectsOfType<engine::Component>()) {
+        const auto* gate = dynamic_cast<const ICustomizer*>(c);
+        if (!gate) continue;
+        add(c->transform().position(), gate->Right() ? Kind::RightGate : Kind::WrongGate);
+    }
+    _pairChoices.clear();
     _targetLane = 0.f;
 }
 
-float Autoplayer::ChooseLane(float along, float current) const {
+bool Autoplayer::WantsRight(float along) {
+    const int key = static_cast<int>(along / GatePairSpan);
+    auto it = _pairChoices.find(key);
+    if (it == _pairChoices.end()) it = _pairChoices.emplace(key, _random.Value() < _skill).first;
+    return it->second;
+}
+
+float Autoplayer::ChooseLane(float along, float current) {
     float best = _targetLane;
     float bestScore = -1e9f;
     for (float lane : Lanes) {
@@ -110,10 +206,19 @@ float Autoplayer::ChooseLane(float along, float current) const {
         for (const RoadThing& t : _things) {
             const float ahead = t.along - along;
             if (ahead < -1.f || ahead > LookAhead) continue;
-            if (t.kills) {
-                if (std::fabs(t.lateral - lane) < ObstacleClearance) blocked = true;
-            } else if (std::fabs(t.lateral - lane) < 0.8f) {
-                score += 1.f - ahead / (2.f * LookAhead);
+            const float near = std::fabs(t.lateral - lane);
+            switch (t.kind) {
+                case Kind::Kill:
+                    if (near < ObstacleClearance) blocked = true;
+                    break;
+                case Kind::Coin:
+                    if (near < 0.8f) score += 1.f - ahead / (2.f * LookAhead);
+                    break;
+                case Kind::RightGate:
+                case Kind::WrongGate:
+                    // A gate decides the look: it outweighs any coins.
+                    if (near < 0.9f && ahead >= 0.f && (t.kind == Kind::RightGate) == WantsRight(t.along)) score += 5.f;
+                    break;
             }
         }
         if (blocked) continue;

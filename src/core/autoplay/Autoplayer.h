@@ -1,14 +1,18 @@
 // Autoplayer: a built-in player for headless runs, benchmarks and smoke tests. Each frame, before
-// the game reads its input, it feeds the pointer as a player's finger would: it taps whatever the
-// screen asks to be tapped (start, continue, retry), holds the pointer down while the heroine
+// the game reads its input, it feeds the pointer as a player's finger would: it presses the
+// screens' buttons where they are drawn (start, close, continue, retry), holds it down while the heroine
 // runs and drags it sideways to steer her away from killing obstacles and towards money. It
 // counts the levels it leaves and how each ended, and asks the game to quit after a set number.
+// At each pair of gates it heads for the right one with the probability `skill` (else for the
+// wrong one), so runs at a skill below 1 win some levels and lose others.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/runtime/Random.h"
 
 namespace engine {
 class Spline;
@@ -35,8 +39,13 @@ public:
     // Sideways clearance from a killing obstacle's centre.
     static constexpr float ObstacleClearance = 1.5f;
 
-    // levelLimit <= 0: play until the game is quit otherwise.
-    explicit Autoplayer(int levelLimit) : _levelLimit(levelLimit) {}
+    // Gates closer than this along the road count as one pair to choose from.
+    static constexpr float GatePairSpan = 3.f;
+
+    // levelLimit <= 0: play until the game is quit otherwise. `skill` in 0..1; `seed` drives its
+    // choices (its own source, so autoplay leaves the game's random draws alone).
+    explicit Autoplayer(int levelLimit, float skill = 0.8f, uint64_t seed = 1)
+        : _levelLimit(levelLimit), _skill(skill), _random(seed) {}
 
     // Feeds this frame's pointer events; call after the input was reset for the frame.
     void Step();
@@ -44,20 +53,29 @@ public:
     const AutoplayTally& tally() const { return _tally; }
 
 private:
+    enum class Kind { Kill, Coin, RightGate, WrongGate };
     struct RoadThing {
         float along;    // distance from the road's start
         float lateral;  // sideways offset from the road's centre (right positive)
-        bool kills;
+        Kind kind;
     };
 
     void PressPrompt();
+    // Presses the first live button it knows on the screens shown now; false when there is none.
+    bool PressScreenButton();
+    void Tap(const engine::Vector2& at, bool keepHeld);
     void Run(PlayerBase& player, engine::Spline& road);
     void ScanRoad(GameSceneControl& scene, engine::Spline& road);
-    float ChooseLane(float along, float current) const;
+    float ChooseLane(float along, float current);
+    // Whether she goes for the right gate of the pair at `along` (drawn once per pair).
+    bool WantsRight(float along);
     void Hold(float x);
     void Release();
 
     int _levelLimit;
+    float _skill;
+    engine::RandomSource _random;
+    std::map<int, bool> _pairChoices;  // by the pair's distance along the road, rounded down
     AutoplayTally _tally;
     bool _held = false;
     engine::Vector2 _pointer{0.f};
@@ -66,6 +84,7 @@ private:
     std::vector<RoadThing> _things;
     float _targetLane = 0.f;
     bool _quitAsked = false;
+    bool _releaseNext = false;  // a tap's finger comes up on the next frame
 };
 
 }  // namespace game
