@@ -4,6 +4,7 @@
 
 #include "appearance/AppearanceModule.h"
 #include "appearance/clothes/ClothesModule.h"
+#include "appearance/gates/GatesModule.h"
 #include "core/bootstrap/Game.h"
 #include "core/bootstrap/GameSceneControl.h"
 #include "core/levels/LevelRoadModule.h"
@@ -38,6 +39,7 @@ void RegisterGameModule() {
     RegisterScreenFramework();
     RegisterAppearanceComponents();
     RegisterClothesComponents();
+    RegisterGateComponents();
     ComponentRegistry::Register<TapPrompt>("TapPrompt");
     RegisterRunnerPresentation();
     RegisterRunnerGameplay();

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <limits>
+#include <map>
 #include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "appearance/OutfitsStorage.h"
 #include "core/data/StaticDataService.h"
 #include "core/levels/LevelSetup.h"
 #include "core/levels/ObjectSpawner.h"
@@ -117,16 +120,18 @@ public:
         _double = _level.metaData.levelTrackType == LevelTrackType::Double;
 
         const std::string templateName = LastPart(_level.prefab.path);
+        Json player, opponent;
+        PlaceObjects(player, opponent);
+        const bool hasGates = !_playerGates.empty() || !_opponentGates.empty();
         Json root;
         root["name"] = templateName.empty() ? LastPart(_levelPath) : templateName;
-        root["components"] = Json::array({SetupComponent(), SpawnerComponent()});
+        root["components"] = Json::array({SetupComponent(hasGates), SpawnerComponent()});
+        if (hasGates) root["components"].push_back(ConfigurerComponent());
         Json children = Json::array();
         children.push_back(SplineNode("LevelSpline", shape.points));
         children.push_back(RoadsNode());
         children.push_back(PreRoadsNode());
         children.push_back(OpponentPointNode());
-        Json player, opponent;
-        PlaceObjects(player, opponent);
         children.push_back(PlacerNode("PlayerObjects", 0.f, std::move(player)));
         children.push_back(PlacerNode("OpponentObjects", ObjectSpawner::opponentOffset.x, std::move(opponent)));
         root["children"] = std::move(children);
@@ -182,16 +187,24 @@ private:
         return true;
     }
 
-    Json SetupComponent() const {
+    Json SetupComponent(bool hasGates) const {
         Json c;
         c["type"] = "LevelSetup";
         c["builder"] = _levelPath;
         c["spawner"] = ".";
-        c["customizablesConfigurer"] = nullptr;
+        c["customizablesConfigurer"] = hasGates ? Json(".") : Json(nullptr);
         c["levelSpline"] = "LevelSpline";
         c["roads"] = _double ? Json::array({"Roads/PlayerRoad", "Roads/OpponentRoad"}) : Json::array({"Roads/PlayerRoad"});
         c["preRoads"] = Json::array({"PreRoads/PreRoad", "PreRoads/Ground"});
         c["opponentPoint"] = "OpponentPoint";
+        return c;
+    }
+
+    Json ConfigurerComponent() const {
+        Json c;
+        c["type"] = "CustomizablesConfigurer";
+        c["playerCustomizers"] = _playerGates;
+        c["opponentCustomizers"] = _opponentGates;
         return c;
     }
 
@@ -345,6 +358,221 @@ private:
         return {};
     }
 
+    // ---- gates: the gate template inlined, its gate component set from the authored object ----
+
+    static bool IsGate(ObjectID id) {
+        const std::string name = NameOf(id);
+        return name.rfind("Gate", 0) == 0 || name.rfind("ThreeD", 0) == 0 || id == ObjectID::MakeupMirror;
+    }
+
+    static bool HasPath(const Json& node, const std::string& path) {
+        const Json* at = &node;
+        size_t start = 0;
+        while (start <= path.size()) {
+            const size_t slash = path.find('/', start);
+            const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            const Json* found = nullptr;
+            if (at->contains("children")) {
+                for (const Json& child : (*at)["children"]) {
+                    if (child.value("name", std::string()) == part) {
+                        found = &child;
+                        break;
+                    }
+                }
+            }
+            if (!found) return false;
+            at = found;
+            if (slash == std::string::npos) return true;
+            start = slash + 1;
+        }
+        return false;
+    }
+
+    // References inside a template name objects from its root; inlined, they start at the level's.
+    // Only the gates' reference fields are moved, so that a value that happens to match a child's
+    // name (an enum, a text) stays as it is.
+    static bool IsReferenceField(const std::string& key) {
+        static const std::set<std::string> keys{"fXPoint", "icon",   "wall",     "label",  "valueText",
+                                                "renderer", "holder", "collider", "target", "mover"};
+        return keys.count(key) != 0;
+    }
+    static void Relocate(Json& node, const std::string& prefix, const Json& gateRoot) {
+        auto move = [&](Json& value) {
+            if (!value.is_string()) return;
+            const std::string path = value.get<std::string>();
+            if (path == ".") {
+                value = prefix;
+            } else if (!path.empty() && HasPath(gateRoot, path)) {
+                value = prefix + "/" + path;
+            }
+        };
+        if (node.contains("components")) {
+            for (Json& component : node["components"]) {
+                for (auto it = component.begin(); it != component.end(); ++it) {
+                    if (!IsReferenceField(it.key())) continue;
+                    if (it->is_array()) {
+                        for (Json& element : *it) move(element);
+                    } else {
+                        move(*it);
+                    }
+                }
+            }
+        }
+        if (node.contains("children")) {
+            for (Json& child : node["children"]) Relocate(child, prefix, gateRoot);
+        }
+    }
+
+    const Json* GateTemplate(const std::string& path) {
+        auto cached = _gateTemplates.find(path);
+        if (cached != _gateTemplates.end()) return &cached->second;
+        std::ifstream in(engine::Resources::FilePath(path), std::ios::binary);
+        Json json = Json::parse(in, nullptr, /*allow_exceptions=*/false);
+        if (json.is_discarded() || !json.is_object()) {
+            Problem(engine::Resources::FileLabel(path), "(root)", "expected a gate template object");
+            return nullptr;
+        }
+        return &_gateTemplates.emplace(path, std::move(json)).first->second;
+    }
+
+    const OutfitsStorage* Outfits() {
+        if (!_outfits) {
+            std::vector<std::string> errors;
+            _outfits = engine::Resources::TryLoad<OutfitsStorage>(AssetPath::OutfitsStorage, errors);
+        }
+        return _outfits;
+    }
+    const OutfitsStorage* PetOutfits() {
+        if (!_petOutfits) {
+            std::vector<std::string> errors;
+            _petOutfits = engine::Resources::TryLoad<OutfitsStorage>(AssetPath::PetsOutfitsStorage, errors);
+        }
+        return _petOutfits;
+    }
+    const EntityOutfitSet* OutfitSetOf(OutfitType type, size_t index) {
+        const OutfitsStorage* storage = Outfits();
+        const EntityOutfitSet* set = storage ? storage->GetEntitySet(type) : nullptr;
+        if (!set) {
+            Problem(_levelFile, "metaData", "expected an outfit set for " + NameOf(type) + " (object " +
+                                                std::to_string(index) + " is a cloth or colour gate)");
+        }
+        return set;
+    }
+
+    static Json ColorJson(const engine::Color& c) { return Json::array({Num(c.r), Num(c.g), Num(c.b), Num(c.a)}); }
+
+    // Sets the gate component of one side; returns false when the template has none.
+    bool SetUpGate(Json& component, const SpawnObject& object, size_t index, bool rightSide, bool pair) {
+        const std::string type = component.value("type", std::string());
+        const std::string field = "objects[" + std::to_string(index) + "]";
+        const LevelMetaData& meta = _level.metaData;
+        if (type != "ClothCustomizer" && type != "BodyCustomizer" && type != "AspectCustomizer" &&
+            type != "ClothItem3D") {
+            return false;
+        }
+        bool isRight = rightSide;
+        component["actionType"] = NameOf(object.action);
+        if (type == "ClothCustomizer") {
+            const EntityOutfitSet* goal = OutfitSetOf(meta.goalOutfit, index);
+            const ClothItemData* piece = goal ? goal->GetCloth(object.indexInCategory) : nullptr;
+            if (goal && !piece) {
+                Problem(_levelFile, field + ".indexInCategory",
+                        "expected a piece of the " + NameOf(meta.goalOutfit) + " outfit (0.." +
+                            std::to_string(static_cast<int>(goal->clothes.size()) - 1) + "), got " +
+                            std::to_string(object.indexInCategory));
+            }
+            const OutfitType outfit = rightSide ? meta.goalOutfit : meta.alternativeOutfit;
+            const ClothCategory category = piece ? piece->category : ClothCategory::Unset;
+            const EntityOutfitSet* set = rightSide ? goal : OutfitSetOf(outfit, index);
+            const ClothItemData* cloth = set ? set->GetCloth(category, 0) : nullptr;
+            if (piece && set && !cloth) {
+                Problem(_levelFile, field + ".indexInCategory",
+                        "the " + NameOf(outfit) + " outfit has no " + NameOf(category) + " for the wrong side");
+            }
+            if (object.action == ActionType::Remove) isRight = false;
+            component["outfitType"] = NameOf(outfit);
+            component["clothCategory"] = NameOf(category);
+            component["indexInCategory"] = 0;
+            if (cloth) {
+                component["iconSprite"] = cloth->icon;
+                component["iconColor"] = ColorJson(cloth->iconColor);
+            }
+        } else if (type == "BodyCustomizer") {
+            float value = object.value;
+            if (object.action == ActionType::Color) {
+                SkinColorType color = SkinColorType::Wrong;
+                if (rightSide) {
+                    if (meta.levelType == LevelType::PetCustomize) {
+                        const OutfitsStorage* pets = PetOutfits();
+                        const PetOutfitSet* set = pets ? pets->GetPetSet(meta.petID) : nullptr;
+                        color = set ? set->GetSkinColor(object.indexInCategory) : SkinColorType::Unset;
+                        if (color == SkinColorType::Unset) {
+                            Problem(_levelFile, field + ".indexInCategory",
+                                    "expected a colour of the " + NameOf(meta.petID) + " pet's outfit set");
+                        }
+                    } else {
+                        const EntityOutfitSet* goal = OutfitSetOf(meta.goalOutfit, index);
+                        color = goal && goal->skinColorType != SkinColorType::Unset ? goal->skinColorType
+                                                                                     : SkinColorType::Default;
+                    }
+                }
+                component["color"] = NameOf(color);
+            } else if (pair && (object.action == ActionType::Multiply || object.action == ActionType::Add)) {
+                // The right side grows by the authored amount; the wrong one shrinks by it.
+                value = rightSide ? std::fabs(value) : -std::fabs(value);
+            }
+            component["value"] = Num(value);
+            // The body gates' rule over the authored side (see BodyCustomizer::SetRight).
+            const std::string part = component.value("bodyPart", std::string("Unset"));
+            if (object.action == ActionType::Remove) isRight = false;
+            if (object.action == ActionType::Add) isRight = part == "Unset" && value > 0.f;
+        } else if (type == "AspectCustomizer") {
+            component["aspectType"] = rightSide ? "Clean" : "Dirt";
+        } else {
+            component["outfitType"] = NameOf(meta.goalOutfit);
+            component["indexInCategory"] = meta.levelType == LevelType::PetCustomize ? object.indexInCategory : 0;
+        }
+        component["right"] = isRight;
+        return true;
+    }
+
+    // One gate of a holder: the template's tree under `name`, its gate component set up for its
+    // side, its references moved under the holder; customizers are listed for the configurer.
+    Json GateInstance(const SpawnObject& object, size_t index, const std::string& name, SpawnType side,
+                      bool rightSide, const std::string& holderPath, bool opponent) {
+        const Vector3 position = ObjectSpawner::PositionOf(side);
+        const std::string path = TemplateFor(object.id);
+        const Json* source = GateTemplate(path);
+        if (!source) return Instance(object.id, name, position);
+        const Json gateRoot = *source;
+        Json node = gateRoot;
+        node["name"] = name;
+        node["position"] = Vec(position);
+        bool customizer = false;
+        if (node.contains("components")) {
+            for (Json& component : node["components"]) {
+                const std::string type = component.value("type", std::string());
+                if (type == "Money") component["value"] = Num(object.value);
+                if (!customizer && SetUpGate(component, object, index, rightSide,
+                                             object.positionType == SpawnType::Double)) {
+                    customizer = true;
+                }
+            }
+        }
+        const std::string nodePath = holderPath + "/" + name;
+        Relocate(node, nodePath, gateRoot);
+        if (customizer) (opponent ? _opponentGates : _playerGates).push_back(nodePath);
+        // Key order as the rest of the level: header first, then components and children.
+        Json ordered;
+        for (const char* key : {"name", "tag", "layer", "active", "position", "rotation", "scale"}) {
+            if (node.contains(key)) ordered[key] = node[key];
+        }
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (!ordered.contains(it.key())) ordered[it.key()] = *it;
+        }
+        return ordered;
+    }
+
     Json Instance(ObjectID id, const std::string& name, const Vector3& position) {
         const std::string path = TemplateFor(id);
         Json node;
@@ -367,6 +595,21 @@ private:
         const std::string idName = NameOf(object.id);
         if (object.id == ObjectID::Unset) {
             Problem(_levelFile, "objects[" + std::to_string(index) + "].id", "expected an object id, got Unset");
+            return children;
+        }
+        if (IsGate(object.id) && !TemplateFor(object.id).empty()) {
+            const std::string holderPath =
+                std::string(opponent ? "OpponentObjects/" : "PlayerObjects/") + TwoDigits(index) + " " + idName;
+            if (object.positionType == SpawnType::Double) {
+                const bool rightOnLeft = _rightOnLeft.count(index) ? _rightOnLeft[index] : true;
+                children.push_back(GateInstance(object, index, idName + " Left", SpawnType::Left, rightOnLeft,
+                                                holderPath, opponent));
+                children.push_back(GateInstance(object, index, idName + " Right", SpawnType::Right, !rightOnLeft,
+                                                holderPath, opponent));
+            } else {
+                children.push_back(
+                    GateInstance(object, index, idName, object.positionType, true, holderPath, opponent));
+            }
             return children;
         }
         if (object.positionType == SpawnType::Double) {
@@ -409,6 +652,13 @@ private:
         opponent = Json::array();
         const size_t n = _level.objects.size();
         if (n == 0) return;
+        // The k-th Double gate pair has its right gate on the left when k is even, so both sides
+        // of the road get right gates; the rival's copy keeps the same sides.
+        size_t pairs = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const SpawnObject& object = _level.objects[i];
+            if (IsGate(object.id) && object.positionType == SpawnType::Double) _rightOnLeft[i] = pairs++ % 2 == 0;
+        }
         const float before = _level.objectsDistance.x, after = _level.objectsDistance.y;
         const float run = _length - before - after;
         const float gap = n > 1 ? run / static_cast<float>(n - 1) : run;
@@ -456,6 +706,13 @@ private:
     std::string _poolFile;
     std::vector<std::string>& _problems;
     std::set<std::string> _reported;
+
+    std::map<size_t, bool> _rightOnLeft;
+    std::map<std::string, Json> _gateTemplates;
+    const OutfitsStorage* _outfits = nullptr;
+    const OutfitsStorage* _petOutfits = nullptr;
+    Json _playerGates = Json::array();
+    Json _opponentGates = Json::array();
 
     engine::World _world;
     engine::Spline* _spline = nullptr;

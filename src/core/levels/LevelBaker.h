@@ -13,10 +13,16 @@
 // - Each object is a holder child of "PlayerObjects" at its point, turned along the road and named
 //   "NN <ObjectID>" (NN: its index in the list, two digits). Inside it the instance(s) sit at the
 //   offsets of ObjectSpawner::PositionOf: Unset in the middle, Left/Right 1.5 to the side, Double a
-//   Left and Right pair. An instance places the pool's template; an id without a pool entry (the
-//   gates, for now) gets a node with a MonoSpawner {id} holding the `emptyObject` placeholder, so
-//   filling the pool and baking again is all the gates need. A pool entry with no template, or
-//   one naming a template that does not exist, is a problem (and the placeholder is used).
+//   Left and Right pair. An instance places the pool's template; an id without a pool entry gets
+//   a node with a MonoSpawner {id} holding the `emptyObject` placeholder. A pool entry with no
+//   template, or one naming a template that does not exist, is a problem (and the placeholder is
+//   used).
+// - A gate (Gate*, ThreeD*, MakeupMirror) with a pool entry is its template inlined, its gate
+//   component set from the object (action, value, right or wrong side, outfit, category, icon,
+//   colour; the rules are in docs/levels.md) and its references moved under its holder. The k-th
+//   Double gate pair has its right gate on the Left when k is even. The root then carries a
+//   CustomizablesConfigurer listing the heroine's and the rival's gates by path, and LevelSetup's
+//   customizablesConfigurer names it.
 // - A positioner places its template and, at each of the template's MonoSpawner points, the
 //   template of the object's `includeObjID` (what PositionerAfterPath::SetupSpawners and the fill
 //   do at authoring time); the fills are siblings of the positioner, since a placed template takes

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "appearance/gates/CustomizablesConfigurer.h"
 #include "core/data/LevelsStorage.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
@@ -28,8 +29,8 @@ public:
 
     engine::AssetRef<LevelBuilder> builder;
     engine::Ref<ObjectSpawner> spawner;
-    // The gates' configurer; a plain object until the gates arrive.
-    engine::Ref<engine::GameObject> customizablesConfigurer;
+    // The gates' configurer (on the root of levels that have gates).
+    engine::Ref<CustomizablesConfigurer> customizablesConfigurer;
     engine::Ref<engine::Spline> levelSpline;
     std::vector<engine::Ref<engine::SplineMesh>> roads;  // first is the player's
     std::vector<engine::Ref<engine::MeshRenderer>> preRoads;
