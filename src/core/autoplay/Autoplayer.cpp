@@ -63,7 +63,7 @@ void Autoplayer::Step() {
         if (_held) Release();
         return;
     }
-    if (_scannedScene != scene) {
+    if (_scannedScene.Get() != scene) {
         ScanRoad(*scene, *road);
         _scannedScene = scene;
     }

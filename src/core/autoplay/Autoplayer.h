@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/object/Ref.h"
 #include "platform/runtime/Random.h"
 
 namespace engine {
@@ -80,7 +81,7 @@ private:
     bool _held = false;
     engine::Vector2 _pointer{0.f};
     int _framesArmed = 0;
-    const void* _scannedScene = nullptr;  // the scene whose road was scanned (identity only)
+    engine::Ref<GameSceneControl> _scannedScene;  // the level whose road was scanned
     std::vector<RoadThing> _things;
     float _targetLane = 0.f;
     bool _quitAsked = false;

@@ -1,12 +1,21 @@
+// AIChoiceHandler: the rival's gate decisions and the path through them. The random picks draw
+// from the stream handed in (the game's default stream, seeded by --seed), so a seeded run plans
+// the same path every time.
 #include "runner/rival/AIChoiceHandler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <spdlog/spdlog.h>
 
+#include "appearance/gates/ClothCustomizer.h"
+#include "appearance/gates/CustomizablesConfigurer.h"
+#include "appearance/gates/Customizer.h"
 #include "core/levels/LevelSetup.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/runtime/Random.h"
 
 namespace game {
 
@@ -18,12 +27,15 @@ void AIChoiceHandler::Initialize(float chance, LevelSetup* levelSetup) {
     if (levelSetup) {
         _levelSpline = levelSetup->levelSpline;
         _opponentPoint = levelSetup->opponentPoint;
+        _customizablesConfigurer = levelSetup->customizablesConfigurer;
     }
     if (engine::Spline* path = spline.Get()) path->transform().SetParent(nullptr, /*worldPositionStays=*/true);
     if (generateOnStart) GeneratePath();
 }
 
-void AIChoiceHandler::GeneratePath() {
+void AIChoiceHandler::GeneratePath() { GeneratePath(engine::Random::Default()); }
+
+void AIChoiceHandler::GeneratePath(engine::RandomSource& random) {
     engine::Spline* path = spline.Get();
     engine::Spline* level = _levelSpline.Get();
     if (!path || !level) {
@@ -32,18 +44,158 @@ void AIChoiceHandler::GeneratePath() {
         return;
     }
     const float lane = _opponentPoint ? _opponentPoint->position().x : 0.f;
-    std::vector<Vector3> points = SortPoints(*level, BasePoints(*level, lane));
-    if (points.size() < 2) return;
+    RoadGates gates;
+    if (const CustomizablesConfigurer* configurer = _customizablesConfigurer.Get()) gates = GatherGates(*configurer);
+    PlanPath(*level, *path, lane, gates, _chance, random);
+}
 
-    auto setPath = [path](const std::vector<Vector3>& positions) {
+AIChoiceHandler::RoadGates AIChoiceHandler::GatherGates(const CustomizablesConfigurer& configurer) {
+    RoadGates gates;
+    for (bool right : {true, false}) {
+        SideGates& side = right ? gates.right : gates.wrong;
+        for (const ClothCustomizer* cloth : configurer.GetOpponentClothesBy(right)) {
+            if (cloth) side.clothes.push_back({cloth->transform().position(), cloth->GetClothCategory()});
+        }
+        for (const Customizer* other : configurer.GetOpponentCustomizersBy(right)) {
+            if (other) side.others.push_back(other->transform().position());
+        }
+    }
+    return gates;
+}
+
+// --- picking ---
+
+std::vector<int> AIChoiceHandler::ArrayOfIndices(int count, int indexes, engine::RandomSource& random) {
+    std::vector<int> values(static_cast<size_t>(std::max(count, 0)), 0);
+    for (size_t i = 1; i < values.size(); ++i) {
+        // The place being filled still holds 0, as do the later ones, so 0 always counts as taken.
+        auto taken = [&values](int v) { return std::find(values.begin(), values.end(), v) != values.end(); };
+        int value = random.Range(0, indexes);
+        for (int redraw = 0; redraw < MaxRedraws && taken(value); ++redraw) value = random.Range(0, indexes);
+        values[i] = value;
+    }
+    return values;
+}
+
+std::vector<int> AIChoiceHandler::GetChoices(float fraction, int count, engine::RandomSource& random) {
+    if (fraction <= 0.f || count <= 0) return {};
+    // The small allowance keeps float noise in the level's chance (1 - 0.55f is 0.45000002f) from
+    // rounding a whole number of gates up by one.
+    const float wanted = static_cast<float>(count) * std::min(fraction, 1.f) - 1e-4f;
+    const int k = std::clamp(static_cast<int>(std::ceil(wanted)), 0, count);
+    return ArrayOfIndices(k, count, random);
+}
+
+void AIChoiceHandler::ExcludeCategories(std::vector<int>& indices, const std::vector<ClothGate>& gates,
+                                        const std::vector<ClothCategory>& excluded) {
+    // Every occurrence goes: the index list may repeat an index, and a surviving repeat would let
+    // her take a gate of a category she must not.
+    for (size_t g = 0; g < gates.size(); ++g) {
+        if (std::find(excluded.begin(), excluded.end(), gates[g].category) == excluded.end()) continue;
+        std::erase(indices, static_cast<int>(g));
+    }
+}
+
+std::vector<AIChoiceHandler::ClothGate> AIChoiceHandler::PickClothes(float fraction, const std::vector<ClothGate>& gates,
+                                                                     const std::vector<ClothCategory>& excluded,
+                                                                     engine::RandomSource& random) {
+    std::vector<int> indices = GetChoices(fraction, static_cast<int>(gates.size()), random);
+    ExcludeCategories(indices, gates, excluded);
+    std::vector<ClothGate> picked;
+    picked.reserve(indices.size());
+    for (int i : indices) picked.push_back(gates[static_cast<size_t>(i)]);
+    return picked;
+}
+
+// --- points ---
+
+std::vector<Vector3> AIChoiceHandler::GetResultOf(const engine::Spline& levelSpline, float laneOffset, float fraction,
+                                                  const std::vector<ClothGate>& pickedClothes, const SideGates& side,
+                                                  engine::RandomSource& random) {
+    std::vector<Vector3> choices;
+    for (int i : GetChoices(fraction, static_cast<int>(side.others.size()), random)) {
+        choices.push_back(side.others[static_cast<size_t>(i)]);
+    }
+    for (const ClothGate& cloth : pickedClothes) choices.push_back(cloth.position);
+
+    std::vector<Vector3> all = side.others;
+    for (const ClothGate& cloth : side.clothes) all.push_back(cloth.position);
+
+    std::vector<Vector3> result = choices;
+    const std::vector<Vector3> avoid = GetAvoidPoints(levelSpline, laneOffset, choices, all);
+    result.insert(result.end(), avoid.begin(), avoid.end());
+    return result;
+}
+
+std::vector<Vector3> AIChoiceHandler::GetAvoidPoints(const engine::Spline& levelSpline, float laneOffset,
+                                                     const std::vector<Vector3>& choices,
+                                                     const std::vector<Vector3>& all) {
+    std::vector<Vector3> out;
+    for (const Vector3& p : all) {
+        if (std::find(choices.begin(), choices.end(), p) != choices.end()) continue;
+        const engine::SplineSample s = levelSpline.Project(p);
+        const Vector3 lane = s.position + s.right * laneOffset;
+        const Vector3 toGate = p - lane;
+        const float toGateLength = glm::length(toGate);
+        const Vector3 d = toGateLength > 1e-5f ? toGate / toGateLength : Vector3(0.f);
+        const float rightLength = glm::length(s.right);
+        const Vector3 r = rightLength > 1e-5f ? s.right / rightLength : Vector3(0.f);
+        // A gate to the right of her lane is passed on the left, and the other way round; a gate
+        // straight on her lane is passed on the right.
+        out.push_back(glm::dot(d, r) > 0.f ? lane - s.right * AvoidDistance : lane + s.right * AvoidDistance);
+    }
+    return out;
+}
+
+std::vector<Vector3> AIChoiceHandler::PlanPoints(const engine::Spline& levelSpline, float laneOffset,
+                                                 const RoadGates& gates, float chance, engine::RandomSource& random) {
+    std::vector<Vector3> points = BasePoints(levelSpline, laneOffset);
+
+    const std::vector<ClothGate> rightClothes = PickClothes(chance, gates.right.clothes, {ClothCategory::Unset}, random);
+    std::vector<ClothCategory> taken;
+    for (const ClothGate& cloth : rightClothes) taken.push_back(cloth.category);
+    const std::vector<ClothGate> wrongClothes = PickClothes(1.f - chance, gates.wrong.clothes, taken, random);
+
+    const std::vector<Vector3> right = GetResultOf(levelSpline, laneOffset, chance, rightClothes, gates.right, random);
+    const std::vector<Vector3> wrong = GetResultOf(levelSpline, laneOffset, 1.f - chance, wrongClothes, gates.wrong, random);
+    // A road point just before a gate point would make the thinning drop the gate point and
+    // send her straight past a gate she chose: the gates' points win over the plain road's.
+    const float length = levelSpline.CalculateLength();
+    std::vector<float> gateAlong;
+    for (const std::vector<Vector3>* side : {&right, &wrong}) {
+        for (const Vector3& p : *side) gateAlong.push_back(static_cast<float>(levelSpline.Project(p).percent) * length);
+    }
+    for (size_t i = points.size() > 2 ? points.size() - 2 : 0; i >= 1 && i + 1 < points.size(); --i) {
+        const float along = static_cast<float>(levelSpline.Project(points[i]).percent) * length;
+        for (float g : gateAlong) {
+            if (std::fabs(g - along) <= MinPointDistance) {
+                points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
+    }
+    points.insert(points.end(), right.begin(), right.end());
+    points.insert(points.end(), wrong.begin(), wrong.end());
+    return points;
+}
+
+void AIChoiceHandler::PlanPath(const engine::Spline& levelSpline, engine::Spline& path, float laneOffset,
+                               const RoadGates& gates, float chance, engine::RandomSource& random) {
+    const std::vector<Vector3> points =
+        SortPoints(levelSpline, PlanPoints(levelSpline, laneOffset, gates, chance, random));
+    if (points.size() < 2) {
+        spdlog::warn("AIChoiceHandler: the level's road gives fewer than two points; the rival keeps her path as authored");
+        return;
+    }
+    auto setPath = [&path](const std::vector<Vector3>& positions) {
         std::vector<SplinePoint> pts;
         pts.reserve(positions.size());
         for (const Vector3& p : positions) pts.emplace_back(p);
-        path->SetPoints(std::move(pts), engine::SplineSpace::World);
+        path.SetPoints(std::move(pts), engine::SplineSpace::World);
     };
     setPath(points);
-    setPath(ExcludeNearPoints(*path));
-    AdjustTangents(*path);
+    setPath(ExcludeNearPoints(path));
+    AdjustTangents(path);
 }
 
 std::vector<Vector3> AIChoiceHandler::BasePoints(const engine::Spline& levelSpline, float laneOffset) {

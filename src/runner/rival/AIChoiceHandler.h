@@ -1,36 +1,99 @@
 // AIChoiceHandler: plans the rival's path when the level is built. Her path is a spline of her
-// own, laid along her lane (the level's road moved sideways by her start marker's x), sorted by
-// distance along the road, thinned so no two points crowd, and smoothed. The choice of the gates
-// she takes or avoids plugs into the planning through the gate lists of the level's configurer.
+// own along her lane (the level's road moved sideways by her start marker's x) that passes through
+// the gates she decides to take and swerves 1.5 to the far side of the others; her decisions are
+// random, weighted by the level's AI chance. The planning steps are static functions over plain
+// data (gate positions and cloth categories), so they run and test without a level around them.
 #pragma once
 
 #include <vector>
 
+#include "appearance/AppearanceTypes.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/spline/Spline.h"
 
+namespace engine {
+class RandomSource;
+}
+
 namespace game {
 
 class LevelSetup;
+class CustomizablesConfigurer;
 
 class AIChoiceHandler : public engine::Component {
 public:
     // Points along her path closer than this to the previous kept one are dropped.
     static constexpr float MinPointDistance = 3.25f;
+    // How far off her lane centre she passes a gate she does not want.
+    static constexpr float AvoidDistance = 1.5f;
+    // Redraws of an index already picked before a repeat is accepted.
+    static constexpr int MaxRedraws = 10;
+
+    // A cloth gate as the planning sees it.
+    struct ClothGate {
+        engine::Vector3 position{0.f};
+        ClothCategory category = ClothCategory::Unset;
+    };
+    // The gates of one side (right or wrong) of her road, each list in the configurer's order.
+    struct SideGates {
+        std::vector<ClothGate> clothes;
+        std::vector<engine::Vector3> others;  // body, aspect and 3D cloth gates
+    };
+    struct RoadGates {
+        SideGates right;
+        SideGates wrong;
+    };
 
     bool generateOnStart = true;
     engine::Ref<engine::Spline> spline;  // her path
 
     engine::Spline* Spline() const { return spline.Get(); }
 
-    // Keeps the level's road and her start marker, frees the path from her object (it stays put
-    // while she moves) and, with generateOnStart, plans it.
+    // Keeps the chance, the level's road, gate lists and her start marker, frees the path from
+    // her object (it stays put while she moves) and, with generateOnStart, plans it.
     void Initialize(float chance, LevelSetup* levelSetup);
+    // Plans her path from the level's gates, drawing from the game's random stream.
     void GeneratePath();
+    void GeneratePath(engine::RandomSource& random);
 
-    // Planning steps, each usable on its own.
+    float chance() const { return _chance; }
+    void Fields(engine::FieldVisitor& v) override;
+
+    // --- planning steps, each usable on its own ---
+
+    // `count` indices below `indexes`: the first 0, each further one drawn and redrawn (at most
+    // MaxRedraws times) while it equals an index already in the list; places not yet filled count
+    // as 0, so 0 is redrawn too. The last draw stands even when it repeats.
+    static std::vector<int> ArrayOfIndices(int count, int indexes, engine::RandomSource& random);
+    // Indices of the gates picked from a list of `count` with the fraction f: none for f = 0,
+    // otherwise ceil(count × f) of them (ArrayOfIndices).
+    static std::vector<int> GetChoices(float fraction, int count, engine::RandomSource& random);
+    // Removes every occurrence of the index of each gate whose category is excluded.
+    static void ExcludeCategories(std::vector<int>& indices, const std::vector<ClothGate>& gates,
+                                  const std::vector<ClothCategory>& excluded);
+    // The cloth gates picked with `fraction`, never one of an excluded category, in index-list order.
+    static std::vector<ClothGate> PickClothes(float fraction, const std::vector<ClothGate>& gates,
+                                              const std::vector<ClothCategory>& excluded, engine::RandomSource& random);
+    // One side's points: the gates she takes (picked others with `fraction`, then `pickedClothes`)
+    // followed by an avoid point for every other gate of the side.
+    static std::vector<engine::Vector3> GetResultOf(const engine::Spline& levelSpline, float laneOffset, float fraction,
+                                                    const std::vector<ClothGate>& pickedClothes, const SideGates& side,
+                                                    engine::RandomSource& random);
+    // For each of `all` that is not exactly one of `choices`: her lane centre at that gate's
+    // distance moved AvoidDistance to the side away from the gate.
+    static std::vector<engine::Vector3> GetAvoidPoints(const engine::Spline& levelSpline, float laneOffset,
+                                                       const std::vector<engine::Vector3>& choices,
+                                                       const std::vector<engine::Vector3>& all);
+    // The unsorted point list: base points, then the right side's, then the wrong side's.
+    static std::vector<engine::Vector3> PlanPoints(const engine::Spline& levelSpline, float laneOffset,
+                                                   const RoadGates& gates, float chance, engine::RandomSource& random);
+    // The whole planning: points sorted, set on `path`, thinned and smoothed. With fewer than two
+    // points the path is left as it was.
+    static void PlanPath(const engine::Spline& levelSpline, engine::Spline& path, float laneOffset,
+                         const RoadGates& gates, float chance, engine::RandomSource& random);
+
     // The level spline's control points moved sideways by `laneOffset` along its right direction.
     static std::vector<engine::Vector3> BasePoints(const engine::Spline& levelSpline, float laneOffset);
     // Ordered by the percent of their projection on the level spline; a repeated percent is dropped.
@@ -42,11 +105,12 @@ public:
     // Handles a sixth of the way to the next point, along the line to it; the last point keeps its own.
     static void AdjustTangents(engine::Spline& path);
 
-    float chance() const { return _chance; }
-    void Fields(engine::FieldVisitor& v) override;
+    // Her road's gates as listed by the level's configurer (positions in world space).
+    static RoadGates GatherGates(const CustomizablesConfigurer& configurer);
 
 private:
     engine::Ref<engine::Spline> _levelSpline;
+    engine::Ref<CustomizablesConfigurer> _customizablesConfigurer;
     engine::Ref<engine::Transform> _opponentPoint;
     float _chance = 0.5f;
 };
