@@ -205,6 +205,7 @@ void RatingSystem::Rate() {
     }
     // Rated as she is now, also when she has not yet passed all her gates.
     if (_runners.opponent) _opponentRating.total = RateLook(_runners.opponent, _opponentRating, "the rival");
+    spdlog::info("RatingSystem: the heroine {:.1f}, the rival {:.1f}", _playerRating.total, _opponentRating.total);
 }
 
 float RatingSystem::PassLimit() const {
