@@ -8,6 +8,7 @@
 
 #include "GameModule.h"
 #include "core/assets/IAssets.h"
+#include "core/bootstrap/EventBus.h"
 #include "core/bootstrap/GameSceneControl.h"
 #include "core/data/StaticDataService.h"
 #include "core/factory/GameFactory.h"
@@ -116,6 +117,36 @@ TEST_F(LevelBuildTest, TheHouseBuildsNoRoadAndNoRival) {
     EXPECT_EQ(scene->LevelMeta().levelType, LevelType::HomeBuild);
     EXPECT_EQ(rating.meta.levelType, LevelType::HomeBuild);
     EXPECT_EQ(rating.initialized, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(LevelBuildTest, TheRivalRunsHerOwnRoadBesideTheHeroines) {
+    const LevelsStorage* storage = staticData.ForLevelsStorage();
+    int index = -1;
+    for (int i = 0; storage && i < static_cast<int>(storage->levels.size()); ++i) {
+        if (staticData.ForLevel(i)->metaData.IsOpponentLevel()) {
+            index = i;
+            break;
+        }
+    }
+    ASSERT_GE(index, 0) << "the level list has a two-road level";
+    Build(index, LevelType::Regular);
+    OpponentBase* rival = scene->Opponent();
+    ASSERT_NE(rival, nullptr);
+    engine::FrameLoop loop(world);
+    loop.RunFrame(1.0 / 60.0);
+    EventBus::OnGameStart.Raise();
+    for (int i = 0; i < 300; ++i) loop.RunFrame(1.0 / 60.0);
+    const engine::Spline* road = scene->CurrentLevel()->levelSpline.Get();
+    const engine::Vector3 at = rival->transform().position();
+    const engine::SplineSample centre = road->Project(at);
+    EXPECT_GT(centre.percent * road->CalculateLength(), 20.0) << "five seconds in, she is well along";
+    EXPECT_NEAR(glm::dot(at - centre.position, centre.right), -6.f, 2.f) << "on her own road, 6 to the left";
 }
 
 }  // namespace

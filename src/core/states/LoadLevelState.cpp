@@ -104,6 +104,8 @@ void LoadLevelState::BuildWorld() {
     if (rival) rival->Initialize(meta, levelSetup, finish);
     if (location) {
         location->Initialize(finish ? &finish->transform() : nullptr);
+        // Both roads with a little room: the heroine's around the centre, the rival's 6 to the left.
+        if (levelSetup && levelSetup->levelSpline) location->ClearRoads(*levelSetup->levelSpline, -10.5f, 4.5f);
         if (locationData) {
             if (finish) finish->ChangeAfterLocation(locationData->changeData);
             if (levelSetup) levelSetup->ChangeAfterLocation(locationData->changeData);

@@ -1,6 +1,10 @@
 #include "runner/road/Location.h"
 
+#include <cmath>
+
 #include <spdlog/spdlog.h>
+
+#include "platform/spline/Spline.h"
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -10,6 +14,27 @@
 namespace game {
 
 using namespace engine;
+
+int Location::ClearRoads(const engine::Spline& road, float leftEdge, float rightEdge) {
+    int hidden = 0;
+    for (size_t g = 0; g < transform().childCount(); ++g) {
+        engine::Transform* group = transform().GetChild(g);
+        for (size_t p = 0; p < group->childCount(); ++p) {
+            engine::Transform* prop = group->GetChild(p);
+            if (prop == finishPart.Get() || group == finishPart.Get()) continue;
+            const engine::Vector3 at = prop->position();
+            const engine::SplineSample s = road.Project(at);
+            const float side = glm::dot(at - s.position, s.right);
+            // Beyond the road's ends (before the start, past the finish) nothing is in the way.
+            const float along = glm::dot(at - s.position, s.forward);
+            if (side > leftEdge && side < rightEdge && std::fabs(along) < 1.f) {
+                prop->gameObject().SetActive(false);
+                ++hidden;
+            }
+        }
+    }
+    return hidden;
+}
 
 void Location::Fields(FieldVisitor& v) {
     v.Field("finishPart", finishPart);

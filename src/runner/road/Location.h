@@ -8,6 +8,7 @@
 #include "platform/render/ParticleSystem.h"
 
 namespace engine {
+class Spline;
 class Transform;
 }  // namespace engine
 
@@ -19,6 +20,11 @@ public:
     engine::Ref<engine::ParticleSystem> ambientFX;
 
     void Initialize(engine::Transform* finish);
+    // A decoration is authored once for many levels whose roads bend differently: every prop
+    // (a child of one of the root's groups) standing between `leftEdge` and `rightEdge` of the
+    // road (sideways offsets from its centre line, right positive) is hidden, so no tree grows on
+    // a road. Returns how many were hidden.
+    int ClearRoads(const engine::Spline& road, float leftEdge, float rightEdge);
 
     // The ambient effect no longer sits under this object once moved to the camera: it goes
     // with the location.
