@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/ui/Sprites.h"
+
 namespace game {
 
 using engine::TextureId;
@@ -85,6 +87,15 @@ TextureId GateIcons::Texture(const std::string& name) {
     const TextureId id = Draw(name, design->second);
     made[name] = id;
     return id;
+}
+
+void GateIcons::RegisterAsSprites() {
+    for (const auto& [name, shapes] : Designs()) {
+        engine::SpriteInfo sprite;
+        sprite.texture = Texture(name);
+        sprite.size = engine::Vector2(static_cast<float>(kSize), static_cast<float>(kSize));
+        engine::Sprites::Register(name, sprite);
+    }
 }
 
 }  // namespace game

@@ -15,6 +15,9 @@ public:
     static engine::TextureId Texture(const std::string& name);
     // Whether `name` is one of the drawn icons.
     static bool Has(const std::string& name);
+    // Makes every icon known to the UI's sprites under the same name, so screens (the goal card)
+    // show the same silhouettes as the gates. Drawn now; call once the texture store is up.
+    static void RegisterAsSprites();
 };
 
 }  // namespace game

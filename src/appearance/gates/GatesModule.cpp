@@ -5,6 +5,7 @@
 #include "appearance/gates/ClothCustomizer.h"
 #include "appearance/gates/ClothItem3D.h"
 #include "appearance/gates/CustomizablesConfigurer.h"
+#include "appearance/gates/GateIcons.h"
 #include "platform/object/ComponentRegistry.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGateComponents() {
     ComponentRegistry::Register<AspectCustomizer>("AspectCustomizer");
     ComponentRegistry::Register<ClothItem3D>("ClothItem3D");
     ComponentRegistry::Register<CustomizablesConfigurer>("CustomizablesConfigurer");
+    GateIcons::RegisterAsSprites();
 }
 
 }  // namespace game
