@@ -21,6 +21,8 @@
 #include "runner/TestRoadDriver.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/ScreenFrameworkModule.h"
+#include "ui/screens/LevelScreensModule.h"
+#include "ui/screens/MenuScreensModule.h"
 #include "ui/components/SharedUiComponents.h"
 
 namespace game {
@@ -37,6 +39,8 @@ void RegisterGameModule() {
     ComponentRegistry::Register<TestRoadDriver>("TestRoadDriver");
     RegisterSharedUiComponents();
     RegisterScreenFramework();
+    RegisterMenuScreens();
+    RegisterLevelScreens();
     RegisterAppearanceComponents();
     RegisterClothesComponents();
     RegisterGateComponents();

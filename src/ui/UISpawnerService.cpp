@@ -1,80 +1,149 @@
+// UISpawnerService: the screens shown by key and their events relayed (see UISpawnerService.h).
 #include "ui/UISpawnerService.h"
+
+#include <any>
 
 #include <spdlog/spdlog.h>
 
-#include "core/bootstrap/EventBus.h"
-#include "core/bootstrap/GameSceneControl.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
-#include "platform/tween/Tweens.h"
 #include "ui/TapPrompt.h"
+#include "ui/framework/ScreenKeys.h"
+#include "ui/framework/UiScreenManager.h"
+#include "ui/screens/InGameScreen.h"
+#include "ui/screens/RatingView.h"  // completes the in-game screen's inline accessors
+#include "ui/screens/LoseScreen.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/WinScreen.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kPromptTemplate = "Templates/UI/TapPrompt";
+
+using ui::ModuleScreenKey;
+using ui::ScreenKeys;
+
+constexpr const char* kHomePromptTemplate = "Templates/UI/TapPrompt";
+
+ui::AnimatedScreen* Show(const char* key, ui::ViewPayload payload = {}) {
+    ui::UiScreenManager* manager = UISpawnerService::UIManager();
+    if (!manager) {
+        spdlog::error("UISpawnerService: no UiScreenManager alive; screen {} not shown", key);
+        return nullptr;
+    }
+    return manager->ShowScreen(key, std::move(payload));
 }
 
-UISpawnerService::UISpawnerService(ILevelLoadService* levelLoad) : _levelLoad(levelLoad) {
-    _finishSubscription = EventBus::OnFinish.Subscribe([this] { OnLevelFinished(); });
+}  // namespace
+
+UISpawnerService::UISpawnerService(ILevelLoadService* levelLoadService) : _levelLoadService(levelLoadService) {
+    if (!_levelLoadService) return;
+    _levelSubscriptions += _levelLoadService->OnRestart.Subscribe([this] { HideAllScreens(); });
+    _levelSubscriptions += _levelLoadService->OnNextLevel.Subscribe([this] { HideAllScreens(); });
 }
 
 UISpawnerService::~UISpawnerService() = default;
 
-void UISpawnerService::Note(const char* screen) { spdlog::debug("UISpawnerService: {} not shown: no screen yet", screen); }
+ui::UiScreenManager* UISpawnerService::UIManager() { return ui::UiScreenManager::Instance(); }
 
-void UISpawnerService::Prompt(PromptKind kind, std::string title, std::string hint, std::function<void()> onTap) {
+engine::Subscriptions& UISpawnerService::RelaysFor(const char* key) {
+    engine::Subscriptions& relays = _relays[key];
+    relays.Clear();
+    return relays;
+}
+
+void UISpawnerService::HideImmediately(const char* key) {
+    if (ui::UiScreenManager* manager = UIManager()) manager->HideScreenImmediately(key);
+}
+
+void UISpawnerService::HideAllScreens() {
+    if (ui::UiScreenManager* manager = UIManager()) manager->HideAllScreensImmediately();
+}
+
+void UISpawnerService::OnWin() {
+    HideImmediately(ModuleScreenKey::Ingame);
+    engine::Subscriptions& relays = RelaysFor(ScreenKeys::WinScreen);
+    if (auto* win = dynamic_cast<ui::WinScreen*>(Show(ScreenKeys::WinScreen))) {
+        relays += win->OnFinishDialog.Subscribe([this] { OnFinishDialog.Raise(); });
+        relays += win->OnContinueBtnClick.Subscribe([this] { OnContinueReady.Raise(); });
+        relays += win->OnMoneyPanelPassed.Subscribe([this] { OnMoneyPanelHide.Raise(); });
+    }
+}
+
+void UISpawnerService::OnLose(LoseCause cause) {
+    HideImmediately(ModuleScreenKey::Ingame);
+    engine::Subscriptions& relays = RelaysFor(ScreenKeys::LoseScreen);
+    if (auto* lose = dynamic_cast<ui::LoseScreen*>(Show(ScreenKeys::LoseScreen, cause))) {
+        relays += lose->OnGotChance.Subscribe([this] { OnLoseGotChance.Raise(); });
+        relays += lose->OnRevive.Subscribe([this] { OnLoseRevive.Raise(); });
+    }
+}
+
+void UISpawnerService::ShowMainMenuScreen() {
+    engine::Subscriptions& relays = RelaysFor(ModuleScreenKey::MainMenu);
+    if (auto* menu = dynamic_cast<ui::MainMenuScreen*>(Show(ModuleScreenKey::MainMenu))) {
+        relays += menu->TriggerStartGame.Subscribe([this] { StartGameTriggered.Raise(); });
+    }
+}
+
+void UISpawnerService::ShowInGameScreen() {
+    engine::Subscriptions& relays = RelaysFor(ModuleScreenKey::Ingame);
+    if (auto* inGame = dynamic_cast<ui::InGameScreen*>(Show(ModuleScreenKey::Ingame))) {
+        relays += inGame->OnRatingFinishDisplay.Subscribe([this] { OnRatingFinished.Raise(); });
+    }
+}
+
+void UISpawnerService::ShowShopMenuScreen() {
+    Show(ScreenKeys::ShopMenu);
+    OnSwitchShopMenu.Raise(true);
+}
+
+void UISpawnerService::ShowGuideScreen() { Show(ScreenKeys::GuideScreen); }
+
+void UISpawnerService::ShowRewardScreen() {
+    // The reward screen's OnRewardGot is relayed here (→ OnRewardGot) once that screen exists.
+    Show(ScreenKeys::RewardScreen);
+    OnSwitchRewardScreen.Raise(true);
+}
+
+void UISpawnerService::ShowHomeBuildScreen() {
+    if (Show(ScreenKeys::HomeBuildScreen)) return;
+    // A home level without its screen would be a dead end: a tap banner leads back to the runway.
     TapPrompt* prompt = TapPrompt::Instance();
     if (!prompt && engine::World::CurrentOrNull()) {
-        if (engine::GameObject* go = engine::Instantiate(std::string(kPromptTemplate))) {
+        if (engine::GameObject* go = engine::Instantiate(std::string(kHomePromptTemplate))) {
             engine::DontDestroyOnLoad(go);
             prompt = go->GetComponent<TapPrompt>();
         }
     }
     if (!prompt) {
-        spdlog::error("UISpawnerService: {}: no TapPrompt; the level cannot be driven by taps", kPromptTemplate);
+        spdlog::error("UISpawnerService: {}: no TapPrompt; the home level cannot be left", kHomePromptTemplate);
         return;
     }
-    prompt->Show(kind, std::move(title), std::move(hint), std::move(onTap));
-}
-
-void UISpawnerService::HidePrompt() {
-    if (TapPrompt* prompt = TapPrompt::Instance()) prompt->Hide();
-}
-
-void UISpawnerService::ShowGuideScreen() {
-    Prompt(PromptKind::Guide, "Hold to run", "Drag to steer through the gates. Tap to begin",
-           [this] { OnGuideScreenHide.Raise(); });
-}
-
-void UISpawnerService::ShowMainMenuScreen() {
-    const int level = _levelLoad ? _levelLoad->LevelLoopIndex() : 1;
-    Prompt(PromptKind::Start, "LEVEL " + std::to_string(level), "Tap to start", [this] { StartGameTriggered.Raise(); });
-}
-
-void UISpawnerService::OnWin() {
-    Prompt(PromptKind::Win, "You win!", "Tap to continue", [this] { OnContinueReady.Raise(); });
-}
-
-void UISpawnerService::OnLose(LoseCause cause) {
-    const bool died = cause == LoseCause::Die;
-    Prompt(died ? PromptKind::LoseDie : PromptKind::LoseRating, died ? "Ouch!" : "Not this time",
-           died ? "Tap to retry" : "Your rival's look won. Tap to retry", [this] {
-               if (_levelLoad) _levelLoad->Restart();
-           });
-}
-
-void UISpawnerService::ShowHomeBuildScreen() {
-    Prompt(PromptKind::Home, "Home", "Tap to go back to the runway", [this] {
-        if (_levelLoad) _levelLoad->NextLevel(true);
+    ILevelLoadService* levelLoad = _levelLoadService;
+    prompt->Show(PromptKind::Home, "Home", "Tap to go back to the runway", [levelLoad] {
+        if (levelLoad) levelLoad->NextLevel(true);
     });
 }
 
-void UISpawnerService::OnLevelFinished() {
-    GameSceneControl* scene = GameSceneControl::Instance();
-    // A free-choice level is won without a rating; every other level waits for its display.
-    if (!scene || scene->LevelMeta().IsFreeChoiceLevel()) return;
-    engine::Tweens::DelayedCall(RatingDisplaySeconds, [this] { OnRatingFinished.Raise(); }, /*unscaled=*/true);
+void UISpawnerService::ShowHomeItemUpgradeScreen(const ItemUpgradeData& data) {
+    Show(ScreenKeys::HomeItemUpgradeScreen, &data);
+    OnHomeUpgradeScreenShow.Raise();
+}
+
+void UISpawnerService::HideRewardScreen() {
+    HideImmediately(ScreenKeys::RewardScreen);
+    OnSwitchRewardScreen.Raise(false);
+}
+
+void UISpawnerService::HideShopMenuScreen() {
+    HideImmediately(ScreenKeys::ShopMenu);
+    OnSwitchShopMenu.Raise(false);
+}
+
+void UISpawnerService::HideGuideScreen() {
+    HideImmediately(ScreenKeys::GuideScreen);
+    OnGuideScreenHide.Raise();
 }
 
 }  // namespace game

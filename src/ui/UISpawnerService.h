@@ -1,17 +1,21 @@
-// The screen flow the game loop drives: events the screens raise and the screens the loop
-// asks for. Until the real screens exist, UISpawnerService stands in for them with a tap
-// prompt: the guide, start, win, lose and home "screens" are a banner whose tap is their main
-// button, and the rating display's end is relayed a moment after the finish.
+// The screen flow: the one service through which game logic shows and hides the game's screens.
+// It asks the UiScreenManager for a screen by key, relays the new screen's own events as the
+// service events the game loop listens to, and announces when the shop or the reward screen
+// opens or closes. Restarting or advancing the level ends every live screen.
 #pragma once
+
+#include <map>
+#include <string>
 
 #include "core/data/GameEnums.h"
 #include "core/levels/LevelLoadService.h"
 #include "platform/runtime/Event.h"
 
-#include <functional>
-#include <string>
-
 namespace game {
+
+namespace ui {
+class UiScreenManager;
+}
 
 struct ItemUpgradeData;
 
@@ -46,39 +50,45 @@ public:
     virtual void HideGuideScreen() = 0;
 };
 
-enum class PromptKind;
-
+// Screens come from UiScreenManager::Instance(); with no manager alive every "show" is skipped
+// (logged once per call) while the announcements that do not depend on a screen still fire.
+// The relays placed on a screen's events live until that key is shown again or the service
+// ends; a destroyed screen's events simply never fire again.
 class UISpawnerService final : public IUISpawnerService {
 public:
-    // How long the stand-in rating display "shows" before the level's outcome is asked for.
-    static constexpr float RatingDisplaySeconds = 1.5f;
-
-    explicit UISpawnerService(ILevelLoadService* levelLoad);
+    explicit UISpawnerService(ILevelLoadService* levelLoadService);
     ~UISpawnerService() override;
+
+    // The live screen manager, or null.
+    static ui::UiScreenManager* UIManager();
 
     void OnWin() override;
     void OnLose(LoseCause cause) override;
-    void OnRevive() override { HidePrompt(); }
+    void OnRevive() override { ShowInGameScreen(); }
     void ShowMainMenuScreen() override;
-    void ShowInGameScreen() override { HidePrompt(); }
-    void ShowShopMenuScreen() override { Note("shop"); }
+    void ShowInGameScreen() override;
+    void ShowShopMenuScreen() override;
     void ShowGuideScreen() override;
-    void ShowRewardScreen() override { Note("reward screen"); }
+    void ShowRewardScreen() override;
     void ShowHomeBuildScreen() override;
-    void ShowHomeItemUpgradeScreen(const ItemUpgradeData&) override { Note("home item upgrade screen"); }
-    void RelationshipDisplay() override { Note("relationship display"); }
-    void HideRewardScreen() override {}
-    void HideShopMenuScreen() override {}
-    void HideGuideScreen() override { HidePrompt(); }
+    // The payload is a `const ItemUpgradeData*` valid during the call: the screen copies what it
+    // needs in its OnDataSet.
+    void ShowHomeItemUpgradeScreen(const ItemUpgradeData& data) override;
+    void RelationshipDisplay() override { OnSwitchRewardScreen.Raise(false); }
+    void HideRewardScreen() override;
+    void HideShopMenuScreen() override;
+    void HideGuideScreen() override;
 
 private:
-    static void Note(const char* screen);
-    void Prompt(PromptKind kind, std::string title, std::string hint, std::function<void()> onTap);
-    void HidePrompt();
-    void OnLevelFinished();
+    // Ends every live screen at once (on restart and next level).
+    void HideAllScreens();
+    void HideImmediately(const char* key);
+    // The relays of the screen last shown under `key`, replacing the previous screen's.
+    engine::Subscriptions& RelaysFor(const char* key);
 
-    ILevelLoadService* _levelLoad;
-    engine::Subscription _finishSubscription;
+    ILevelLoadService* _levelLoadService;
+    engine::Subscriptions _levelSubscriptions;
+    std::map<std::string, engine::Subscriptions> _relays;
 };
 
 }  // namespace game

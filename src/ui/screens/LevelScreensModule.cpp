@@ -1,0 +1,56 @@
+// Registration of the level screens and their shared helpers (see LevelScreensModule.h).
+#include "ui/screens/LevelScreensModule.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/bootstrap/GameSceneControl.h"
+#include "core/levels/LevelLoadService.h"
+#include "core/sound/SoundsService.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/object/ComponentRegistry.h"
+#include "ui/screens/InGameScreen.h"
+#include "ui/screens/LoseScreen.h"
+#include "ui/screens/RatingView.h"
+#include "ui/screens/WinScreen.h"
+
+namespace game {
+
+void RegisterLevelScreens() {
+    engine::ComponentRegistry::Register<ui::InGameScreen>("InGameScreen");
+    engine::ComponentRegistry::Register<ui::WinScreen>("WinScreen");
+    engine::ComponentRegistry::Register<ui::LoseScreen>("LoseScreen");
+    engine::ComponentRegistry::Register<ui::RatingView>("RatingView");
+}
+
+namespace ui {
+
+LevelMetaData CurrentLevelMeta() {
+    if (GameSceneControl* scene = GameSceneControl::Instance()) return scene->LevelMeta();
+    return LevelMetaData{};
+}
+
+LevelHint LevelHintFor(const LevelMetaData& levelMeta) {
+    auto* staticData = AllServices::Container().Single<IStaticDataService>();
+    const LevelsStorage* storage = staticData ? staticData->ForLevelsStorage() : nullptr;
+    if (!storage) {
+        spdlog::warn("Level screens: no levels storage; the level hint texts stay empty");
+        LevelHint empty;
+        empty.levelType = levelMeta.levelType;
+        empty.levelTrackType = levelMeta.levelTrackType;
+        return empty;
+    }
+    return storage->GetLevelHint(levelMeta.levelType, levelMeta.levelTrackType);
+}
+
+std::string LevelLabelText() {
+    auto* levelLoad = AllServices::Container().Single<ILevelLoadService>();
+    return "LEVEL " + std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1);
+}
+
+void PlayClickEffect() {
+    engine::Haptics::Selection();
+    if (auto* sounds = AllServices::Container().Single<ISoundsService>()) sounds->PlaySound(SoundID::Click, SoundsService::DefaultVolume);
+}
+
+}  // namespace ui
+}  // namespace game

@@ -1,0 +1,100 @@
+// LoseScreen: texts and panels by cause, and the retry, second-chance and revive buttons (see
+// LoseScreen.h).
+#include "ui/screens/LoseScreen.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "core/levels/LevelLoadService.h"
+#include "toolkit/SDKService.h"
+#include "ui/screens/LevelScreensModule.h"
+
+namespace game::ui {
+
+void LoseScreen::Fields(engine::FieldVisitor& v) {
+    AnimatedScreen::Fields(v);
+    v.Field("retryBtn", retryBtn);
+    v.Field("getChanceBtn", getChanceBtn);
+    v.Field("chancePanel", chancePanel);
+    v.Field("reviveBtn", reviveBtn);
+    v.Field("loseDescriptions", loseDescriptions);
+    v.Field("optionBtnText", optionBtnText);
+}
+
+void LoseScreen::OnDataSet(const ViewPayload& payload) {
+    if (const auto* cause = std::any_cast<LoseCause>(&payload)) {
+        _cause = *cause;
+    } else {
+        spdlog::warn("LoseScreen: the payload is expected to be a LoseCause; showing a rating loss");
+        _cause = LoseCause::Rating;
+    }
+
+    if (_cause == LoseCause::Die) {
+        if (engine::GameObject* panel = chancePanel.Get()) panel->SetActive(false);
+        if (engine::Button* revive = reviveBtn.Get()) revive->gameObject().SetActive(true);
+    } else {
+        const LevelHint hint = LevelHintFor(CurrentLevelMeta());
+        // Labels past the hint's texts keep what the template says.
+        const size_t count = std::min(hint.loseDescription.size(), loseDescriptions.size());
+        if (hint.loseDescription.size() > loseDescriptions.size()) {
+            spdlog::warn("LoseScreen: the level hint has {} lose texts but the screen only {} labels",
+                         hint.loseDescription.size(), loseDescriptions.size());
+        }
+        for (size_t i = 0; i < count; ++i) {
+            if (engine::Text* label = loseDescriptions[i].Get()) label->SetText(hint.loseDescription[i]);
+        }
+        if (engine::Text* option = optionBtnText.Get()) option->SetText(hint.loseOption);
+        if (engine::Button* revive = reviveBtn.Get()) revive->gameObject().SetActive(false);
+    }
+
+    auto* sdk = AllServices::Container().Single<ISDKService>();
+    if (!sdk || !sdk->CanShowReward()) {
+        if (engine::Button* revive = reviveBtn.Get()) revive->interactable = false;
+        if (engine::Button* chance = getChanceBtn.Get()) chance->interactable = false;
+    }
+}
+
+void LoseScreen::InitializeButtons() {
+    if (engine::Button* retry = retryBtn.Get()) _buttons += retry->onClick.Subscribe([this] { Retry(); });
+    if (engine::Button* chance = getChanceBtn.Get()) _buttons += chance->onClick.Subscribe([this] { GetChance(); });
+    if (engine::Button* revive = reviveBtn.Get()) _buttons += revive->onClick.Subscribe([this] { ReviveClick(); });
+}
+
+void LoseScreen::DeinitializeButtons() { _buttons.Clear(); }
+
+void LoseScreen::Retry() {
+    PlayClickEffect();
+    if (auto* levelLoad = AllServices::Container().Single<ILevelLoadService>()) {
+        levelLoad->Restart();
+    } else {
+        spdlog::error("LoseScreen: no level-load service; retry does nothing");
+    }
+}
+
+void LoseScreen::GetChance() {
+    PlayClickEffect();
+    RewardedThen(ChanceAdKey, OnGotChance);
+}
+
+void LoseScreen::ReviveClick() {
+    PlayClickEffect();
+    RewardedThen(ReviveAdKey, OnRevive);
+}
+
+void LoseScreen::RewardedThen(const char* key, engine::Event<>& event) {
+    auto* sdk = AllServices::Container().Single<ISDKService>();
+    if (!sdk || !sdk->CanShowReward()) return;
+    engine::Ref<LoseScreen> self(this);
+    // An ad that never completes leaves the screen as it is.
+    sdk->ShowRewardAd(
+        [self, &event] {
+            LoseScreen* screen = self.Get();
+            if (!screen) return;
+            event.Raise();
+            if (screen->gameObject().activeSelf()) screen->Hide();
+        },
+        key);
+}
+
+}  // namespace game::ui

@@ -1,0 +1,59 @@
+// LoseScreen: the "Lose" screen after a failed level. Its payload is a LoseCause: a lost rating
+// explains the loss with the level hint's texts and offers a second chance, a death offers a
+// revive. Both offers need a rewarded ad; without one only retry works.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/data/GameEnums.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/runtime/Event.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/framework/AnimatedScreen.h"
+
+namespace game::ui {
+
+class LoseScreen : public AnimatedScreen {
+public:
+    static constexpr const char* ChanceAdKey = "lose_chance_got";
+    static constexpr const char* ReviveAdKey = "revive_chance";
+
+    // Raised when the second-chance ad has completed, before the hide animation.
+    engine::Event<> OnGotChance;
+    // Raised when the revive ad has completed, before the hide animation.
+    engine::Event<> OnRevive;
+
+    engine::Ref<engine::Button> retryBtn;
+    engine::Ref<engine::Button> getChanceBtn;
+    engine::Ref<engine::GameObject> chancePanel;
+    engine::Ref<engine::Button> reviveBtn;
+    std::vector<engine::Ref<engine::Text>> loseDescriptions;
+    engine::Ref<engine::Text> optionBtnText;
+
+    void Fields(engine::FieldVisitor& v) override;
+    std::string ScreenKey() const override { return ScreenKeys::LoseScreen; }
+
+    // The cause the screen was last given (Rating until a payload says otherwise).
+    LoseCause cause() const { return _cause; }
+
+protected:
+    // A LoseCause sets the panels and texts; any other payload is logged and read as Rating.
+    void OnDataSet(const ViewPayload& payload) override;
+    void InitializeButtons() override;
+    void DeinitializeButtons() override;
+
+private:
+    void Retry();
+    void GetChance();
+    void ReviveClick();
+    // Asks the SDK for the rewarded ad `key`; when it completes, raises `event` and hides.
+    void RewardedThen(const char* key, engine::Event<>& event);
+
+    LoseCause _cause = LoseCause::Rating;
+    engine::Subscriptions _buttons;
+};
+
+}  // namespace game::ui

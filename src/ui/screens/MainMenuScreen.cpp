@@ -1,0 +1,107 @@
+// MainMenuScreen: labels, the goal card and the start press (see MainMenuScreen.h).
+#include "ui/screens/MainMenuScreen.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/bootstrap/GameSceneControl.h"
+#include "core/levels/LevelLoadService.h"
+#include "core/progress/IPersistentProgressService.h"
+#include "core/services/AllServices.h"
+#include "core/utils/FloatToUiExtension.h"
+#include "meta/MoneyService.h"
+#include "platform/object/Transform.h"
+#include "ui/UISpawnerService.h"
+#include "ui/components/CustomButton.h"
+#include "ui/screens/GoalUI.h"
+
+namespace game::ui {
+
+void MainMenuScreen::Fields(engine::FieldVisitor& v) {
+    AnimatedScreen::Fields(v);
+    v.Field("container", container);
+    v.Field("startBtn", startBtn);
+    v.Field("moneyCounter", moneyCounter);
+    v.Field("levelLabel", levelLabel);
+    v.Field("goalTemplate", goalTemplate);
+}
+
+void MainMenuScreen::SetLevel(const LevelMetaData& levelMeta) {
+    _levelMeta = levelMeta;
+    _levelSet = true;
+}
+
+GoalUI* MainMenuScreen::goal() const { return _goal.Get(); }
+
+void MainMenuScreen::Start() {
+    if (!_levelSet) {
+        if (GameSceneControl* scene = GameSceneControl::Instance()) _levelMeta = scene->LevelMeta();
+    }
+    AllServices& services = AllServices::Container();
+    if (auto* flow = services.Single<IUISpawnerService>()) {
+        _subscriptions += flow->OnSwitchShopMenu.Subscribe([this](bool open) {
+            if (engine::GameObject* content = container.Get()) content->SetActive(!open);
+        });
+    }
+    auto* money = services.Single<IMoneyService>();
+    if (money) _subscriptions += money->OnMoneyUpdate.Subscribe([this](float value) { RefreshBalance(value); });
+
+    auto* levelLoad = services.Single<ILevelLoadService>();
+    if (engine::Text* label = levelLabel.Get()) {
+        label->SetText("LEVEL " + std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1));
+    }
+    RefreshBalance(money ? money->Money() : 0.f);
+    // The home button (shown when the level-load service reports HomeLevelOpened), the shop
+    // button (ShowShopMenuScreen plus an OpenPopup interstitial) and the magic-helper offer
+    // (regular double-track levels, a rewarded ad) are set up here once they exist.
+    SpawnGoal();
+}
+
+void MainMenuScreen::OnDestroy() {
+    _subscriptions.Clear();
+    _startPress.Reset();
+    AnimatedScreen::OnDestroy();
+}
+
+void MainMenuScreen::RefreshBalance(float money) {
+    if (engine::Text* label = moneyCounter.Get()) label->SetText(ToUiFormat(money));
+}
+
+void MainMenuScreen::SpawnGoal() {
+    if (goalTemplate.Empty()) return;
+    const engine::ObjectTemplate* tmpl = goalTemplate.Get();
+    engine::GameObject* parent = container.Get();
+    if (!tmpl || !parent) {
+        spdlog::error("MainMenuScreen: goalTemplate '{}' {}", goalTemplate.path,
+                      tmpl ? "has no container to go into (field container)" : "could not be loaded");
+        return;
+    }
+    engine::GameObject* card = engine::Instantiate(*tmpl, &parent->transform());
+    if (!card) return;
+    // Second child: above the container's backdrop, below the buttons drawn after it.
+    card->transform().SetSiblingIndex(1);
+    _goal = card->GetComponent<GoalUI>();
+    if (GoalUI* goal = _goal.Get()) {
+        goal->SetLevel(_levelMeta);
+        goal->Initialize(/*onMainMenu=*/true);
+    } else {
+        spdlog::error("MainMenuScreen: goalTemplate '{}': expected a GoalUI on its root", goalTemplate.path);
+    }
+}
+
+void MainMenuScreen::InitializeButtons() {
+    if (CustomButton* button = startBtn.Get()) _startPress = button->OnButtonDown.Subscribe([this] { StartGame(); });
+}
+
+void MainMenuScreen::DeinitializeButtons() { _startPress.Reset(); }
+
+void MainMenuScreen::StartGame() {
+    if (_started) return;
+    _started = true;
+    if (auto* progress = AllServices::Container().Single<IPersistentProgressService>()) {
+        if (PlayerProgress* p = progress->Progress()) p->metaData.gotMagicHelper = false;
+    }
+    TriggerStartGame.Raise();
+    HideImmediately();
+}
+
+}  // namespace game::ui

@@ -1,0 +1,343 @@
+// The level screens built from the shipped templates on a hand-stepped clock: the lose screen's
+// texts and offers by cause, the in-game labels and balance, the rating display on regular
+// two-road levels only, the floating money and the win screen's continue.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "appearance/rating/RatingUI.h"
+#include "core/bootstrap/EventBus.h"
+#include "core/data/StaticDataService.h"
+#include "core/levels/LevelLoadService.h"
+#include "meta/MoneyService.h"
+#include "platform/EngineModule.h"
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/assets/Resources.h"
+#include "platform/object/ObjectTemplate.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiTestSupport.h"
+#include "toolkit/SDKService.h"
+#include "ui/components/SharedUiComponents.h"
+#include "ui/components/UIEffects.h"
+#include "ui/framework/ScreenFrameworkModule.h"
+#include "ui/framework/UiEventSystem.h"
+#include "ui/framework/UiScreenManager.h"
+#include "ui/framework/ViewsSorter.h"
+#include "ui/screens/InGameScreen.h"
+#include "ui/screens/LevelScreensModule.h"
+#include "ui/screens/LoseScreen.h"
+#include "ui/screens/MenuScreensModule.h"
+#include "ui/screens/WinScreen.h"
+
+using namespace engine;
+using namespace game;
+using namespace game::ui;
+
+namespace {
+
+constexpr double kDt = 0.1;
+
+class FakeLevelLoad final : public ILevelLoadService {
+public:
+    int loopIndex = 7;
+    int restarts = 0;
+    int LevelLoopIndex() const override { return loopIndex; }
+    int LevelIndex() const override { return 0; }
+    int LevelCycleIndex() const override { return 0; }
+    bool HomeLevelOpened() const override { return false; }
+    void NextLevel(bool) override {}
+    void Restart() override { ++restarts; }
+    void GoToScene(LevelType) override {}
+    bool HasToOpenHome() override { return false; }
+    void EnterProgressLevel(int) override {}
+    LevelType NextLevelType() override { return LevelType::Regular; }
+    void ForceNextLevel(LevelType) override {}
+    void LoadProgress(PlayerProgress&) override {}
+    void UpdateProgress(PlayerProgress&) override {}
+};
+
+// Rewarded ads that are available and complete at once.
+class RewardingSdk final : public ISDKService {
+public:
+    std::vector<std::string> shown;
+    void SendLevelStart(int, int, int) override {}
+    void SendLevelFailed() override {}
+    void SendLevelCompleted() override {}
+    void ShowInterstitial(PlacementID) override {}
+    void ShowRewardAd(std::function<void()> onComplete, const std::string& key) override {
+        shown.push_back(key);
+        if (onComplete) onComplete();
+    }
+    bool CanShowReward() const override { return true; }
+};
+
+class LevelScreensTest : public test::UiTest {
+protected:
+    static void SetUpTestSuite() {
+        RegisterEngineModule();
+        RegisterScreenFramework();
+        RegisterSharedUiComponents();
+        RegisterLevelScreens();
+        // The goal card and the catalogue's other screens.
+        RegisterMenuScreens();
+    }
+
+    void SetUp() override {
+        UiTest::SetUp();
+        Time::Reset();
+        TweenManager::Main().Reset();
+        _previousRoot = Resources::Root();
+        Resources::SetRoot(STYLESPRINT_ASSETS);
+        auto staticData = std::make_shared<StaticDataService>();
+        staticData->Load();
+        AllServices::Container().RegisterSingle<IStaticDataService>(staticData);
+        levelLoad = std::make_shared<FakeLevelLoad>();
+        AllServices::Container().RegisterSingle<ILevelLoadService>(levelLoad);
+        money = std::make_shared<MoneyService>();
+        AllServices::Container().RegisterSingle<IMoneyService>(money);
+        AllServices::Container().RegisterSingle<ISDKService>(std::make_shared<SDKService>());
+        loop.AddSystem(&AnimatorSystem::Instance());
+        loop.AddSystem(&tweens);
+        manager = world.CreateGameObject("UiScreenManager")->AddComponent<UiScreenManager>();
+    }
+    void TearDown() override {
+        AllServices::Container().Clear();
+        TweenManager::Main().Reset();
+        Resources::SetRoot(_previousRoot);
+        UiEventSystem::Initialize();
+        ViewsSorter::Initialize();
+        UiTest::TearDown();
+        Time::Reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) loop.RunFrame(kDt);
+    }
+    template <class T>
+    T* Show(const std::string& key, ViewPayload payload = {}) {
+        auto* screen = dynamic_cast<T*>(manager->ShowScreen(key, std::move(payload)));
+        EXPECT_NE(screen, nullptr) << key;
+        return screen;
+    }
+    // The in-game screen of a level, before its first frame, without the goal card (its own
+    // tests cover it).
+    InGameScreen* ShowInGame(LevelType type, LevelTrackType track) {
+        auto* screen = Show<InGameScreen>(ModuleScreenKey::Ingame);
+        if (!screen) return nullptr;
+        screen->goalTemplate.path.clear();
+        LevelMetaData meta;
+        meta.levelType = type;
+        meta.levelTrackType = track;
+        screen->SetLevel(meta, nullptr);
+        return screen;
+    }
+    static Button* ButtonNamed(Component& screen, const char* path) {
+        Transform* t = screen.transform().Find(path);
+        return t ? t->gameObject().GetComponent<Button>() : nullptr;
+    }
+
+    TweenSystem tweens;
+    FrameLoop loop{world};
+    UiScreenManager* manager = nullptr;
+    std::shared_ptr<FakeLevelLoad> levelLoad;
+    std::shared_ptr<MoneyService> money;
+    Subscriptions subs;
+
+private:
+    std::filesystem::path _previousRoot;
+};
+
+TEST_F(LevelScreensTest, ShippedTemplatesCheckClean) {
+    for (const char* path : {"Templates/Screens/InGame", "Templates/Screens/Win", "Templates/Screens/Lose",
+                             "Templates/Screens/RatingDisplay", "Templates/Screens/FloatingMoney"}) {
+        EXPECT_EQ(Resources::Validate<ObjectTemplate>(path), std::vector<std::string>{}) << path;
+    }
+}
+
+// --- Lose screen ---------------------------------------------------------------------------
+
+TEST_F(LevelScreensTest, LoseTextsAndOffersFollowTheCause) {
+    struct Case {
+        LoseCause cause;
+        bool chancePanel;
+        bool revive;
+    };
+    // No scene: a regular two-road level, whose hint has two lose texts.
+    const LevelHint hint = LevelHintFor(LevelMetaData{});
+    ASSERT_EQ(hint.loseDescription.size(), 2u);
+    for (const Case& c : {Case{LoseCause::Rating, true, false}, Case{LoseCause::Die, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.cause));
+        const auto* tmpl = Resources::Load<ObjectTemplate>("Templates/Screens/Lose");
+        ASSERT_NE(tmpl, nullptr);
+        GameObject* go = Instantiate(*tmpl);
+        auto* lose = go->GetComponent<LoseScreen>();
+        ASSERT_NE(lose, nullptr);
+        ASSERT_EQ(lose->loseDescriptions.size(), 3u);
+        ASSERT_TRUE(lose->loseDescriptions[2] && lose->chancePanel && lose->reviveBtn && lose->getChanceBtn);
+        lose->loseDescriptions[2]->SetText("authored");
+        lose->Initialize();
+        lose->SetData(c.cause);
+
+        EXPECT_EQ(lose->chancePanel->activeSelf(), c.chancePanel);
+        EXPECT_EQ(lose->reviveBtn->gameObject().activeSelf(), c.revive);
+        if (c.cause == LoseCause::Rating) {
+            EXPECT_EQ(lose->loseDescriptions[0]->text, hint.loseDescription[0]);
+            EXPECT_EQ(lose->loseDescriptions[1]->text, hint.loseDescription[1]);
+            EXPECT_EQ(lose->loseDescriptions[2]->text, "authored");
+            EXPECT_EQ(lose->optionBtnText->text, hint.loseOption);
+        }
+        // Today's SDK has no rewarded ads: both offers are inert, retry still works.
+        EXPECT_FALSE(lose->reviveBtn->interactable);
+        EXPECT_FALSE(lose->getChanceBtn->interactable);
+        Destroy(go);
+        Frames(1);
+    }
+}
+
+TEST_F(LevelScreensTest, LoseRetryRestartsAndARewardedChanceRaisesOnceThenHides) {
+    auto sdk = std::make_shared<RewardingSdk>();
+    AllServices::Container().RegisterSingle<ISDKService>(sdk);
+    auto* lose = Show<LoseScreen>(ScreenKeys::LoseScreen, LoseCause::Rating);
+    ASSERT_NE(lose, nullptr);
+    Frames(6);
+    int chances = 0;
+    int revives = 0;
+    subs += lose->OnGotChance.Subscribe([&] { ++chances; });
+    subs += lose->OnRevive.Subscribe([&] { ++revives; });
+
+    Button* retry = ButtonNamed(*lose, "SafeRoot/Panel/RetryButton");
+    ASSERT_NE(retry, nullptr);
+    retry->Click();
+    EXPECT_EQ(levelLoad->restarts, 1);
+
+    ASSERT_TRUE(lose->getChanceBtn->interactable);
+    lose->getChanceBtn->Click();
+    EXPECT_EQ(chances, 1);
+    EXPECT_EQ(revives, 0);
+    EXPECT_EQ(sdk->shown, std::vector<std::string>{LoseScreen::ChanceAdKey});
+    Frames(6);
+    EXPECT_FALSE(manager->IsScreenActive(ScreenKeys::LoseScreen));
+}
+
+TEST_F(LevelScreensTest, LoseWithAWrongPayloadWarnsAndReadsAsRating) {
+    auto* lose = Show<LoseScreen>(ScreenKeys::LoseScreen, std::string("Die"));
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(lose->cause(), LoseCause::Rating);
+    EXPECT_FALSE(lose->reviveBtn->gameObject().activeSelf());
+}
+
+// --- In-game screen ------------------------------------------------------------------------
+
+TEST_F(LevelScreensTest, InGameShowsTheLevelAndFollowsTheBalance) {
+    money->SetMoney(1500.f);
+    InGameScreen* screen = ShowInGame(LevelType::Regular, LevelTrackType::Double);
+    ASSERT_NE(screen, nullptr);
+    Frames(1);
+    ASSERT_TRUE(screen->levelLabel && screen->moneyCounter);
+    EXPECT_EQ(screen->levelLabel->text, "LEVEL 7");
+    EXPECT_EQ(screen->moneyCounter->text, "1.5K");
+    money->Add(1000.f);
+    EXPECT_EQ(screen->moneyCounter->text, "2.5K");
+    Frames(1);
+    EXPECT_GT(screen->moneyCounter->transform().localScale().x, 1.f) << "the counter punches on a change";
+
+    Frames(5);
+    ASSERT_NE(screen->retryBtn.Get(), nullptr);
+    EXPECT_EQ(screen->retryBtn->name(), "InGameRetryButton");
+    screen->retryBtn->Click();
+    EXPECT_EQ(levelLoad->restarts, 1);
+}
+
+TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevels) {
+    struct Case {
+        LevelType type;
+        LevelTrackType track;
+        bool rating;
+    };
+    for (const Case& c : {Case{LevelType::Regular, LevelTrackType::Double, true},
+                          Case{LevelType::Regular, LevelTrackType::Single, false},
+                          Case{LevelType::PetGrow, LevelTrackType::Single, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 10 + static_cast<int>(c.track));
+        InGameScreen* screen = ShowInGame(c.type, c.track);
+        ASSERT_NE(screen, nullptr);
+        int finished = 0;
+        subs += screen->OnRatingFinishDisplay.Subscribe([&] { ++finished; });
+        Frames(1);
+        EXPECT_EQ(screen->Rating() != nullptr, c.rating);
+        EXPECT_EQ(screen->ratingView() != nullptr, c.rating);
+        if (c.rating) {
+            ASSERT_TRUE(screen->ratingView()->opponent.label);
+            EXPECT_FALSE(screen->ratingView()->opponent.label->text.empty()) << "the rival has a name";
+            EXPECT_FALSE(screen->Rating()->Playing()) << "nothing plays before the finish";
+        }
+        EventBus::OnFinish.Raise();
+        if (c.rating) {
+            EXPECT_TRUE(screen->Rating()->Playing());
+        }
+        // No rating system here: the display plays its opening with no criteria, then ends.
+        Frames(static_cast<int>(RatingUI::DisplayDuration(0) / kDt) + 3);
+        EXPECT_EQ(finished, c.rating ? 1 : 0);
+        manager->HideScreenImmediately(ModuleScreenKey::Ingame);
+        Frames(1);
+    }
+}
+
+TEST_F(LevelScreensTest, FloatingMoneyRisesWithItsAmountAndReturnsToThePool) {
+    InGameScreen* screen = ShowInGame(LevelType::Regular, LevelTrackType::Single);
+    ASSERT_NE(screen, nullptr);
+    Frames(1);
+    ASSERT_NE(screen->uiEffects.Get(), nullptr);
+    UIEffects& effects = *screen->uiEffects;
+    screen->SpawnMoneyReward(5.f, Vector3(0.f));
+    ASSERT_EQ(effects.transform().childCount(), 1u);
+    auto* item = effects.transform().GetChild(0)->gameObject().GetComponent<UIEffectItem>();
+    ASSERT_TRUE(item && item->moneyText);
+    EXPECT_EQ(item->moneyText->text, "+5");
+    EXPECT_EQ(effects.pool().Count(UIEffects::MoneyKey), 0u);
+    Frames(7);
+    EXPECT_EQ(effects.pool().Count(UIEffects::MoneyKey), 1u);
+    EXPECT_FALSE(item->gameObject().activeSelf());
+    screen->SpawnMoneyReward(2.5f, Vector3(0.f));
+    EXPECT_EQ(effects.transform().childCount(), 1u) << "the pooled label is reused";
+    EXPECT_EQ(item->moneyText->text, "+2.5");
+}
+
+// --- Win screen ----------------------------------------------------------------------------
+
+TEST_F(LevelScreensTest, WinContinueRaisesOnceAndEndsTheScreen) {
+    auto* win = Show<WinScreen>(ScreenKeys::WinScreen);
+    ASSERT_NE(win, nullptr);
+    int continues = 0;
+    subs += win->OnContinueBtnClick.Subscribe([&] { ++continues; });
+    Frames(6);
+    EXPECT_EQ(win->levelLabel->text, "LEVEL 7");
+    EXPECT_EQ(win->descriptionLabel->text, LevelHintFor(LevelMetaData{}).winDescription);
+    Button* next = ButtonNamed(*win, "SafeRoot/Container/Panel/ContinueButton");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->gameObject().activeSelf()) << "shown at once until the money panel exists";
+    next->Click();
+    next->Click();
+    win->Continue();
+    EXPECT_EQ(continues, 1);
+    EXPECT_FALSE(manager->IsScreenActive(ScreenKeys::WinScreen));
+}
+
+TEST_F(LevelScreensTest, WinOnAPetLevelMovesOnByItself) {
+    auto* win = Show<WinScreen>(ScreenKeys::WinScreen);
+    ASSERT_NE(win, nullptr);
+    int continues = 0;
+    subs += win->OnContinueBtnClick.Subscribe([&] { ++continues; });
+    LevelMetaData pet;
+    pet.levelType = LevelType::PetGrow;
+    pet.levelTrackType = LevelTrackType::Single;
+    win->SetLevel(pet);
+    Frames(1);
+    EXPECT_EQ(continues, 1);
+    EXPECT_FALSE(manager->IsScreenActive(ScreenKeys::WinScreen));
+}
+
+}  // namespace

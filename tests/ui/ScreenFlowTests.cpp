@@ -1,0 +1,589 @@
+// The screen flow and the menu screens on a hand-stepped clock: the service's relays from each
+// level screen's events, the announcements and the hide-everything step (on probe templates
+// written into a scratch content root), then the shipped main menu, guide and goal card.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/data/IStaticDataService.h"
+#include "core/progress/IPersistentProgressService.h"
+#include "core/settings/SettingsService.h"
+#include "core/services/AllServices.h"
+#include "platform/EngineModule.h"
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/assets/Resources.h"
+#include "platform/object/ObjectTemplate.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiTestSupport.h"
+#include "ui/UISpawnerService.h"
+#include "ui/components/CustomButton.h"
+#include "ui/components/ProgressBar.h"
+#include "ui/components/SharedUiComponents.h"
+#include "ui/framework/ScreenFrameworkModule.h"
+#include "ui/framework/UiEventSystem.h"
+#include "ui/framework/UiScreenManager.h"
+#include "ui/framework/ViewsSorter.h"
+#include "ui/screens/ExpandableSettings.h"
+#include "ui/screens/GoalUI.h"
+#include "ui/screens/GuideScreen.h"
+#include "ui/screens/InGameScreen.h"
+#include "ui/screens/LevelScreensModule.h"
+#include "ui/screens/LoseScreen.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/MenuScreensModule.h"
+#include "ui/screens/RatingView.h"
+#include "ui/screens/WinScreen.h"
+
+using namespace engine;
+using namespace game;
+using namespace game::ui;
+
+namespace {
+
+constexpr double kDt = 0.1;
+
+class FakeLevelLoad final : public ILevelLoadService {
+public:
+    int loopIndex = 1;
+    int LevelLoopIndex() const override { return loopIndex; }
+    int LevelIndex() const override { return 0; }
+    int LevelCycleIndex() const override { return 0; }
+    bool HomeLevelOpened() const override { return false; }
+    void NextLevel(bool) override {}
+    void Restart() override {}
+    void GoToScene(LevelType) override {}
+    bool HasToOpenHome() override { return false; }
+    void EnterProgressLevel(int) override {}
+    LevelType NextLevelType() override { return LevelType::Regular; }
+    void ForceNextLevel(LevelType) override {}
+    void LoadProgress(PlayerProgress&) override {}
+    void UpdateProgress(PlayerProgress&) override {}
+};
+
+// Static data with only an outfits storage (and, when given, a level list).
+class FakeStaticData final : public IStaticDataService {
+public:
+    const OutfitsStorage* outfits = nullptr;
+    const LevelsStorage* levels = nullptr;
+    void Load() override {}
+    const ScenesData* ForScenes() const override { return nullptr; }
+    const LevelsStorage* ForLevelsStorage() const override { return levels; }
+    const LevelBuilder* ForLevel(int) const override { return nullptr; }
+    const MetaSettings* ForGameplaySettings() const override { return nullptr; }
+    const FxSettings* ForFXSettings() const override { return nullptr; }
+    const SoundsData* FoSoundsData() const override { return nullptr; }
+    const EntitiesData* ForEntities() const override { return nullptr; }
+    const SkinColorsData* ForSkinColors() const override { return nullptr; }
+    const LocationStorage* ForLocationStorage() const override { return nullptr; }
+    const RelationshipData* ForRelationshipData() const override { return nullptr; }
+    const homebuild::HomeData* ForHomeData() const override { return nullptr; }
+    const PetsStorage* ForPetStorage() const override { return nullptr; }
+    const PetData* ForPet(PetID) const override { return nullptr; }
+    const ShopData* ForShop() const override { return nullptr; }
+    const OutfitsStorage* ForOutfitsStorage() const override { return outfits; }
+    const OutfitsStorage* ForOutfitsStorage(LevelType) const override { return outfits; }
+    const CustomizersData* ForCustomizersData() const override { return nullptr; }
+};
+
+// Settings that remember every write.
+class FakeSettings final : public ISettingsService {
+public:
+    bool sound = false, music = true, haptics = true;
+    std::vector<std::string> writes;
+    bool AudioOn() const override { return sound; }
+    bool HapticsOn() const override { return haptics; }
+    bool MusicOn() const override { return music; }
+    void SetSound(bool on) override { Note("sound", sound = on); }
+    void SetMusic(bool on) override { Note("music", music = on); }
+    void SetHaptics(bool on) override { Note("haptics", haptics = on); }
+    void LoadProgress(PlayerProgress&) override {}
+    void UpdateProgress(PlayerProgress&) override {}
+
+private:
+    void Note(const char* what, bool on) { writes.push_back(std::string(what) + (on ? " on" : " off")); }
+};
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// Show and hide each last half a second, then rest.
+constexpr const char* kController = R"({
+  "parameters": [{"name": "Show", "type": "Trigger"}, {"name": "Hide", "type": "Trigger"}],
+  "defaultState": "Hidden",
+  "states": [{"name": "Hidden"}, {"name": "Show", "length": 0.5, "loop": false}, {"name": "Shown"},
+             {"name": "Hide", "length": 0.5, "loop": false}],
+  "transitions": [
+    {"from": "Any", "to": "Show", "conditions": [{"parameter": "Show"}], "duration": 0},
+    {"from": "Any", "to": "Hide", "conditions": [{"parameter": "Hide"}], "duration": 0},
+    {"from": "Show", "to": "Shown", "hasExitTime": true, "exitTime": 1, "duration": 0},
+    {"from": "Hide", "to": "Hidden", "hasExitTime": true, "exitTime": 1, "duration": 0}]})";
+
+std::string ScreenTemplate(const std::string& type) {
+    return R"({"name": ")" + type + R"(", "components": [
+      {"type": "RectTransform"}, {"type": "Canvas"},
+      {"type": "Animator", "controller": "Animators/Probe", "unscaledTime": true},
+      {"type": "ShowState"}, {"type": "HideState"},
+      {"type": ")" + type + R"(", "mainCanvas": "."}]})";
+}
+
+class ScreenFlowTest : public test::UiTest {
+protected:
+    static void SetUpTestSuite() {
+        RegisterEngineModule();
+        RegisterSharedUiComponents();
+        RegisterScreenFramework();
+        RegisterLevelScreens();
+        RegisterMenuScreens();
+        std::filesystem::path& root = Root();
+        root = std::filesystem::path(::testing::TempDir()) / ("screen_flow_" + std::to_string(getpid()));
+        Write(root / "Animators/Probe.json", kController);
+        std::string storage = R"({"animatorScreens": [)";
+        const char* types[] = {"InGameScreen", "WinScreen", "LoseScreen", "MainMenuScreen", "GuideScreen"};
+        for (const char* type : types) {
+            Write(root / ("Templates/Screens/" + std::string(type) + ".json"), ScreenTemplate(type));
+            storage += std::string(type == types[0] ? "" : ", ") + "\"Templates/Screens/" + type + "\"";
+        }
+        Write(root / "Module.Ui/ViewsStorage.json", storage + "]}");
+        // A theme with two icons, and an outfit of three pieces (the middle one without an icon).
+        Write(root / "Outfits/Party.json", R"({"type": "Angel", "theme": {"name": "Party", "color": [0.2, 0.4, 0.6, 1],
+            "icons": ["Heart", "Star"]}, "clothes": [{"icon": "Cloth/Hair", "iconColor": [1, 0, 0, 1]},
+            {"icon": ""}, {"icon": "Coin", "iconColor": [0, 1, 0, 1]}]})");
+        Write(root / "Outfits/Storage.json", R"({"clothes": [{"entity": "Outfits/Party"}]})");
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(Root()); }
+    static std::filesystem::path& Root() {
+        static std::filesystem::path root;
+        return root;
+    }
+    virtual std::filesystem::path ContentRoot() const { return Root(); }
+
+    void SetUp() override {
+        UiTest::SetUp();
+        Time::Reset();
+        TweenManager::Main().Reset();
+        _previousRoot = Resources::Root();
+        Resources::SetRoot(ContentRoot());
+        loop.AddSystem(&AnimatorSystem::Instance());
+        loop.AddSystem(&tweens);
+        manager = world.CreateGameObject("UiScreenManager")->AddComponent<UiScreenManager>();
+        flow = std::make_unique<UISpawnerService>(&levels);
+        AllServices::Container().RegisterUnowned<IUISpawnerService>(flow.get());
+        AllServices::Container().RegisterUnowned<ILevelLoadService>(&levels);
+    }
+    void TearDown() override {
+        AllServices::Container().Clear();
+        Resources::SetRoot(_previousRoot);
+        UiEventSystem::Initialize();
+        ViewsSorter::Initialize();
+        TweenManager::Main().Reset();
+        UiTest::TearDown();
+        Time::Reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) loop.RunFrame(kDt);
+    }
+    // Counts raises of a service event.
+    int& Count(Event<>& event) {
+        auto counter = std::make_shared<int>(0);
+        counters.push_back(counter);
+        subs += event.Subscribe([counter] { ++*counter; });
+        return *counter;
+    }
+    std::vector<bool>& Record(Event<bool>& event) {
+        auto values = std::make_shared<std::vector<bool>>();
+        records.push_back(values);
+        subs += event.Subscribe([values](bool v) { values->push_back(v); });
+        return *values;
+    }
+    // Presses the pointer down on the centre of `rect` and lifts it again.
+    void TapOn(RectTransform& rect) {
+        Frame();
+        const UiRect r = rect.screenRect();
+        Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    }
+
+    FrameLoop loop{world};
+    TweenSystem tweens;
+    FakeLevelLoad levels;
+    UiScreenManager* manager = nullptr;
+    std::unique_ptr<UISpawnerService> flow;
+    std::vector<std::shared_ptr<int>> counters;
+    std::vector<std::shared_ptr<std::vector<bool>>> records;
+
+private:
+    std::filesystem::path _previousRoot;
+};
+
+// Each screen event becomes its service event, once per raise.
+TEST_F(ScreenFlowTest, ScreenEventsAreRelayedAsServiceEvents) {
+    struct Relay {
+        const char* name;
+        void (*show)(IUISpawnerService&);
+        Event<>& (*screenEvent)(UiScreenManager&);
+        Event<> IUISpawnerService::*serviceEvent;
+    };
+    const Relay relays[] = {
+        {"rating finished", [](IUISpawnerService& s) { s.ShowInGameScreen(); },
+         [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<InGameScreen>()->OnRatingFinishDisplay; },
+         &IUISpawnerService::OnRatingFinished},
+        {"finish dialog", [](IUISpawnerService& s) { s.OnWin(); },
+         [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<WinScreen>()->OnFinishDialog; },
+         &IUISpawnerService::OnFinishDialog},
+        {"continue", [](IUISpawnerService& s) { s.OnWin(); },
+         [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<WinScreen>()->OnContinueBtnClick; },
+         &IUISpawnerService::OnContinueReady},
+        {"money panel", [](IUISpawnerService& s) { s.OnWin(); },
+         [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<WinScreen>()->OnMoneyPanelPassed; },
+         &IUISpawnerService::OnMoneyPanelHide},
+        {"second chance", [](IUISpawnerService& s) { s.OnLose(LoseCause::Rating); },
+         [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<LoseScreen>()->OnGotChance; },
+         &IUISpawnerService::OnLoseGotChance},
+        {"revive", [](IUISpawnerService& s) { s.OnLose(LoseCause::Die); },
+         [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<LoseScreen>()->OnRevive; },
+         &IUISpawnerService::OnLoseRevive},
+        {"start", [](IUISpawnerService& s) { s.ShowMainMenuScreen(); },
+         [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<MainMenuScreen>()->TriggerStartGame; },
+         &IUISpawnerService::StartGameTriggered},
+    };
+    for (const Relay& relay : relays) {
+        SCOPED_TRACE(relay.name);
+        int& raised = Count((*flow).*relay.serviceEvent);
+        relay.show(*flow);
+        relay.screenEvent(*manager).Raise();
+        EXPECT_EQ(raised, 1);
+        // Shown again, the new screen's relay replaces the old one: still one per raise.
+        relay.show(*flow);
+        relay.screenEvent(*manager).Raise();
+        EXPECT_EQ(raised, 2);
+        manager->HideAllScreensImmediately();
+        Frames(1);
+    }
+}
+
+TEST_F(ScreenFlowTest, WinAndLoseEndTheInGameScreenAndLoseCarriesItsCause) {
+    flow->ShowInGameScreen();
+    flow->OnWin();
+    EXPECT_FALSE(manager->IsScreenActive("Ingame"));
+    EXPECT_NE(manager->GetActiveScreen<WinScreen>("Win"), nullptr);
+
+    manager->HideAllScreensImmediately();
+    ASSERT_FALSE(manager->IsScreenActive("Ingame"));
+    flow->OnLose(LoseCause::Die);  // no in-game screen is live
+    auto* lose = manager->GetActiveScreen<LoseScreen>("Lose");
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(lose->cause(), LoseCause::Die);
+}
+
+TEST_F(ScreenFlowTest, ReviveShowsANewInGameScreen) {
+    int& finished = Count(flow->OnRatingFinished);
+    flow->ShowInGameScreen();
+    Ref<InGameScreen> first = manager->GetActiveScreen<InGameScreen>();
+    flow->OnLose(LoseCause::Die);
+    flow->OnRevive();
+    InGameScreen* second = manager->GetActiveScreen<InGameScreen>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.Get());
+    second->OnRatingFinishDisplay.Raise();
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ScreenFlowTest, AnnouncementsFireWithOrWithoutTheirScreens) {
+    std::vector<bool>& reward = Record(flow->OnSwitchRewardScreen);
+    flow->RelationshipDisplay();
+    EXPECT_EQ(reward, std::vector<bool>{false}) << "without any preceding true";
+
+    std::vector<bool>& shop = Record(flow->OnSwitchShopMenu);
+    LogCapture log = Log::CaptureForTests();
+    flow->ShowShopMenuScreen();
+    flow->ShowShopMenuScreen();
+    EXPECT_EQ(shop, (std::vector<bool>{true, true})) << "the shop has no template here";
+    EXPECT_EQ(log.Count(spdlog::level::warn, "AnimatedScreen prefab missing for type ShopMenu"), 2u);
+    EXPECT_FALSE(manager->IsScreenActive("ShopMenu"));
+    flow->HideShopMenuScreen();
+    EXPECT_EQ(shop, (std::vector<bool>{true, true, false}));
+
+    flow->ShowRewardScreen();
+    flow->HideRewardScreen();
+    EXPECT_EQ(reward, (std::vector<bool>{false, true, false}));
+
+    int& guideHidden = Count(flow->OnGuideScreenHide);
+    flow->HideGuideScreen();  // not live: nothing to end, the event still fires
+    EXPECT_EQ(guideHidden, 1);
+}
+
+TEST_F(ScreenFlowTest, RestartAndNextLevelEndEveryLiveScreen) {
+    for (Event<> ILevelLoadService::*levelEvent : {&ILevelLoadService::OnRestart, &ILevelLoadService::OnNextLevel}) {
+        flow->ShowMainMenuScreen();
+        flow->ShowGuideScreen();
+        flow->OnLose(LoseCause::Rating);
+        ASSERT_EQ(manager->ActiveScreens().size(), 3u);
+        (levels.*levelEvent).Raise();
+        EXPECT_TRUE(manager->ActiveScreens().empty());
+        Frames(1);
+    }
+}
+
+// A goal card built by hand: one preset of each kind, a bare preview with three slots.
+class GoalCardTest : public ScreenFlowTest {
+protected:
+    void SetUp() override {
+        ScreenFlowTest::SetUp();
+        staticData.outfits = Resources::Load<OutfitsStorage>("Outfits/Storage");
+        ASSERT_NE(staticData.outfits, nullptr);
+        AllServices::Container().RegisterUnowned<IStaticDataService>(&staticData);
+        Canvas* canvas = MakeCanvas();
+        goal = canvas->gameObject().AddComponent<GoalUI>();
+        for (GoalType type : {GoalType::Outfit, GoalType::Theme}) {
+            GoalUIPreset preset;
+            preset.type = type;
+            RectTransform* holder = Box(canvas, {0, 0}, {800, 800}, "Holder");
+            preset.holder = holder;
+            auto* bg = Box(holder, {0, 0}, {800, 800}, "Bg")->gameObject().AddComponent<Image>();
+            bg->color = Color(1.f, 1.f, 1.f, 0.5f);
+            preset.bg = bg;
+            preset.theme = Box(holder, {0, 0}, {400, 100}, "Theme")->gameObject().AddComponent<Text>();
+            preset.description = Box(holder, {0, 0}, {400, 100}, "Description")->gameObject().AddComponent<Text>();
+            for (int i = 0; i < 3; ++i) preset.icons.push_back(Box(holder, {0, 0}, {50, 50}, "Icon")->gameObject().AddComponent<Image>());
+            if (type == GoalType::Outfit) {
+                preview = Box(holder, {0, 0}, {600, 200}, "Preview")->gameObject().AddComponent<PlayerGoalUI>();
+                for (int i = 0; i < 3; ++i) {
+                    RectTransform* slot = Box(preview, {0, 0}, {100, 100}, "Slot");
+                    preview->icons.push_back(Box(slot, {0, 0}, {80, 80}, "Icon")->gameObject().AddComponent<Image>());
+                    preview->labels.push_back(Box(slot, {0, -60}, {100, 40}, "Label")->gameObject().AddComponent<Text>());
+                }
+                preset.playerGoal = preview;
+            }
+            goal->presets.push_back(preset);
+        }
+    }
+    void Initialize(GoalType type) {
+        LevelMetaData meta;
+        meta.goalOutfit = OutfitType::Angel;
+        meta.displayGoalType = type;
+        goal->SetLevel(meta);
+        goal->Initialize(/*onMainMenu=*/true);
+    }
+
+    FakeStaticData staticData;
+    GoalUI* goal = nullptr;
+    PlayerGoalUI* preview = nullptr;
+};
+
+TEST_F(GoalCardTest, ThemeCardTakesTheThemesNameColourAndIconsRepeatingTheFirst) {
+    Initialize(GoalType::Theme);
+    const GoalUIPreset& theme = goal->presets[1];
+    ASSERT_EQ(goal->preset(), &theme);
+    EXPECT_FALSE(goal->presets[0].holder->gameObject().activeSelf());
+    EXPECT_TRUE(theme.holder->gameObject().activeSelf());
+    EXPECT_EQ(theme.theme->text, "Party");
+    EXPECT_EQ(theme.theme->gameObject().activeSelf(), true);
+    EXPECT_EQ(theme.bg->color, Color(0.2f, 0.4f, 0.6f, 0.5f)) << "the card's own alpha is kept";
+    std::vector<std::string> icons;
+    for (const Ref<Image>& icon : theme.icons) icons.push_back(icon->sprite);
+    EXPECT_EQ(icons, (std::vector<std::string>{"Heart", "Star", "Heart"}));
+}
+
+TEST_F(GoalCardTest, OutfitCardShowsTheGoalPiecesAndHidesTheThemeLabel) {
+    Initialize(GoalType::Outfit);
+    const GoalUIPreset& outfit = goal->presets[0];
+    ASSERT_EQ(goal->preset(), &outfit);
+    EXPECT_FALSE(outfit.theme->gameObject().activeSelf());
+    // Pieces without an icon are skipped; an icon the sprite set does not know becomes a disc.
+    EXPECT_EQ(preview->icons[0]->sprite, PlayerGoalUI::FallbackIcon);
+    EXPECT_EQ(preview->icons[0]->color, Color(1.f, 0.f, 0.f, 1.f));
+    EXPECT_EQ(preview->labels[0]->text, "Hair");
+    EXPECT_EQ(preview->icons[1]->sprite, "Coin");
+    EXPECT_EQ(preview->labels[1]->text, "Coin");
+    EXPECT_TRUE(preview->icons[1]->transform().parent()->gameObject().activeSelf());
+    EXPECT_FALSE(preview->icons[2]->transform().parent()->gameObject().activeSelf()) << "more slots than pieces";
+
+    goal->PositionateForRating({120.f, -300.f, 0.f});
+    EXPECT_FALSE(outfit.bg->gameObject().activeSelf());
+    EXPECT_EQ(outfit.holder->anchoredPosition, Vector2(0.f, GoalUI::RatingStartHeight));
+    EXPECT_EQ(outfit.holder->transform().localScale(), goal->ratingScale);
+    Frames(6);
+    EXPECT_EQ(outfit.holder->anchoredPosition, Vector2(120.f, -300.f));
+}
+
+TEST_F(ScreenFlowTest, NoManagerMeansNoScreensButTheAnnouncementsStay) {
+    Destroy(&manager->gameObject());
+    Frames(1);
+    ASSERT_EQ(UiScreenManager::Instance(), nullptr);
+    std::vector<bool>& shop = Record(flow->OnSwitchShopMenu);
+    LogCapture log = Log::CaptureForTests();
+    flow->ShowMainMenuScreen();
+    flow->ShowShopMenuScreen();
+    EXPECT_EQ(shop, std::vector<bool>{true});
+    EXPECT_EQ(log.Count(spdlog::level::err, "no UiScreenManager alive"), 2u);
+}
+
+// The shipped templates, with the game's own look.
+class ShippedMenuTest : public ScreenFlowTest {
+protected:
+    std::filesystem::path ContentRoot() const override { return STYLESPRINT_ASSETS; }
+};
+
+TEST_F(ShippedMenuTest, TemplatesCheckClean) {
+    EXPECT_EQ(Resources::Validate<ViewsStorage>(ViewsStorage::AssetPath), std::vector<std::string>{});
+    for (const char* path : {"Templates/Screens/MainMenu", "Templates/Screens/Guide", "Templates/Screens/GoalCard"}) {
+        EXPECT_EQ(Resources::Validate<ObjectTemplate>(path), std::vector<std::string>{}) << path;
+    }
+}
+
+TEST_F(ShippedMenuTest, MainMenuShowsTheLevelAndStartsOnPress) {
+    levels.loopIndex = 7;
+    int& started = Count(flow->StartGameTriggered);
+    flow->ShowMainMenuScreen();
+    auto* menu = manager->GetActiveScreen<MainMenuScreen>("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    Frames(8);
+    ASSERT_TRUE(menu->levelLabel);
+    EXPECT_EQ(menu->levelLabel->text, "LEVEL 7");
+    EXPECT_EQ(menu->moneyCounter->text, "0");
+
+    GoalUI* goal = menu->goal();
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->transform().parent(), &menu->container->transform());
+    EXPECT_EQ(goal->transform().GetSiblingIndex(), 1u) << "the container's second child";
+    ASSERT_NE(goal->preset(), nullptr);
+    EXPECT_EQ(goal->preset()->type, GoalType::Outfit);
+    EXPECT_TRUE(goal->preset()->menuContent->activeSelf());
+    EXPECT_FALSE(goal->preset()->inGameContent->activeSelf());
+
+    // The built-in player presses the start button by its object name.
+    ASSERT_TRUE(menu->startBtn);
+    EXPECT_EQ(menu->startBtn->gameObject().name(), "StartButton");
+    ASSERT_FALSE(UiEventSystem::IsBlocked());
+    Frame();
+    const UiRect r = menu->startBtn->GetComponent<RectTransform>()->screenRect();
+    Press({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    EXPECT_EQ(started, 1) << "on press, before the release";
+    EXPECT_FALSE(manager->IsScreenActive("MainMenu"));
+}
+
+TEST_F(ShippedMenuTest, OpeningTheShopHidesTheMenuContent) {
+    flow->ShowMainMenuScreen();
+    auto* menu = manager->GetActiveScreen<MainMenuScreen>("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    Frames(1);
+    flow->ShowShopMenuScreen();
+    EXPECT_FALSE(menu->container->activeSelf());
+    flow->HideShopMenuScreen();
+    EXPECT_TRUE(menu->container->activeSelf());
+}
+
+TEST_F(ShippedMenuTest, SettingsSwitchesFollowTheSettingsAndThePanelSlides) {
+    FakeSettings stored;
+    AllServices::Container().RegisterUnowned<ISettingsService>(&stored);
+    flow->ShowMainMenuScreen();
+    auto* menu = manager->GetActiveScreen<MainMenuScreen>("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    Frames(1);
+    auto* settings = menu->GetComponentInChildren<ExpandableSettings>();
+    ASSERT_NE(settings, nullptr);
+    RectTransform* panel = settings->panelRectTr.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->gameObject().activeSelf()) << "collapsed at start";
+    EXPECT_FLOAT_EQ(panel->anchorMin.y, 1.f);
+    ASSERT_TRUE(settings->soundSetting.toggle && settings->soundSetting.iconImg);
+    EXPECT_FALSE(settings->soundSetting.toggle->isOn);
+    EXPECT_EQ(settings->soundSetting.iconImg->sprite, settings->soundSetting.offIcon);
+    EXPECT_EQ(settings->musicSetting.iconImg->sprite, settings->musicSetting.onIcon);
+    EXPECT_EQ(stored.writes, (std::vector<std::string>{"sound off", "music on", "haptics on"})) << "written back";
+    stored.writes.clear();
+    settings->soundSetting.toggle->SetIsOn(true);
+    EXPECT_EQ(stored.writes, std::vector<std::string>{"sound on"});
+    EXPECT_EQ(settings->soundSetting.iconImg->sprite, settings->soundSetting.onIcon);
+
+    settings->SwitchExpanded();
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    Frames(6);
+    EXPECT_FLOAT_EQ(panel->anchorMin.y, 0.f);
+    settings->SwitchExpanded();
+    Frames(2);
+    EXPECT_TRUE(panel->gameObject().activeSelf()) << "still sliding";
+    Frames(4);
+    EXPECT_FLOAT_EQ(panel->anchorMin.y, 1.f);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+}
+
+TEST_F(ShippedMenuTest, GuideButtonsAppearOnlyAfterTheBarHasFilled) {
+    int& hidden = Count(flow->OnGuideScreenHide);
+    flow->ShowGuideScreen();
+    auto* guide = manager->GetActiveScreen<GuideScreen>(ScreenKeys::GuideScreen);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->closeBtn && guide->backBtn && guide->activateBar);
+    EXPECT_EQ(guide->closeBtn->gameObject().name(), "CloseButton");
+    const int framesToFill = static_cast<int>(guide->activateTime / kDt + 0.5);
+    Frames(framesToFill - 1);  // Start runs on the first frame, the bar fills from there
+    EXPECT_FALSE(guide->closeBtn->gameObject().activeSelf());
+    EXPECT_FALSE(guide->backBtn->gameObject().activeSelf());
+    EXPECT_FALSE(guide->buttonsShown());
+    Frames(3);
+    EXPECT_TRUE(guide->buttonsShown());
+    EXPECT_TRUE(guide->closeBtn->gameObject().activeSelf());
+    EXPECT_TRUE(guide->backBtn->gameObject().activeSelf());
+    EXPECT_FALSE(guide->activateBar->gameObject().activeSelf());
+
+    guide->closeBtn->Click();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(manager->IsScreenActive(ScreenKeys::GuideScreen));
+}
+
+TEST_F(ShippedMenuTest, GoalCardOutOfTheMenuShowsItsLevelPartAndMovesToTheCorner) {
+    const ObjectTemplate* tmpl = Resources::Load<ObjectTemplate>("Templates/Screens/GoalCard");
+    ASSERT_NE(tmpl, nullptr);
+    struct Case {
+        const char* name;
+        GoalType goal;
+        LevelTrackType track;
+        bool shownInCorner;
+    };
+    for (const Case& c : {Case{"outfit", GoalType::Outfit, LevelTrackType::Double, true},
+                          Case{"theme", GoalType::Theme, LevelTrackType::Double, true},
+                          Case{"single track", GoalType::Outfit, LevelTrackType::Single, false}}) {
+        SCOPED_TRACE(c.name);
+        Canvas* canvas = MakeCanvas();
+        GameObject* card = Instantiate(*tmpl, &canvas->transform());
+        auto* goal = card->GetComponent<GoalUI>();
+        ASSERT_NE(goal, nullptr);
+        LevelMetaData meta;
+        meta.displayGoalType = c.goal;
+        meta.levelTrackType = c.track;
+        goal->SetLevel(meta);
+        goal->Initialize(/*onMainMenu=*/false);
+        ASSERT_NE(goal->preset(), nullptr);
+        EXPECT_EQ(goal->preset()->type, c.goal);
+        for (const GoalUIPreset& preset : goal->presets) {
+            if (&preset == goal->preset()) continue;
+            EXPECT_FALSE(preset.holder->gameObject().activeSelf());
+        }
+        EXPECT_FALSE(goal->preset()->menuContent->activeSelf());
+        Frames(10);
+        RectTransform* holder = goal->preset()->holder.Get();
+        EXPECT_EQ(holder->gameObject().activeSelf(), c.shownInCorner);
+        if (c.shownInCorner) {
+            EXPECT_TRUE(goal->preset()->inGameContent->activeSelf());
+            EXPECT_FLOAT_EQ(holder->anchorMin.x, 1.f);
+            EXPECT_FLOAT_EQ(holder->pivot.y, 1.f);
+            EXPECT_FLOAT_EQ(holder->sizeDelta.x, goal->preset()->inCornerSize.x);
+        }
+        Destroy(&canvas->gameObject());
+        Frames(1);
+    }
+}
+
+}  // namespace
