@@ -8,6 +8,7 @@
 #include "appearance/rating/RatingUI.h"
 #include "core/bootstrap/EventBus.h"
 #include "core/bootstrap/GameSceneControl.h"
+#include "platform/tween/Tweens.h"
 #include "core/levels/LevelLoadService.h"
 #include "core/sound/SoundsService.h"
 #include "core/utils/AnimateHelper.h"
@@ -136,6 +137,15 @@ void InGameScreen::SpawnRating() {
 }
 
 void InGameScreen::OnGameFinish() {
+    if (LevelMetaData::IsRunnerLevel(_levelMeta.levelType) && _levelMeta.IsPetLevel()) {
+        // The pet progress display joins with the pets; until then the pet level's result is
+        // asked for a moment after the finish, as that display would when it ends.
+        engine::Ref<InGameScreen> self(this);
+        engine::Tweens::DelayedCall(PetDisplayStandInSeconds, [self] {
+            if (self) self->OnRatingFinishDisplay.Raise();
+        }, /*unscaled=*/true);
+        return;
+    }
     if (!_rating) return;
     if (auto* ratingSystem = AllServices::Container().Single<IRatingSystem>()) {
         _rating->DisplayRating(*ratingSystem);

@@ -35,6 +35,8 @@ public:
     // How far a floating label rises, in canvas units.
     static constexpr float MoneyFloat = 100.f;
     static constexpr const char* FallbackRivalName = "RIVAL";
+    // How long after the finish a pet level asks for its result while it has no progress display.
+    static constexpr float PetDisplayStandInSeconds = 1.5f;
 
     // The rating display (or the pet display) has finished: the game loop decides the level.
     engine::Event<> OnRatingFinishDisplay;
