@@ -40,9 +40,19 @@ engine::Vector2 ScreenCentre() {
 
 void Autoplayer::Step() {
     if (_quitAsked) return;
+    if (_quitCountdown > 0) {
+        // The last tap has been let go; give the game a moment to act on it (the next level is
+        // chosen and saved) before quitting.
+        if (--_quitCountdown == 0) {
+            _quitAsked = true;
+            engine::Application::RequestQuit();
+        }
+        return;
+    }
     if (_releaseNext) {
         _releaseNext = false;
         Release();
+        if (_quitPending) _quitCountdown = QuitDelayFrames;
         return;
     }
     if (PressScreenButton()) return;
@@ -148,8 +158,7 @@ bool Autoplayer::PressScreenButton() {
                 Tap(at, /*keepHeld=*/meaning == PromptKind::Start);
                 if (meaning != PromptKind::Start && meaning != PromptKind::Guide && _levelLimit > 0 &&
                     _tally.levels >= _levelLimit) {
-                    _quitAsked = true;
-                    engine::Application::RequestQuit();
+                    _quitPending = true;
                 }
                 return true;
             }

@@ -40,6 +40,8 @@ public:
     // Sideways clearance from a killing obstacle's centre.
     static constexpr float ObstacleClearance = 1.5f;
 
+    // Frames between letting go of the last tap and quitting.
+    static constexpr int QuitDelayFrames = 10;
     // Gates closer than this along the road count as one pair to choose from.
     static constexpr float GatePairSpan = 3.f;
 
@@ -86,6 +88,8 @@ private:
     float _targetLane = 0.f;
     bool _quitAsked = false;
     bool _releaseNext = false;  // a tap's finger comes up on the next frame
+    bool _quitPending = false;  // the level limit is reached: quit after this tap
+    int _quitCountdown = 0;
 };
 
 }  // namespace game
