@@ -133,6 +133,12 @@ bool Autoplayer::PressScreenButton() {
                 if (button->gameObject().name() != known.name || !button->interactable) continue;
                 auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
                 if (!rect) continue;
+                // A player reads a screen for a moment before pressing its button.
+                if (_seenButton.Get() != button) {
+                    _seenButton = button;
+                    _seenFrames = 0;
+                }
+                if (++_seenFrames < ReadFrames) return true;
                 if (_held) {
                     Release();  // a press is a fresh touch
                     return true;

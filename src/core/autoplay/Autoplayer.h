@@ -16,6 +16,7 @@
 #include "platform/runtime/Random.h"
 
 namespace engine {
+class Button;
 class Spline;
 }
 
@@ -40,6 +41,8 @@ public:
     // Sideways clearance from a killing obstacle's centre.
     static constexpr float ObstacleClearance = 1.5f;
 
+    // Frames a screen's button is looked at before it is pressed.
+    static constexpr int ReadFrames = 30;
     // Frames between letting go of the last tap and quitting.
     static constexpr int QuitDelayFrames = 10;
     // Gates closer than this along the road count as one pair to choose from.
@@ -90,6 +93,8 @@ private:
     bool _releaseNext = false;  // a tap's finger comes up on the next frame
     bool _quitPending = false;  // the level limit is reached: quit after this tap
     int _quitCountdown = 0;
+    engine::Ref<engine::Button> _seenButton;  // the button it is about to press
+    int _seenFrames = 0;
 };
 
 }  // namespace game

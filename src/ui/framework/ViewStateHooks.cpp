@@ -2,6 +2,8 @@
 // events (see ViewStateHooks.h).
 #include "ui/framework/ViewStateHooks.h"
 
+#include "platform/object/GameObject.h"
+
 namespace game::ui {
 
 bool ViewStateHook::Accepts(const std::string& stateName) const {
