@@ -3,6 +3,8 @@
 // two-road levels only, the floating money and the win screen's continue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -256,11 +258,12 @@ TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevel
     struct Case {
         LevelType type;
         LevelTrackType track;
-        bool rating;
+        bool rating;   // a rating display is shown
+        bool asksResult;  // the screen reports the end of its display (rating, or the pet stand-in)
     };
-    for (const Case& c : {Case{LevelType::Regular, LevelTrackType::Double, true},
-                          Case{LevelType::Regular, LevelTrackType::Single, false},
-                          Case{LevelType::PetGrow, LevelTrackType::Single, false}}) {
+    for (const Case& c : {Case{LevelType::Regular, LevelTrackType::Double, true, true},
+                          Case{LevelType::Regular, LevelTrackType::Single, false, false},
+                          Case{LevelType::PetGrow, LevelTrackType::Single, false, true}}) {
         SCOPED_TRACE(static_cast<int>(c.type) * 10 + static_cast<int>(c.track));
         InGameScreen* screen = ShowInGame(c.type, c.track);
         ASSERT_NE(screen, nullptr);
@@ -278,9 +281,11 @@ TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevel
         if (c.rating) {
             EXPECT_TRUE(screen->Rating()->Playing());
         }
-        // No rating system here: the display plays its opening with no criteria, then ends.
-        Frames(static_cast<int>(RatingUI::DisplayDuration(0) / kDt) + 3);
-        EXPECT_EQ(finished, c.rating ? 1 : 0);
+        // No rating system here: the display plays its opening with no criteria, then ends; a
+        // pet level, which has no progress display yet, asks for its result a moment later.
+        const float wait = std::max(RatingUI::DisplayDuration(0), InGameScreen::PetDisplayStandInSeconds);
+        Frames(static_cast<int>(wait / kDt) + 3);
+        EXPECT_EQ(finished, c.asksResult ? 1 : 0);
         manager->HideScreenImmediately(ModuleScreenKey::Ingame);
         Frames(1);
     }
