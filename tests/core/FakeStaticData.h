@@ -12,6 +12,7 @@ public:
     const MetaSettings* meta = nullptr;
     const homebuild::HomeData* home = nullptr;
     const ShopData* shop = nullptr;
+    const OutfitsStorage* outfits = nullptr;
 
     void Load() override {}
     const ScenesData* ForScenes() const override { return scenes; }
@@ -28,8 +29,8 @@ public:
     const PetsStorage* ForPetStorage() const override { return nullptr; }
     const PetData* ForPet(PetID) const override { return nullptr; }
     const ShopData* ForShop() const override { return shop; }
-    const OutfitsStorage* ForOutfitsStorage() const override { return nullptr; }
-    const OutfitsStorage* ForOutfitsStorage(LevelType) const override { return nullptr; }
+    const OutfitsStorage* ForOutfitsStorage() const override { return outfits; }
+    const OutfitsStorage* ForOutfitsStorage(LevelType) const override { return outfits; }
     const CustomizersData* ForCustomizersData() const override { return nullptr; }
 };
 

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "core/FakeStaticData.h"
 #include "core/data/IStaticDataService.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "core/settings/SettingsService.h"
@@ -70,30 +71,7 @@ public:
     void UpdateProgress(PlayerProgress&) override {}
 };
 
-// Static data with only an outfits storage (and, when given, a level list).
-class FakeStaticData final : public IStaticDataService {
-public:
-    const OutfitsStorage* outfits = nullptr;
-    const LevelsStorage* levels = nullptr;
-    void Load() override {}
-    const ScenesData* ForScenes() const override { return nullptr; }
-    const LevelsStorage* ForLevelsStorage() const override { return levels; }
-    const LevelBuilder* ForLevel(int) const override { return nullptr; }
-    const MetaSettings* ForGameplaySettings() const override { return nullptr; }
-    const FxSettings* ForFXSettings() const override { return nullptr; }
-    const SoundsData* FoSoundsData() const override { return nullptr; }
-    const EntitiesData* ForEntities() const override { return nullptr; }
-    const SkinColorsData* ForSkinColors() const override { return nullptr; }
-    const LocationStorage* ForLocationStorage() const override { return nullptr; }
-    const RelationshipData* ForRelationshipData() const override { return nullptr; }
-    const homebuild::HomeData* ForHomeData() const override { return nullptr; }
-    const PetsStorage* ForPetStorage() const override { return nullptr; }
-    const PetData* ForPet(PetID) const override { return nullptr; }
-    const ShopData* ForShop() const override { return nullptr; }
-    const OutfitsStorage* ForOutfitsStorage() const override { return outfits; }
-    const OutfitsStorage* ForOutfitsStorage(LevelType) const override { return outfits; }
-    const CustomizersData* ForCustomizersData() const override { return nullptr; }
-};
+using fakes::FakeStaticData;
 
 // Settings that remember every write.
 class FakeSettings final : public ISettingsService {
