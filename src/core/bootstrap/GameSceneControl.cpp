@@ -25,6 +25,14 @@ void GameSceneControl::InitGameWorld(const LevelBuilder* levelData, LevelSetup* 
     if (IsHomeScene()) _levelMeta.levelType = LevelType::HomeBuild;
     if (CameraController* cameras = cameraController.Get()) {
         cameras->Initialize(player ? &player->transform() : nullptr);
+        // The follow view is authored for a race, aimed between the two roads; with one road it
+        // centres on the heroine's.
+        if (!_levelMeta.IsOpponentLevel()) {
+            if (engine::VirtualCamera* follow = cameras->CameraOf(CameraType::Follow)) {
+                follow->followOffset.x = 0.f;
+                follow->lookAtOffset.x = 0.f;
+            }
+        }
     }
     if (Finish* f = finish.Get()) f->Initialize(levelSetup ? levelSetup->levelSpline.Get() : nullptr);
     // The partner waits on the finish's winner platform; the finish knows where the dialog is.
