@@ -11,7 +11,7 @@
 #include "AppearanceFixture.h"
 #include "GameModule.h"
 #include "appearance/PlayerBuilder.h"
-#include "appearance/gates/AspectCustomizer.h"
+#include "appearance/gates/DirtAndScentGate.h"
 #include "appearance/gates/BodyCustomizer.h"
 #include "appearance/gates/ClothCustomizer.h"
 #include "appearance/gates/ClothItem3D.h"

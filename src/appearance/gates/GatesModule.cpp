@@ -1,6 +1,6 @@
 #include "appearance/gates/GatesModule.h"
 
-#include "appearance/gates/AspectCustomizer.h"
+#include "appearance/gates/DirtAndScentGate.h"
 #include "appearance/gates/BodyCustomizer.h"
 #include "appearance/gates/ClothCustomizer.h"
 #include "appearance/gates/ClothItem3D.h"

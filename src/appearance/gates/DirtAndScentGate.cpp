@@ -1,4 +1,4 @@
-#include "appearance/gates/AspectCustomizer.h"
+#include "appearance/gates/DirtAndScentGate.h"
 
 #include "platform/object/GameObject.h"
 
