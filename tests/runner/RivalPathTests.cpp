@@ -19,6 +19,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "runner/OpponentMovement.h"
 #include "runner/road/Finish.h"
+#include "core/utils/MathHelper.h"
 #include "runner/rival/AIChoiceHandler.h"
 #include "runner/rival/NamesGenerator.h"
 #include "runner/rival/OpponentBase.h"
@@ -109,12 +110,12 @@ TEST(RivalChoicesTest, ARepeatIsAcceptedAfterTenRedraws) {
     // With one index only, every further entry repeats 0: one draw and ten redraws each.
     RandomSource random(5);
     RandomSource replay(5);
-    EXPECT_EQ(AIChoiceHandler::ArrayOfIndices(3, 1, random), (std::vector<int>(3, 0)));
-    for (int i = 0; i < 2 * (1 + AIChoiceHandler::MaxRedraws); ++i) replay.Range(0, 1);
+    EXPECT_EQ(RandomHelper::ArrayOfInt(3, 1, random), (std::vector<int>(3, 0)));
+    for (int i = 0; i < 2 * (1 + RandomHelper::MaxRedraws); ++i) replay.Range(0, 1);
     EXPECT_EQ(random.NextU64(), replay.NextU64()) << "exactly eleven draws per entry";
 
-    EXPECT_EQ(AIChoiceHandler::ArrayOfIndices(1, 9, random), std::vector<int>{0});
-    EXPECT_TRUE(AIChoiceHandler::ArrayOfIndices(0, 9, random).empty());
+    EXPECT_EQ(RandomHelper::ArrayOfInt(1, 9, random), std::vector<int>{0});
+    EXPECT_TRUE(RandomHelper::ArrayOfInt(0, 9, random).empty());
 }
 
 TEST(RivalChoicesTest, ExcludingACategoryRemovesEveryOccurrenceOfItsIndices) {

@@ -24,9 +24,13 @@ std::string MathHelper::GetSignSymbol(ActionType operation, float value) {
 }
 
 std::vector<int> RandomHelper::ArrayOfInt(int count, int indexes) {
+    return ArrayOfInt(count, indexes, engine::Random::Default());
+}
+
+std::vector<int> RandomHelper::ArrayOfInt(int count, int indexes, engine::RandomSource& random) {
     std::vector<int> values(static_cast<size_t>(std::max(count, 0)), 0);
     for (size_t i = 1; i < values.size(); ++i) {
-        int value = engine::Random::Range(0, indexes);
+        int value = random.Range(0, indexes);
         // Places not yet filled hold 0, so a 0 always counts as taken.
         auto taken = [&](int v) {
             for (size_t j = 0; j < values.size(); ++j) {
@@ -34,7 +38,7 @@ std::vector<int> RandomHelper::ArrayOfInt(int count, int indexes) {
             }
             return false;
         };
-        for (int redraw = 0; redraw < 10 && taken(value); ++redraw) value = engine::Random::Range(0, indexes);
+        for (int redraw = 0; redraw < MaxRedraws && taken(value); ++redraw) value = random.Range(0, indexes);
         values[i] = value;
     }
     return values;

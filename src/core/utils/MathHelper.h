@@ -7,6 +7,7 @@
 
 #include "appearance/AppearanceTypes.h"
 #include "platform/math/Math.h"
+#include "platform/runtime/Random.h"
 
 namespace game {
 
@@ -20,9 +21,13 @@ struct MathHelper {
 };
 
 struct RandomHelper {
+    // Redraws of a value already in the array before a repeat is accepted.
+    static constexpr int MaxRedraws = 10;
     // `count` integers: the first 0, each further one drawn from [0, indexes), redrawn (at most
     // ten more times) while it equals a value already in the array, unfilled places counting as 0.
     static std::vector<int> ArrayOfInt(int count, int indexes);
+    // The same, drawn from `random` (a seeded source of the caller's).
+    static std::vector<int> ArrayOfInt(int count, int indexes, engine::RandomSource& random);
     // A random float in [minValue, maxValue], divided by `step`, rounded down, times `step`.
     static float GetIntByStep(float minValue, float maxValue, float step);
 };

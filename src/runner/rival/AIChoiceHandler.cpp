@@ -13,6 +13,7 @@
 #include "appearance/gates/CustomizablesConfigurer.h"
 #include "appearance/gates/Customizer.h"
 #include "core/levels/LevelSetup.h"
+#include "core/utils/MathHelper.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/runtime/Random.h"
@@ -65,25 +66,13 @@ AIChoiceHandler::RoadGates AIChoiceHandler::GatherGates(const CustomizablesConfi
 
 // --- picking ---
 
-std::vector<int> AIChoiceHandler::ArrayOfIndices(int count, int indexes, engine::RandomSource& random) {
-    std::vector<int> values(static_cast<size_t>(std::max(count, 0)), 0);
-    for (size_t i = 1; i < values.size(); ++i) {
-        // The place being filled still holds 0, as do the later ones, so 0 always counts as taken.
-        auto taken = [&values](int v) { return std::find(values.begin(), values.end(), v) != values.end(); };
-        int value = random.Range(0, indexes);
-        for (int redraw = 0; redraw < MaxRedraws && taken(value); ++redraw) value = random.Range(0, indexes);
-        values[i] = value;
-    }
-    return values;
-}
-
 std::vector<int> AIChoiceHandler::GetChoices(float fraction, int count, engine::RandomSource& random) {
     if (fraction <= 0.f || count <= 0) return {};
     // The small allowance keeps float noise in the level's chance (1 - 0.55f is 0.45000002f) from
     // rounding a whole number of gates up by one.
     const float wanted = static_cast<float>(count) * std::min(fraction, 1.f) - 1e-4f;
     const int k = std::clamp(static_cast<int>(std::ceil(wanted)), 0, count);
-    return ArrayOfIndices(k, count, random);
+    return RandomHelper::ArrayOfInt(k, count, random);
 }
 
 void AIChoiceHandler::ExcludeCategories(std::vector<int>& indices, const std::vector<ClothGate>& gates,

@@ -28,8 +28,6 @@ public:
     static constexpr float MinPointDistance = 3.25f;
     // How far off her lane centre she passes a gate she does not want.
     static constexpr float AvoidDistance = 1.5f;
-    // Redraws of an index already picked before a repeat is accepted.
-    static constexpr int MaxRedraws = 10;
 
     // A cloth gate as the planning sees it.
     struct ClothGate {
@@ -63,12 +61,9 @@ public:
 
     // --- planning steps, each usable on its own ---
 
-    // `count` indices below `indexes`: the first 0, each further one drawn and redrawn (at most
-    // MaxRedraws times) while it equals an index already in the list; places not yet filled count
-    // as 0, so 0 is redrawn too. The last draw stands even when it repeats.
-    static std::vector<int> ArrayOfIndices(int count, int indexes, engine::RandomSource& random);
     // Indices of the gates picked from a list of `count` with the fraction f: none for f = 0,
-    // otherwise ceil(count × f) of them (ArrayOfIndices).
+    // otherwise ceil(count × f) of them (RandomHelper::ArrayOfInt: the first 0, the others drawn
+    // with redraws, a repeat possible).
     static std::vector<int> GetChoices(float fraction, int count, engine::RandomSource& random);
     // Removes every occurrence of the index of each gate whose category is excluded.
     static void ExcludeCategories(std::vector<int>& indices, const std::vector<ClothGate>& gates,
