@@ -85,24 +85,21 @@ void Autoplayer::PressPrompt() {
         Release();  // a tap is a fresh press
         return;
     }
-    const PromptKind kind = game::TapPrompt::Instance()->kind();
-    switch (kind) {
+    Press(game::TapPrompt::Instance()->kind(), ScreenCentre());
+}
+
+void Autoplayer::Press(PromptKind meaning, const engine::Vector2& at) {
+    switch (meaning) {
         case PromptKind::Win: ++_tally.won; ++_tally.levels; break;
         case PromptKind::LoseRating: ++_tally.lost; ++_tally.levels; break;
         case PromptKind::LoseDie: ++_tally.died; ++_tally.levels; break;
         case PromptKind::Home: ++_tally.levels; break;
         default: break;
     }
-    _pointer = ScreenCentre();
-    engine::Input::FeedPointerDown(_pointer.x, _pointer.y);
-    _held = true;
-    // The start tap keeps the finger down: that press is also the first stride of the run.
-    if (kind != PromptKind::Start && kind != PromptKind::Guide) {
-        if (_levelLimit > 0 && _tally.levels >= _levelLimit) {
-            _quitAsked = true;
-            engine::Application::RequestQuit();
-        }
-    }
+    // The start press is also the run's first stride: the finger stays down.
+    Tap(at, /*keepHeld=*/meaning == PromptKind::Start);
+    const bool leavesLevel = meaning != PromptKind::Start && meaning != PromptKind::Guide;
+    if (leavesLevel && _levelLimit > 0 && _tally.levels >= _levelLimit) _quitPending = true;
 }
 
 namespace {
@@ -153,19 +150,7 @@ bool Autoplayer::PressScreenButton() {
                     PlayerBase* player = scene ? scene->Player() : nullptr;
                     if (player && !player->Dead()) meaning = PromptKind::LoseRating;
                 }
-                switch (meaning) {
-                    case PromptKind::Win: ++_tally.won; ++_tally.levels; break;
-                    case PromptKind::LoseRating: ++_tally.lost; ++_tally.levels; break;
-                    case PromptKind::LoseDie: ++_tally.died; ++_tally.levels; break;
-                    case PromptKind::Home: ++_tally.levels; break;
-                    default: break;
-                }
-                // The start press is also the run's first stride: the finger stays down.
-                Tap(at, /*keepHeld=*/meaning == PromptKind::Start);
-                if (meaning != PromptKind::Start && meaning != PromptKind::Guide && _levelLimit > 0 &&
-                    _tally.levels >= _levelLimit) {
-                    _quitPending = true;
-                }
+                Press(meaning, at);
                 return true;
             }
         }

@@ -23,6 +23,7 @@ class Spline;
 namespace game {
 
 class GameSceneControl;
+enum class PromptKind;
 class PlayerBase;
 
 struct AutoplayTally {
@@ -70,6 +71,9 @@ private:
     // Presses the first live button it knows on the screens shown now; false when there is none.
     bool PressScreenButton();
     void Tap(const engine::Vector2& at, bool keepHeld);
+    // Counts what pressing a button or prompt of that meaning ends, taps it, and arms the quit
+    // when that was the last level to play.
+    void Press(PromptKind meaning, const engine::Vector2& at);
     void Run(PlayerBase& player, engine::Spline& road);
     void ScanRoad(GameSceneControl& scene, engine::Spline& road);
     float ChooseLane(float along, float current);
