@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FakeLevelLoad.h"
 #include "core/bootstrap/EventBus.h"
 #include "core/bootstrap/GameSceneControl.h"
 #include "core/states/GameLoopState.h"
@@ -63,26 +64,6 @@ private:
     IPersistentProgressService& _progress;
 };
 
-class FakeLevelLoad final : public ILevelLoadService {
-public:
-    explicit FakeLevelLoad(Calls& calls) : _c(calls) {}
-    int LevelLoopIndex() const override { return 4; }
-    int LevelIndex() const override { return 3; }
-    int LevelCycleIndex() const override { return 0; }
-    bool HomeLevelOpened() const override { return false; }
-    void NextLevel(bool) override { _c.log.push_back("next"); }
-    void Restart() override { _c.log.push_back("restart"); }
-    void GoToScene(LevelType) override {}
-    bool HasToOpenHome() override { return false; }
-    void EnterProgressLevel(int) override {}
-    LevelType NextLevelType() override { return LevelType::Regular; }
-    void ForceNextLevel(LevelType type) override { _c.log.push_back("force " + std::to_string(static_cast<int>(type))); }
-    void LoadProgress(PlayerProgress&) override {}
-    void UpdateProgress(PlayerProgress&) override {}
-
-private:
-    Calls& _c;
-};
 
 class FakeReward final : public IRewardService {
 public:
@@ -149,6 +130,8 @@ protected:
         engine::Time::Reset();
         engine::TweenManager::Main().KillAll();
         loop.AddSystem(&tweens);
+        levelLoad.loopIndex = 4;
+        levelLoad.levelIndex = 3;
         progress.SetProgress(std::make_unique<PlayerProgress>());
         events += EventBus::OnGameStart.Subscribe([this] { calls.log.push_back("bus:start"); });
         events += EventBus::OnLose.Subscribe([this] { calls.log.push_back("bus:lose"); });
@@ -185,7 +168,7 @@ protected:
     PersistentProgressService progress;
     FakeUi ui{calls};
     FakeSaveLoad saveLoad{calls, progress};
-    FakeLevelLoad levelLoad{calls};
+    fakes::FakeLevelLoad levelLoad;
     FakeReward reward;
     FakeSounds sounds{calls};
     FakeRating rating{calls};
@@ -283,7 +266,7 @@ TEST_F(GameLoopTest, LeavingWithinTwoSecondsOfAWinShowsNoWinScreen) {
     Seconds(1.0);
     ui.OnContinueReady.Raise();
     EXPECT_EQ(calls.Count("sdk interstitial"), 1);
-    EXPECT_EQ(calls.Count("next"), 1);
+    EXPECT_EQ(levelLoad.nexts, 1);
     state.Exit();
     Seconds(2.0);
     EXPECT_EQ(calls.Count("ui:win"), 0);
@@ -306,7 +289,7 @@ TEST_F(GameLoopTest, ReviveMoneyPanelAndRewardRelays) {
     EXPECT_EQ(calls.Count("ui:relationship"), 1);
     EXPECT_EQ(calls.Count("ui:reward"), 1);
     ui.OnRewardGot.Raise();
-    EXPECT_EQ(calls.Count("force 3"), 1);  // HomeBuild next
+    EXPECT_EQ(levelLoad.forced, std::vector<LevelType>{LevelType::HomeBuild});
 }
 
 TEST_F(GameLoopTest, AHomeLevelStartsAtOnceWithTheHomeScreen) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appearance/rating/RatingUI.h"
+#include "core/FakeLevelLoad.h"
 #include "core/bootstrap/EventBus.h"
 #include "core/data/StaticDataService.h"
 #include "core/levels/LevelLoadService.h"
@@ -43,24 +44,8 @@ namespace {
 
 constexpr double kDt = 0.1;
 
-class FakeLevelLoad final : public ILevelLoadService {
-public:
-    int loopIndex = 7;
-    int restarts = 0;
-    int LevelLoopIndex() const override { return loopIndex; }
-    int LevelIndex() const override { return 0; }
-    int LevelCycleIndex() const override { return 0; }
-    bool HomeLevelOpened() const override { return false; }
-    void NextLevel(bool) override {}
-    void Restart() override { ++restarts; }
-    void GoToScene(LevelType) override {}
-    bool HasToOpenHome() override { return false; }
-    void EnterProgressLevel(int) override {}
-    LevelType NextLevelType() override { return LevelType::Regular; }
-    void ForceNextLevel(LevelType) override {}
-    void LoadProgress(PlayerProgress&) override {}
-    void UpdateProgress(PlayerProgress&) override {}
-};
+using fakes::FakeLevelLoad;
+
 
 // Rewarded ads that are available and complete at once.
 class RewardingSdk final : public ISDKService {
@@ -98,6 +83,7 @@ protected:
         staticData->Load();
         AllServices::Container().RegisterSingle<IStaticDataService>(staticData);
         levelLoad = std::make_shared<FakeLevelLoad>();
+        levelLoad->loopIndex = 7;
         AllServices::Container().RegisterSingle<ILevelLoadService>(levelLoad);
         money = std::make_shared<MoneyService>();
         AllServices::Container().RegisterSingle<IMoneyService>(money);

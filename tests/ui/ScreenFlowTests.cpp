@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "core/FakeLevelLoad.h"
 #include "core/FakeStaticData.h"
 #include "core/data/IStaticDataService.h"
 #include "core/progress/IPersistentProgressService.h"
@@ -53,24 +54,8 @@ namespace {
 
 constexpr double kDt = 0.1;
 
-class FakeLevelLoad final : public ILevelLoadService {
-public:
-    int loopIndex = 1;
-    int LevelLoopIndex() const override { return loopIndex; }
-    int LevelIndex() const override { return 0; }
-    int LevelCycleIndex() const override { return 0; }
-    bool HomeLevelOpened() const override { return false; }
-    void NextLevel(bool) override {}
-    void Restart() override {}
-    void GoToScene(LevelType) override {}
-    bool HasToOpenHome() override { return false; }
-    void EnterProgressLevel(int) override {}
-    LevelType NextLevelType() override { return LevelType::Regular; }
-    void ForceNextLevel(LevelType) override {}
-    void LoadProgress(PlayerProgress&) override {}
-    void UpdateProgress(PlayerProgress&) override {}
-};
 
+using fakes::FakeLevelLoad;
 using fakes::FakeStaticData;
 
 // Settings that remember every write.
