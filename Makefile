@@ -4,7 +4,7 @@ PRESET ?= default
 JOBS   ?= $(shell nproc)
 ARGS   ?=
 
-.PHONY: play test test-asan build deps bench asset-check level-bake clean
+.PHONY: play test test-asan build deps bench asset-check level-bake balance clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +28,12 @@ asset-check: build
 # Bakes every level's objects list into its road template; ARGS="--check" only compares.
 level-bake: build
 	@build/$(PRESET)/tools/level-bake/level-bake $(ARGS)
+
+# Autoplays every level at several skills over the machine's cores and writes build/balance/
+# (report.md with charts, summary.csv, runs.csv); ARGS passes options (--jobs 2, --runs 32 ...).
+balance: build
+	@bash scripts/install-deps.sh balance
+	@/usr/bin/python3 tools/balance/balance.py --binary build/$(PRESET)/src/app/stylesprint $(ARGS)
 
 bench: build
 	@for b in build/$(PRESET)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need, and only those missing.
 # Idempotent and quiet when everything is present; run as root or with sudo available.
+# `install-deps.sh balance` installs what the balance report needs on top (its charts), so that
+# `make test` never pulls in a plotting library.
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +15,9 @@ PACKAGES=(
   fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
 )
+if [ "${1:-}" = "balance" ]; then
+  PACKAGES+=(python3 python3-matplotlib)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

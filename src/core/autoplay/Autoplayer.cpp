@@ -90,10 +90,11 @@ void Autoplayer::PressPrompt() {
 
 void Autoplayer::Press(PromptKind meaning, const engine::Vector2& at) {
     switch (meaning) {
-        case PromptKind::Win: ++_tally.won; ++_tally.levels; break;
-        case PromptKind::LoseRating: ++_tally.lost; ++_tally.levels; break;
-        case PromptKind::LoseDie: ++_tally.died; ++_tally.levels; break;
-        case PromptKind::Home: ++_tally.levels; break;
+        case PromptKind::Start: _levelLog.Begin(); break;
+        case PromptKind::Win: ++_tally.won; ++_tally.levels; _levelLog.End("won"); break;
+        case PromptKind::LoseRating: ++_tally.lost; ++_tally.levels; _levelLog.End("lost"); break;
+        case PromptKind::LoseDie: ++_tally.died; ++_tally.levels; _levelLog.End("died"); break;
+        case PromptKind::Home: ++_tally.levels; _levelLog.End("home"); break;
         default: break;
     }
     // The start press is also the run's first stride: the finger stays down.
@@ -172,12 +173,13 @@ void Autoplayer::ScanRoad(GameSceneControl& scene, engine::Spline& road) {
     const float length = road.CalculateLength();
     engine::World* world = engine::World::CurrentOrNull();
     if (!world || length <= 0.f) return;
-    auto add = [&](const engine::Vector3& p, Kind kind) {
+    auto add = [&](const engine::Vector3& p, Kind kind, std::string name = {}) {
         const engine::SplineSample s = road.Project(p);
-        _things.push_back({static_cast<float>(s.percent) * length, glm::dot(p - s.position, s.right), kind});
+        _things.push_back(
+            {static_cast<float>(s.percent) * length, glm::dot(p - s.position, s.right), kind, std::move(name)});
     };
     for (Obstacle* o : world->FindObjectsOfType<Obstacle>()) {
-        if (o->obstacleType == ObstacleType::Kill) add(o->transform().position(), Kind::Kill);
+        if (o->obstacleType == ObstacleType::Kill) add(o->transform().position(), Kind::Kill, o->gameObject().name());
     }
     for (Money* m : world->FindObjectsOfType<Money>()) add(m->transform().position(), Kind::Coin);
     // The gates on her road (the rival's lie 6 to the side and never come into her lanes).
@@ -188,6 +190,15 @@ void Autoplayer::ScanRoad(GameSceneControl& scene, engine::Spline& road) {
     }
     _pairChoices.clear();
     _targetLane = 0.f;
+}
+
+std::string Autoplayer::NearestKiller(float along) const {
+    const RoadThing* nearest = nullptr;
+    for (const RoadThing& t : _things) {
+        if (t.kind != Kind::Kill) continue;
+        if (!nearest || std::fabs(t.along - along) < std::fabs(nearest->along - along)) nearest = &t;
+    }
+    return nearest ? nearest->name : std::string();
 }
 
 bool Autoplayer::WantsRight(float along) {
@@ -238,6 +249,7 @@ void Autoplayer::Run(PlayerBase& player, engine::Spline& road) {
     const float x = body ? body->localPosition().x : 0.f;
     const engine::SplineSample s = road.Project(player.transform().position());
     const float along = static_cast<float>(s.percent) * road.CalculateLength();
+    _levelLog.Tick(player, player.Dead() ? NearestKiller(along) : std::string());
     _targetLane = ChooseLane(along, x);
     const float axis = std::clamp((_targetLane - x) * kSteerGain, -1.f, 1.f);
     Hold(_pointer.x + axis * kPixelsPerAxis);

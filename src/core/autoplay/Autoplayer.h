@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
+
+#include "core/autoplay/AutoplayLevelLog.h"
 
 #include "platform/math/Math.h"
 #include "platform/object/Ref.h"
@@ -58,6 +61,8 @@ public:
     void Step();
 
     const AutoplayTally& tally() const { return _tally; }
+    // One entry per level left, in order.
+    const std::vector<AutoplayLevel>& levels() const { return _levelLog.levels(); }
 
 private:
     enum class Kind { Kill, Coin, RightGate, WrongGate };
@@ -65,6 +70,7 @@ private:
         float along;    // distance from the road's start
         float lateral;  // sideways offset from the road's centre (right positive)
         Kind kind;
+        std::string name;  // the object's name (a killer's, for the death cause)
     };
 
     void PressPrompt();
@@ -79,6 +85,8 @@ private:
     float ChooseLane(float along, float current);
     // Whether she goes for the right gate of the pair at `along` (drawn once per pair).
     bool WantsRight(float along);
+    // The killing obstacle nearest to `along`, by name; empty when the road has none.
+    std::string NearestKiller(float along) const;
     void Hold(float x);
     void Release();
 
@@ -87,6 +95,7 @@ private:
     engine::RandomSource _random;
     std::map<int, bool> _pairChoices;  // by the pair's distance along the road, rounded down
     AutoplayTally _tally;
+    AutoplayLevelLog _levelLog;
     bool _held = false;
     engine::Vector2 _pointer{0.f};
     int _framesArmed = 0;
