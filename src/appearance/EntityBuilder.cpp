@@ -1,5 +1,6 @@
 #include "appearance/EntityBuilder.h"
 
+#include "appearance/BodySetupData.h"
 #include "appearance/DirtAndScentMorph.h"
 #include "appearance/ColorMorph.h"
 #include "appearance/ScaleMorph.h"
@@ -59,6 +60,16 @@ bool EntityBuilder::CheckColor(SkinColorType colorType) const {
 bool EntityBuilder::CheckBodyPart(BodyPart part) const {
     if (part == BodyPart::Torso) return !partsAddMorph || partsAddMorph->HasPart(BodyPart::Torso);
     return !_scaleMorph || _scaleMorph->IsRegularScale(part);
+}
+
+void EntityBuilder::ApplyStartScales(const BodySetupData* setup) {
+    if (!setup || setup->scaledParts.empty()) return;
+    if (!_scaleMorph) {
+        spdlog::error("EntityBuilder on {}: the body setup scales parts, but there is no scale morph",
+                      gameObject().name());
+        return;
+    }
+    for (const BodyPartScale& s : setup->scaledParts) _scaleMorph->MultiplyAtOnce(s.part, s.value);
 }
 
 bool EntityBuilder::WasOutfitUpgraded() const { return _clothProvider && _clothProvider->WasUpgraded(); }

@@ -18,6 +18,7 @@ namespace game {
 
 class IFXService;
 struct CustomizersData;
+struct BodySetupData;
 
 class EntityBuilder : public engine::Component, public IRatedLook {
 public:
@@ -40,6 +41,8 @@ public:
     bool CheckCloth(ClothCategory category, OutfitType type) const override;
     bool CheckColor(SkinColorType colorType) const override;
     bool CheckBodyPart(BodyPart part) const override;
+    // Shapes the body as the level's setup says (its scaled parts), before the run.
+    void ApplyStartScales(const BodySetupData* setup);
     bool WasOutfitUpgraded() const override;
 
     void OnTriggerEnter(engine::Collider& other) override;

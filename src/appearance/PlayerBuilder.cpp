@@ -19,6 +19,7 @@ void PlayerBuilder::Initialize(IEntityMovement* movement, const LevelMetaData& l
     if (!_makeupMorph && componentsHolder) _makeupMorph = componentsHolder->GetComponent<IMakeupMorph>();
     _levelMeta = levelMeta;
     if (partsAddMorph) partsAddMorph->InitializeSetup(_levelMeta.bodySetup.Get());
+    ApplyStartScales(_levelMeta.bodySetup.Get());
     AllServices& services = AllServices::Container();
     _moneyService = services.Single<IMoneyService>();
     _soundsService = services.Single<ISoundsService>();

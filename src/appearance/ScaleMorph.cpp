@@ -104,6 +104,23 @@ void ScaleMorph::DoMorph(BodyPart part, float value, Rule rule) {
     }
 }
 
+void ScaleMorph::MultiplyAtOnce(BodyPart part, float value) {
+    const ScaleStructure* s = Find(part);
+    if (!s || s->scaleType != ScaleType::Scale) {
+        spdlog::error("ScaleMorph: body part {} cannot be scaled at the start (no scaled structure)",
+                      static_cast<int>(part));
+        return;
+    }
+    for (const Ref<Transform>& bone : s->bones) {
+        if (!bone) continue;
+        const Vector3 current = bone->localScale();
+        const Vector3 target = Target(current, value, s->scaleFactor, Rule::Multiply);
+        if (Vector3Helper::ReachedMax(target, s->maxScale)) break;
+        bone->SetLocalScale(target);
+        if (part == BodyPart::Legs) AdjustLegs(current, target);
+    }
+}
+
 void ScaleMorph::AdjustLegs(const Vector3& previous, const Vector3& now) {
     if (model) {
         Vector3 p = model->position();

@@ -51,6 +51,9 @@ public:
     // Multiplies by value times the factor; a negative value divides by its magnitude.
     void Multiply(BodyPart part, float value);
     void DoMorph(BodyPart part, float value, Rule rule);
+    // Multiplies at once, without a tween: how a level's body setup shapes a runner before the
+    // run. Only scaled parts take it (a moved part's rest position is taken when it starts).
+    void MultiplyAtOnce(BodyPart part, float value);
     void AddToMorph(engine::Transform* bone, const engine::Vector3& scaleFactor, ScaleType scaleType,
                     const engine::Vector3& max, BodyPart part);
     bool IsRegularScale(BodyPart part) const;

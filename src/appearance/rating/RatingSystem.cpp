@@ -172,7 +172,15 @@ float RatingSystem::RateLook(const engine::Ref<IRatedLook>& look, EntityRating& 
         return 0.f;
     }
     // Each part is clamped on its own; their sum is not clamped again.
-    return RateOutfit(*target, rating) + RateBody(*target, rating);
+    const float total = RateOutfit(*target, rating) + RateBody(*target, rating);
+    if (spdlog::should_log(spdlog::level::debug)) {
+        std::string missed;
+        for (const auto& [name, data] : rating.criterias) {
+            if (!data.complete) missed += (missed.empty() ? "" : ", ") + name;
+        }
+        spdlog::debug("RatingSystem: {} missed {}", who, missed.empty() ? "nothing" : missed);
+    }
+    return total;
 }
 
 float RatingSystem::PetGrowRating() const {

@@ -227,8 +227,11 @@ float Autoplayer::ChooseLane(float along, float current) {
                     break;
                 case Kind::RightGate:
                 case Kind::WrongGate:
-                    // A gate decides the look: it outweighs any coins.
-                    if (near < 0.9f && ahead >= 0.f && (t.kind == Kind::RightGate) == WantsRight(t.along)) score += 5.f;
+                    // A gate decides the look: it outweighs any coins, and the one not wanted is
+                    // steered around (a lone wrong gate such as the scissors, too).
+                    if (near < 0.9f && ahead >= 0.f) {
+                        score += (t.kind == Kind::RightGate) == WantsRight(t.along) ? 5.f : -5.f;
+                    }
                     break;
             }
         }

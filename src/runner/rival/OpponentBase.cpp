@@ -35,7 +35,11 @@ void OpponentBase::Initialize(const LevelMetaData& levelMeta, LevelSetup* levelS
     OpponentMovement* movement = _movement.Get();
     if (movement) movement->Initialize(path, animator.Get());
     if (MoveHelper* helper = _moveHelper.Get()) helper->Initialize(movement, animator.Get());
-    if (EntityBuilder* builder = _builder.Get()) builder->Initialize(movement);
+    if (EntityBuilder* builder = _builder.Get()) {
+        builder->Initialize(movement);
+        // She starts in the same shape as the heroine, so a right scale gate means the same to both.
+        builder->ApplyStartScales(levelMeta.bodySetup.Get());
+    }
 }
 
 void OpponentBase::Start() {
