@@ -150,6 +150,34 @@ INSTANTIATE_TEST_SUITE_P(
                       SteerCase{"SlowRaw120Hz", 120.0, 60, false}, SteerCase{"FlickRaw60Hz", 60.0, 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Lifting the finger and putting it down again at once (in the release's frame or the next)
+// is a new hold: she runs on for as long as the finger stays down.
+class RePressTest : public RunnerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RePressTest, APressRightAfterAReleaseKeepsHerRunning) {
+    const int gap = GetParam();
+    Spline* road = Road("Road", 500.f);
+    auto* heroine = Runner<PlayerMovement>("Heroine");
+    heroine->Initialize(road);
+    heroine->StartMove();
+    Press();
+    Frames(30);
+    Input::BeginFrame();
+    Input::FeedPointerUp(kPointerX, kPointerY);
+    if (gap == 1) {
+        Frame();
+        Input::BeginFrame();
+    }
+    Input::FeedPointerDown(kPointerX, kPointerY);
+    Frame();
+    Frames(390);  // held 6.5 s: past the 5 s ramp
+    EXPECT_TRUE(heroine->CanMoveForward());
+    EXPECT_FLOAT_EQ(heroine->follower()->followSpeed, heroine->forwardSpeed) << "running at full speed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, RePressTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? std::string("SameFrame") : std::string("NextFrame"); });
+
 TEST_F(RunnerTest, TheBodyTurnsBackWhileHeldAndFreezesOnRelease) {
     Spline* road = Road("Road", 500.f);
     auto* heroine = Runner<PlayerMovement>("Heroine");
