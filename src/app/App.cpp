@@ -239,11 +239,12 @@ AppResult RunApp(const AppOptions& options) {
             result.won = tally.won;
             result.lost = tally.lost;
             result.died = tally.died;
+            result.playedLevels = autoplayer.levels();
         }
         spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame", result.frames,
                      result.finalScene, result.msPerFrame);
         if (autoplay) {
-            for (const game::AutoplayLevel& level : autoplayer.levels()) std::printf("%s\n", level.ToLine().c_str());
+            for (const game::AutoplayLevel& level : result.playedLevels) std::printf("%s\n", level.ToLine().c_str());
             std::printf("autoplay: %d levels, %d won, %d lost, %d died, %lld frames, %.4f ms per frame\n",
                         result.levels, result.won, result.lost, result.died, static_cast<long long>(result.frames),
                         result.msPerFrame);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/autoplay/AutoplayLevelLog.h"
+
 namespace app {
 
 struct AppOptions {
@@ -41,6 +43,7 @@ struct AppResult {
     double msPerFrame = 0.0;  // mean wall time of a frame's game work
     // With autoplay: levels left and how they ended.
     int levels = 0, won = 0, lost = 0, died = 0;
+    std::vector<game::AutoplayLevel> playedLevels;  // one per level left, in order
 };
 
 AppResult RunApp(const AppOptions& options);

@@ -116,13 +116,17 @@ void ScaleMorph::MultiplyAtOnce(BodyPart part, float value) {
                       static_cast<int>(part));
         return;
     }
+    bool lifted = false;  // as in DoMorph: the model stands on both legs, the first one lifts it
     for (const Ref<Transform>& bone : s->bones) {
         if (!bone) continue;
         const Vector3 current = bone->localScale();
         const Vector3 target = Target(current, value, s->scaleFactor, Rule::Multiply);
         if (Vector3Helper::ReachedMax(target, s->maxScale)) break;
         bone->SetLocalScale(target);
-        if (part == BodyPart::Legs) AdjustLegs(current, target);
+        if (part == BodyPart::Legs && !lifted) {
+            lifted = true;
+            AdjustLegs(current, target);
+        }
     }
 }
 

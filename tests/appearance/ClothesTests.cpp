@@ -660,10 +660,15 @@ TEST_F(ShippedClothesTest, EachOutfitDressesBothCharactersOnTheirBones) {
             clothes->outfitsStorage.path = "Gameplay/Runner/Outfits/_Outfits Storage";
             clothes->root = bodyHips;
             clothes->ChangeFullOutfit(outfit);
-            // The costume comes last in each set and replaces the top and bottom.
+            // A set with a costume (last among its pieces) replaces the top and bottom with it; the
+            // goal sets of raced levels have none, so their whole look can be worn at once.
             std::vector<Cat> worn;
             for (const auto& w : clothes->CurrentClothes()) worn.push_back(w.first);
-            EXPECT_EQ(worn, (std::vector<Cat>{Cat::Hair, Cat::Shoes, Cat::Costume, Cat::HeadAccessory}));
+            const std::vector<Cat> expected =
+                outfit == Outfit::Vampire
+                    ? std::vector<Cat>{Cat::Hair, Cat::Shoes, Cat::Costume, Cat::HeadAccessory}
+                    : std::vector<Cat>{Cat::Hair, Cat::Top, Cat::Bottom, Cat::Shoes, Cat::HeadAccessory};
+            EXPECT_EQ(worn, expected) << static_cast<int>(outfit);
             std::vector<std::string> materials;
             for (engine::Renderer* r : clothes->WornClothRenderers()) {
                 EXPECT_TRUE(r->transform().IsChildOf(bodyHips)) << r->gameObject().name();

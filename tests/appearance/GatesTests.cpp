@@ -394,8 +394,8 @@ TEST_F(GateBakeTest, ClothPairsAlternateTheirRightSideAndDressInTheGoalOrTheAlte
     EXPECT_EQ((*setup)["customizablesConfigurer"], ".");
     const Json* configurer = Component(level, "CustomizablesConfigurer");
     ASSERT_NE(configurer, nullptr);
-    EXPECT_EQ((*configurer)["playerCustomizers"].size(), 10u) << "five pairs";
-    EXPECT_EQ((*configurer)["opponentCustomizers"].size(), 10u);
+    EXPECT_EQ((*configurer)["playerCustomizers"].size(), 12u) << "five pairs and two 3D items";
+    EXPECT_EQ((*configurer)["opponentCustomizers"].size(), 12u);
     EXPECT_EQ((*configurer)["opponentCustomizers"][0], "OpponentObjects/00 GateCloth/GateCloth Left");
 }
 
@@ -412,10 +412,10 @@ TEST_F(GateBakeTest, BakedLevelBuildsGatesTheRivalCanAskAbout) {
     auto* configurer = go->GetComponent<CustomizablesConfigurer>();
     ASSERT_NE(configurer, nullptr);
     for (const auto& gate : configurer->playerCustomizers) EXPECT_TRUE(gate);
-    // Four cloth pairs and one leg pair, each with one right gate.
+    // Four cloth pairs and one leg pair, each with one right gate, and two 3D items (right).
     EXPECT_EQ(configurer->GetOpponentClothesBy(true).size(), 4u);
     EXPECT_EQ(configurer->GetOpponentClothesBy(false).size(), 4u);
-    ASSERT_EQ(configurer->GetOpponentCustomizersBy(true).size(), 1u);
+    ASSERT_EQ(configurer->GetOpponentCustomizersBy(true).size(), 3u);
     EXPECT_EQ(configurer->GetOpponentCustomizersBy(false).size(), 1u);
     EXPECT_LT(configurer->GetOpponentCustomizersBy(true)[0]->transform().position().x, -5.f) << "on the rival's road";
 }
