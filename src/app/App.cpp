@@ -7,11 +7,13 @@
 #include <spdlog/spdlog.h>
 
 #include "GameModule.h"
+#include "app/ReplaySession.h"
 #include "core/autoplay/Autoplayer.h"
 #include "core/services/AllServices.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"
+#include "platform/input/PointerReplay.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -60,6 +62,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     CLI::App cli{"Style Sprint: a casual 3D runner"};
     std::string dataDir, assetsDir = STYLESPRINT_ASSETS;
     uint64_t seed = 0;
+    std::string record, replay;
     cli.add_flag("--headless", options.headless, "null video and audio, fixed 1/60 s steps, as fast as it can");
     cli.add_option("--data-dir", dataDir, "where the preference store and the log live");
     cli.add_option("--assets", assetsDir, "content root")->capture_default_str();
@@ -80,6 +83,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "with --autoplay: 0..1, how often it steers towards the right gate of a pair")
         ->check(CLI::Range(0.f, 1.f))
         ->capture_default_str();
+    cli.add_option("--record", record, "write a replay of the run to FILE when it quits");
+    cli.add_option("--replay", replay,
+                   "play a replay back headless and say whether it reaches the recorded result");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -88,15 +94,36 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     if (!dataDir.empty()) options.dataDir = dataDir;
     options.assetsDir = assetsDir;
     if (*seedOption) options.seed = seed;
+    options.record = record;
+    options.replay = replay;
     return std::nullopt;
 }
 
-AppResult RunApp(const AppOptions& options) {
+AppResult RunApp(const AppOptions& givenOptions) {
     AppResult result;
+    AppOptions options = givenOptions;
+    // A replay plays headless, in a scratch data folder, with the recorded seed and pointer.
+    std::unique_ptr<ReplaySession> session;
+    if (!options.replay.empty()) {
+        std::string error;
+        session = ReplaySession::Replay(options.replay, options.assetsDir, error, result.exitCode);
+        if (!session) {
+            std::fprintf(stderr, "replay: %s\n", error.c_str());
+            result.replayReport = "replay: " + error;
+            return result;
+        }
+        options.headless = true;
+        options.autoplay = false;
+        options.dataDir = session->dataDir();
+        options.seed = session->seed();
+        options.frames = session->recordedFrames();
+    }
     const std::filesystem::path dataDir = options.dataDir.value_or(DefaultDataDir());
     Log::Init(dataDir, Log::ParseLevel(options.logLevel).value_or(spdlog::level::info));
 
     Random::Seed(options.seed.value_or(Random::GetSeed()));
+    // Every other run records itself from here, before the store reads the saved data.
+    if (!session) session = ReplaySession::Record(dataDir, options.assetsDir, Random::GetSeed(), options.record);
     spdlog::info("stylesprint: seed {}, data in {}, content in {}", Random::GetSeed(), dataDir.string(),
                  options.assetsDir.string());
 
@@ -185,6 +212,14 @@ AppResult RunApp(const AppOptions& options) {
             }
         }
 
+        // The frames come from the recording on a replay; otherwise the real source is recorded.
+        std::unique_ptr<IFrameBackend> frameSource;
+        if (session->replaying()) {
+            frameSource = std::make_unique<ReplayBackend>(session->recording());
+        } else {
+            frameSource = std::make_unique<RecordingBackend>(*backend, session->recording());
+        }
+
         // Drawing: OpenGL in a window, the recording null renderer otherwise.
         auto* window = dynamic_cast<SdlWindowBackend*>(backend.get());
         std::unique_ptr<IRenderBackend> renderBackend;
@@ -208,6 +243,7 @@ AppResult RunApp(const AppOptions& options) {
         // Order within each frame hook: contacts after FixedUpdate; UI pointer, tweens, animators
         // and sounds after Update; cameras after LateUpdate, then the UI's draw list; drawing last.
         loop.AddSystem(&saveOnBackground);
+        loop.AddSystem(session.get());
         loop.AddSystem(&physics);
         loop.AddSystem(&ui);
         loop.AddSystem(&tweens);
@@ -226,12 +262,18 @@ AppResult RunApp(const AppOptions& options) {
             result.exitCode = 2;
         } else {
             world.LoadSceneAsync(options.scene);
-            result.frames = loop.Run(*backend, frames);
+            result.frames = loop.Run(*frameSource, frames);
             if (!options.screenshot.empty() && !render.screenshotWritten()) result.exitCode = 1;
             result.finalScene = world.activeSceneName();
             if (result.frames > 0) result.msPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
         }
         prefs.Save();
+        result.replayReport = session->Finish(result.replayMatched);
+        if (!result.replayReport.empty()) {
+            std::printf("%s\n", result.replayReport.c_str());
+            std::fflush(stdout);
+        }
+        if (session->replaying() && !result.replayMatched && result.exitCode == 0) result.exitCode = 1;
         TweenManager::Main().KillAll();
         if (autoplay) {
             const game::AutoplayTally& tally = autoplayer.tally();

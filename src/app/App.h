@@ -27,6 +27,8 @@ struct AppOptions {
     bool autoplay = false;   // a built-in player plays level after level (headless)
     int levels = 0;          // with autoplay: quit after this many levels were left (0: no limit)
     float autoplaySkill = 0.8f;  // with autoplay: how often it heads for the right gate of a pair
+    std::filesystem::path record;  // write the run's replay here at quit; empty: none
+    std::filesystem::path replay;  // play this replay back headless instead of a player; empty: none
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop right away
@@ -44,6 +46,9 @@ struct AppResult {
     // With autoplay: levels left and how they ended.
     int levels = 0, won = 0, lost = 0, died = 0;
     std::vector<game::AutoplayLevel> playedLevels;  // one per level left, in order
+    // With --replay: whether it played back to the recorded result, and the line that says so.
+    bool replayMatched = false;
+    std::string replayReport;
 };
 
 AppResult RunApp(const AppOptions& options);

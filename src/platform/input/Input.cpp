@@ -58,6 +58,20 @@ void InputState::ReleaseAll() {
 
 void InputState::Reset() { *this = InputState(); }
 
+PointerFrame InputState::Primary() const {
+    const Button& b = _buttons[0];
+    return {_position, _delta, b.down, b.up, b.held};
+}
+
+void InputState::RestorePrimary(const PointerFrame& frame) {
+    _position = frame.position;
+    _delta = frame.delta;
+    Button& b = _buttons[0];
+    b.down = frame.down;
+    b.up = frame.up;
+    b.held = frame.held;
+}
+
 bool InputState::buttonDown(int button) const {
     const Button* b = Find(button);
     return b && b->down;

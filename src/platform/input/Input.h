@@ -18,6 +18,17 @@
 
 namespace engine {
 
+// The primary pointer as one frame left it: what a recording keeps and a replay puts back.
+struct PointerFrame {
+    Vector2 position{0.f, 0.f};
+    Vector2 delta{0.f, 0.f};
+    bool down = false;
+    bool up = false;
+    bool held = false;
+
+    bool operator==(const PointerFrame&) const = default;
+};
+
 class InputState {
 public:
     static constexpr int ButtonCount = 3;  // 0 primary (left / touch), 1 right, 2 middle
@@ -33,6 +44,10 @@ public:
     void ReleaseAll();
     // Back to the start state, sensitivity included.
     void Reset();
+
+    // The primary pointer this frame, and putting such a frame back in place of fed events.
+    PointerFrame Primary() const;
+    void RestorePrimary(const PointerFrame& frame);
 
     // A press and a release in the same frame read as both down and up, and not held.
     bool buttonDown(int button) const;
