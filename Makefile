@@ -4,7 +4,7 @@ PRESET ?= default
 JOBS   ?= $(shell nproc)
 ARGS   ?=
 
-.PHONY: play test test-asan build deps bench asset-check level-bake balance clean
+.PHONY: play test test-asan build deps bench asset-check level-bake balance replays clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,6 +34,12 @@ level-bake: build
 balance: build
 	@bash scripts/install-deps.sh balance
 	@/usr/bin/python3 tools/balance/balance.py --binary build/$(PRESET)/src/app/stylesprint $(ARGS)
+
+# Records the replays the tests play back (tests/data/replays/); run it when a change is meant to
+# change how the levels play. The window replay runs the game under Xvfb with xdotool's pointer.
+replays: build
+	@bash scripts/install-deps.sh replays
+	@/usr/bin/python3 tools/replays/record.py --binary build/$(PRESET)/src/app/stylesprint $(ARGS)
 
 bench: build
 	@for b in build/$(PRESET)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need, and only those missing.
 # Idempotent and quiet when everything is present; run as root or with sudo available.
-# `install-deps.sh balance` installs what the balance report needs on top (its charts), so that
-# `make test` never pulls in a plotting library.
+# `install-deps.sh balance` installs what the balance report needs on top (its charts) and
+# `install-deps.sh replays` what recording the window replay needs (xdotool), so that `make test`
+# never pulls them in.
 set -euo pipefail
 
 PACKAGES=(
@@ -15,9 +16,10 @@ PACKAGES=(
   fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
 )
-if [ "${1:-}" = "balance" ]; then
-  PACKAGES+=(python3 python3-matplotlib)
-fi
+case "${1:-}" in
+  balance) PACKAGES+=(python3 python3-matplotlib) ;;
+  replays) PACKAGES+=(python3 xdotool) ;;
+esac
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

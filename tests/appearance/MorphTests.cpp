@@ -136,6 +136,40 @@ TEST_F(AppearanceTest, LongerLegsLiftTheModelAndKeepTheColliderOnTheGround) {
     EXPECT_FALSE(morph->IsRegularScale(BodyPart::Legs));
 }
 
+// A level's body setup shapes the runner before the run: the part is out of shape at once (no
+// tween), the legs lift the model once for both bones, and the level's right gate (the opposite
+// multiply) makes the part regular again, which the wrong one does not.
+TEST_F(AppearanceTest, ASetupShrinksAPartAtOnceAndTheRightGateRestoresIt) {
+    auto* morph = root->AddComponent<ScaleMorph>();
+    morph->model = &model->transform();
+    ScaleStructure legs;
+    legs.part = BodyPart::Legs;
+    legs.bones = {&legL->transform(), &legR->transform()};
+    legs.scaleFactor = {0, 1, 0};
+    morph->bodyParts.push_back(legs);
+    morph->AddToMorph(&head->transform(), {0, 1, 0}, ScaleType::Positionate, kNoMax, BodyPart::Neck);
+    Frame();
+    morph->MultiplyAtOnce(BodyPart::Legs, -1.25f);
+    EXPECT_FALSE(engine::Tweens::IsTweening(&legL->transform()));
+    ExpectNear(legL->transform().localScale(), {1, 0.8f, 1});
+    ExpectNear(legR->transform().localScale(), {1, 0.8f, 1});
+    EXPECT_NEAR(model->transform().position().y, -0.2f * 0.75f, 1e-4f) << "lowered once, not once per leg";
+    EXPECT_FALSE(morph->IsRegularScale(BodyPart::Legs));
+
+    morph->Multiply(BodyPart::Legs, -1.25f);  // the wrong gate shrinks further
+    Run(0.75f);
+    EXPECT_FALSE(morph->IsRegularScale(BodyPart::Legs));
+    for (int gate = 0; gate < 2; ++gate) {
+        morph->Multiply(BodyPart::Legs, 1.25f);
+        Run(0.75f);
+    }
+    EXPECT_TRUE(morph->IsRegularScale(BodyPart::Legs)) << "the right gate puts her back in shape";
+
+    // A moved part takes its rest position when it starts: a setup cannot move it.
+    morph->MultiplyAtOnce(BodyPart::Neck, 2.f);
+    EXPECT_TRUE(morph->IsRegularScale(BodyPart::Neck));
+}
+
 class ColorMorphTest : public AppearanceTest {
 protected:
     void SetUp() override {

@@ -1,0 +1,138 @@
+// Recorded replays: the shipped recordings (autoplayed runs and one made in a real window with the
+// real pointer) play back headless to the result they recorded, so a change that alters how a
+// level plays fails here (record them again with `make replays` when that is meant); a replay
+// that no longer matches, or whose content changed, says so; and a run keeps its last levels'
+// replays in its data folder, each of which plays back to what the run had reached.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "app/App.h"
+#include "platform/input/PointerRecording.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/Application.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+const fs::path kReplays = fs::path(STYLESPRINT_TEST_ASSETS) / "replays";
+
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::ResetForTests();
+        dir = fs::temp_directory_path() /
+              ("stylesprint-replay-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        Application::ResetForTests();
+    }
+
+    app::AppResult Play(const fs::path& file) {
+        app::AppOptions options;
+        options.assetsDir = STYLESPRINT_ASSETS;
+        options.logLevel = "warn";
+        options.replay = file;
+        options.dataDir = dir / "player";  // never touched by a replay
+        const app::AppResult result = app::RunApp(options);
+        Application::ResetForTests();
+        return result;
+    }
+
+    // A copy of a shipped recording with one of its texts changed.
+    fs::path Altered(const fs::path& file, const std::string& text, const std::string& value) {
+        std::string error;
+        auto recording = PointerRecording::Load(file, error);
+        EXPECT_TRUE(recording.has_value()) << error;
+        recording->SetText(text, value);
+        const fs::path altered = dir / ("altered-" + file.filename().string());
+        EXPECT_TRUE(recording->Save(altered, error)) << error;
+        return altered;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ReplayTest, EveryShippedRecordingPlaysBackToItsRecordedResult) {
+    int played = 0;
+    for (const auto& entry : fs::directory_iterator(kReplays)) {
+        if (entry.path().extension() != ".replay") continue;
+        ++played;
+        const app::AppResult result = Play(entry.path());
+        EXPECT_EQ(result.exitCode, 0) << result.replayReport;
+        EXPECT_TRUE(result.replayMatched)
+            << result.replayReport << "\n(if the change is meant to alter how levels play: make replays)";
+    }
+    EXPECT_GE(played, 4);
+    EXPECT_FALSE(fs::exists(dir / "player")) << "a replay plays in a scratch folder of its own";
+}
+
+TEST_F(ReplayTest, TheWindowRecordingHoldsTheRealPointerAndClock) {
+    std::string error;
+    const auto recording = PointerRecording::Load(kReplays / "window-level-01.replay", error);
+    ASSERT_TRUE(recording.has_value()) << error;
+    EXPECT_FALSE(recording->fixedFrameTime) << "a window's frames follow its clock";
+    int presses = 0;
+    bool unevenClock = false;
+    for (const RecordedFrame& f : recording->frames) {
+        presses += f.pointer.down ? 1 : 0;
+        unevenClock = unevenClock || (f.clockStepMicros != recording->frames.front().clockStepMicros);
+    }
+    EXPECT_GE(presses, 3) << "the guide, its close button and start";
+    EXPECT_TRUE(unevenClock);
+    const app::AppResult result = Play(kReplays / "window-level-01.replay");
+    EXPECT_TRUE(result.replayMatched) << result.replayReport;
+}
+
+TEST_F(ReplayTest, AReplayThatNoLongerMatchesOrWhoseContentChangedSaysSo) {
+    const fs::path source = kReplays / "level-05-perfect.replay";
+    const app::AppResult moneyOff = Play(Altered(source, "money", "1.00"));
+    EXPECT_EQ(moneyOff.exitCode, 1);
+    EXPECT_FALSE(moneyOff.replayMatched);
+    EXPECT_NE(moneyOff.replayReport.find("plays differently"), std::string::npos) << moneyOff.replayReport;
+    EXPECT_NE(moneyOff.replayReport.find("money recorded '1.00'"), std::string::npos) << moneyOff.replayReport;
+
+    const app::AppResult contentOff = Play(Altered(source, "content", "0123456789abcdef"));
+    EXPECT_EQ(contentOff.exitCode, 3);
+    EXPECT_EQ(contentOff.frames, 0) << "nothing is played";
+    EXPECT_NE(contentOff.replayReport.find("the content has changed since the recording"), std::string::npos)
+        << contentOff.replayReport;
+
+    fs::path broken = dir / "broken.replay";
+    { std::ofstream(broken) << "stylesprint-replay 1\n{\"texts\":{}}\n"; }
+    const app::AppResult unreadable = Play(broken);
+    EXPECT_EQ(unreadable.exitCode, 2);
+    EXPECT_NE(unreadable.replayReport.find(broken.string()), std::string::npos) << unreadable.replayReport;
+}
+
+TEST_F(ReplayTest, ARunKeepsItsLastLevelsReplaysAndEachPlaysBackToWhatItHadReached) {
+    app::AppOptions options;
+    options.headless = true;
+    options.assetsDir = STYLESPRINT_ASSETS;
+    options.logLevel = "warn";
+    options.dataDir = dir / "player";
+    options.seed = 4;
+    options.autoplay = true;
+    options.autoplaySkill = 1.f;
+    options.levels = 4;
+    ASSERT_EQ(app::RunApp(options).exitCode, 0);
+    Application::ResetForTests();
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir / "player" / "replays")) kept.push_back(entry.path());
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 3u) << "the newest three of four levels";
+    const std::string storedBefore = PreferenceStore(dir / "player").GetString("Progress");
+    // The oldest kept one ends in the middle of the run; it reaches what the run had then.
+    const app::AppResult result = Play(kept.front());
+    EXPECT_TRUE(result.replayMatched) << result.replayReport;
+    EXPECT_EQ(PreferenceStore(dir / "player").GetString("Progress"), storedBefore) << "the player's data untouched";
+}
+
+}  // namespace
