@@ -1,6 +1,6 @@
 #include "appearance/ColorMorph.h"
 
-#include "core/data/StaticDataService.h"
+#include "flow/data/StaticDataService.h"
 #include "platform/assets/Resources.h"
 
 #include "core/data/IStaticDataService.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/data/GameEnums.h"
-#include "core/levels/LevelLoadService.h"
+#include "flow/levels/LevelLoadService.h"
 #include "platform/runtime/Event.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AppearanceFixture.h"
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "appearance/ColorMorph.h"
 #include "appearance/ScaleMorph.h"
 #include "appearance/clothes/ClothProvider.h"

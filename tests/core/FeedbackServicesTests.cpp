@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/data/StaticDataService.h"
+#include "flow/data/StaticDataService.h"
 #include "core/fx/FXService.h"
 #include "core/input/InputService.h"
 #include "core/settings/SettingsService.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/bootstrap/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
 #include "platform/anim/Animator.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "core/data/GameEnums.h"
 #include "core/fx/FXService.h"
 #include "platform/EngineModule.h"

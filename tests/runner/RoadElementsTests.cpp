@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "appearance/ICustomizer.h"
-#include "core/bootstrap/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/data/GameEnums.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
@@ -31,7 +31,7 @@
 #include "runner/road/Obstacle.h"
 #include "runner/road/RoadElementsModule.h"
 #include "runner/road/Zombie.h"
-#include "ui/components/CollisionNotifier.h"
+#include "core/components/CollisionNotifier.h"
 
 namespace game {
 namespace {

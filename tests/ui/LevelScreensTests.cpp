@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "appearance/rating/RatingUI.h"
-#include "core/FakeLevelLoad.h"
-#include "core/bootstrap/EventBus.h"
-#include "core/data/StaticDataService.h"
-#include "core/levels/LevelLoadService.h"
+#include "support/FakeLevelLoad.h"
+#include "core/events/EventBus.h"
+#include "flow/data/StaticDataService.h"
+#include "flow/levels/LevelLoadService.h"
 #include "meta/MoneyService.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"

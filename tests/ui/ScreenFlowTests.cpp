@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "core/FakeLevelLoad.h"
-#include "core/FakeStaticData.h"
+#include "support/FakeLevelLoad.h"
+#include "support/FakeStaticData.h"
 #include "core/data/IStaticDataService.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "core/settings/SettingsService.h"

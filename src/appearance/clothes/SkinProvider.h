@@ -4,7 +4,7 @@
 #pragma once
 
 #include "appearance/clothes/SkinItem.h"
-#include "meta/MetaTypes.h"
+#include "core/data/MetaTypes.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/runtime/Event.h"

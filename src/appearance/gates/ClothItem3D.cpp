@@ -1,7 +1,7 @@
 #include "appearance/gates/ClothItem3D.h"
 
 #include "appearance/clothes/SkinItem.h"
-#include "core/bootstrap/GameSceneControl.h"
+#include "runner/level/GameSceneControl.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/GameObject.h"

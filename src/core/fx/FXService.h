@@ -10,7 +10,7 @@
 #include "core/data/IStaticDataService.h"
 #include "platform/object/Transform.h"
 #include "platform/render/ParticleSystem.h"
-#include "ui/components/KeyedPool.h"
+#include "core/utils/KeyedPool.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "core/settings/SettingsService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Event.h"
-#include "ui/components/KeyedPool.h"
+#include "core/utils/KeyedPool.h"
 
 namespace game {
 

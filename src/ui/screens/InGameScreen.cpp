@@ -6,10 +6,10 @@
 
 #include "appearance/rating/RatingSystem.h"
 #include "appearance/rating/RatingUI.h"
-#include "core/bootstrap/EventBus.h"
-#include "core/bootstrap/GameSceneControl.h"
+#include "core/events/EventBus.h"
+#include "runner/level/GameSceneControl.h"
 #include "platform/tween/Tweens.h"
-#include "core/levels/LevelLoadService.h"
+#include "flow/levels/LevelLoadService.h"
 #include "core/sound/SoundsService.h"
 #include "core/utils/AnimateHelper.h"
 #include "core/utils/FloatToUiExtension.h"

@@ -6,7 +6,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/levels/LevelLoadService.h"
+#include "flow/levels/LevelLoadService.h"
 #include "toolkit/SDKService.h"
 #include "ui/screens/LevelScreensModule.h"
 
