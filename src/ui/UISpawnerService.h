@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/data/GameEnums.h"
-#include "flow/levels/LevelLoadService.h"
+#include "core/levels/ILevelLoadService.h"
 #include "platform/runtime/Event.h"
 
 namespace game {

@@ -17,6 +17,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "appearance/SkinColorsData.h"
+#include "appearance/CustomizersData.h"
 
 namespace game::testing {
 

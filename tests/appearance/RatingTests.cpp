@@ -20,6 +20,10 @@
 #include "platform/assets/Resources.h"
 #include "platform/object/World.h"
 #include "platform/tween/TweenManager.h"
+#include "core/data/LevelsStorage.h"
+#include "core/data/GlobalSettings.h"
+#include "appearance/PetsStorage.h"
+#include "appearance/OutfitsStorage.h"
 
 namespace game {
 namespace {
@@ -327,7 +331,7 @@ TEST_F(RatingTest, SingleRoadLevelsHaveNoRivalAndRateNothing) {
 
 TEST_F(RatingTest, MissingOrDestroyedRunnersRateZeroWithoutFailing) {
     auto rating = Rating();
-    rating->Initialize(nullptr, nullptr, Level(LevelType::Regular));
+    rating->Initialize(RatedRunners{}, Level(LevelType::Regular));
     rating->Rate();
     EXPECT_EQ(rating->PlayerRating().total, 0.f);
     EXPECT_FALSE(rating->PassWinCondition());

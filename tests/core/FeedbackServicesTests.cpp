@@ -20,6 +20,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "core/data/GlobalSettings.h"
 
 using namespace game;
 using engine::Vector2;

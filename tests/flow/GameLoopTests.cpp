@@ -94,7 +94,7 @@ class FakeRating final : public IRatingSystem {
 public:
     explicit FakeRating(Calls& calls) : _c(calls) {}
     bool pass = false;
-    void Initialize(PlayerBase*, OpponentBase*, const LevelMetaData&) override {}
+    void Initialize(const RatedRunners&, const LevelMetaData&) override {}
     void ClearUp() override {}
     void Rate() override { _c.log.push_back("rate"); }
     bool PassWinCondition() override { return pass; }

@@ -2,6 +2,17 @@
 #pragma once
 
 #include "core/data/IStaticDataService.h"
+#include "core/data/LevelsStorage.h"
+#include "appearance/CustomizersData.h"
+#include "appearance/OutfitsStorage.h"
+#include "appearance/PetsStorage.h"
+#include "appearance/SkinColorsData.h"
+#include "core/data/GlobalSettings.h"
+#include "core/data/ScenesData.h"
+#include "meta/HomeConfig.h"
+#include "meta/RelationshipData.h"
+#include "meta/ShopData.h"
+#include "runner/LocationStorage.h"
 
 namespace game::fakes {
 

@@ -4,6 +4,11 @@
 
 #include "flow/states/LoadLevelState.h"
 #include "platform/object/World.h"
+#include "meta/ShopData.h"
+#include "meta/HomeConfig.h"
+#include "core/data/ScenesData.h"
+#include "core/data/LevelsStorage.h"
+#include "core/data/GlobalSettings.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "core/events/EventBus.h"
 #include "runner/level/GameSceneControl.h"
 #include "platform/tween/Tweens.h"
-#include "flow/levels/LevelLoadService.h"
+#include "core/levels/ILevelLoadService.h"
 #include "core/sound/SoundsService.h"
 #include "core/utils/AnimateHelper.h"
 #include "core/utils/FloatToUiExtension.h"

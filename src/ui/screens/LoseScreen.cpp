@@ -6,7 +6,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "flow/levels/LevelLoadService.h"
+#include "core/levels/ILevelLoadService.h"
 #include "toolkit/SDKService.h"
 #include "ui/screens/LevelScreensModule.h"
 
