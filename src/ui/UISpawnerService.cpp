@@ -123,7 +123,7 @@ void UISpawnerService::ShowHomeBuildScreen() {
         spdlog::error("UISpawnerService: {}: no TapPrompt; the home level cannot be left", kHomePromptTemplate);
         return;
     }
-    prompt->Show(PromptKind::Home, "Home", "Tap to go back to the runway", [this] { OnHomeDone.Raise(); });
+    prompt->Show("Home", "Tap to go back to the runway", [this] { OnHomeDone.Raise(); });
 }
 
 void UISpawnerService::ShowHomeItemUpgradeScreen(const ItemUpgradeData& data) {

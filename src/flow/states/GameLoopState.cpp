@@ -44,7 +44,7 @@ void GameLoopState::Subscribe() {
         [this] { AfterScreenEvent([this] { _levelLoadService->Restart(); }); });
     _subscriptions += ui.OnHomeDone.Subscribe(
         [this] { AfterScreenEvent([this] { _levelLoadService->NextLevel(true); }); });
-    _subscriptions += ui.OnDeveloperWin.Subscribe([this] { Win(); });
+    _subscriptions += ui.OnDeveloperWin.Subscribe([] { EventBus::TriggerWin.Raise(); });
     _subscriptions += ui.OnRewardGot.Subscribe([this] { _levelLoadService->ForceNextLevel(LevelType::HomeBuild); });
     _subscriptions += ui.OnMoneyPanelHide.Subscribe([this] { OnMoneyPanelHidden(); });
     if (PlayerBase* player = _player.Get()) {
