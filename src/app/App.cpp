@@ -6,9 +6,9 @@
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
-#include "GameModule.h"
+#include "flow/GameModule.h"
+#include "app/Autoplayer.h"
 #include "app/ReplaySession.h"
-#include "core/autoplay/Autoplayer.h"
 #include "core/services/AllServices.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
@@ -273,7 +273,9 @@ AppResult RunApp(const AppOptions& givenOptions) {
             std::printf("%s\n", result.replayReport.c_str());
             std::fflush(stdout);
         }
-        if (session->replaying() && !result.replayMatched && result.exitCode == 0) result.exitCode = 1;
+        if (session->replaying() && !result.replayMatched && result.exitCode == 0) {
+            result.exitCode = session->contentChanged() ? 3 : 1;
+        }
         TweenManager::Main().KillAll();
         if (autoplay) {
             const game::AutoplayTally& tally = autoplayer.tally();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/autoplay/AutoplayLevelLog.h"
+#include "app/AutoplayLevelLog.h"
 
 namespace app {
 

@@ -10,8 +10,8 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
-#include "core/bootstrap/EventBus.h"
-#include "core/levels/LevelLoadService.h"
+#include "core/events/EventBus.h"
+#include "core/levels/ILevelLoadService.h"
 #include "core/services/AllServices.h"
 #include "meta/MoneyService.h"
 #include "platform/assets/ContentVersion.h"
@@ -102,13 +102,12 @@ std::unique_ptr<ReplaySession> ReplaySession::Replay(const fs::path& file, const
         error = file.string() + ": " + kSeed + ": expected a whole number, got '" + recording->Text(kSeed) + "'";
         return nullptr;
     }
+    // Changed content may still play the same (a new prop beside the road); it is played and the
+    // report says both.
     const std::string content = engine::ContentVersion(assetsDir);
     if (content != recording->Text(kContent)) {
-        exitCode = 3;
-        error = file.string() + ": the content has changed since the recording (recorded with content " +
-                recording->Text(kContent) + ", this game has " + content +
-                "); it would not play the same: record it again";
-        return nullptr;
+        session._contentChange = "the content has changed since the recording (recorded with content " +
+                                 recording->Text(kContent) + ", this game has " + content + "); ";
     }
     // A scratch folder: a replay never touches the player's own data.
     session._dataDir = fs::temp_directory_path() / ("stylesprint-replay-" + std::to_string(::getpid()));
@@ -207,7 +206,7 @@ std::string ReplaySession::Finish(bool& matched) {
     }
     const RunResult recorded = RunResult::Of(_recording);
     const RunResult played = _resultAtLastFrame.value_or(Now());
-    const std::string source = "replay: " + _replayFile.string() + ": ";
+    const std::string source = "replay: " + _replayFile.string() + ": " + _contentChange;
     if (played == recorded) {
         matched = true;
         return source + "plays back to the recorded result: " + std::to_string(_recording.frames.size()) +

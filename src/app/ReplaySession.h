@@ -9,7 +9,7 @@
 //
 // --replay FILE plays such a file back headless in a scratch data folder seeded with the saved
 // data it started from, and compares what it reaches with what the recording reached: the same
-// result, a different one, or content that changed since the recording.
+// result or a different one, saying so too when the content changed since the recording.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +67,8 @@ public:
     // After the frame loop: writes --record's file, or compares the playback. Returns the line to
     // print, and sets `matched` for a playback.
     std::string Finish(bool& matched);
+    // The content differs from the recording's.
+    bool contentChanged() const { return !_contentChange.empty(); }
 
 private:
     ReplaySession() = default;
@@ -78,6 +80,7 @@ private:
     std::filesystem::path _dataDir;
     std::filesystem::path _recordFile;
     std::filesystem::path _replayFile;
+    std::string _contentChange;  // what a playback says when the content is not the recording's
     engine::PointerRecording _recording;
     std::vector<std::string> _outcomes;
     engine::Subscriptions _subscriptions;

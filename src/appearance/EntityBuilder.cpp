@@ -1,6 +1,6 @@
 #include "appearance/EntityBuilder.h"
 
-#include "appearance/BodySetupData.h"
+#include "core/data/BodySetupData.h"
 #include "appearance/DirtAndScentMorph.h"
 #include "appearance/ColorMorph.h"
 #include "appearance/ScaleMorph.h"
@@ -9,6 +9,7 @@
 #include "core/services/AllServices.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Log.h"
+#include "appearance/CustomizersData.h"
 
 namespace game {
 

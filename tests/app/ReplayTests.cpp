@@ -51,6 +51,7 @@ protected:
         std::string error;
         auto recording = PointerRecording::Load(file, error);
         EXPECT_TRUE(recording.has_value()) << error;
+        if (!recording) return dir / "missing.replay";
         recording->SetText(text, value);
         const fs::path altered = dir / ("altered-" + file.filename().string());
         EXPECT_TRUE(recording->Save(altered, error)) << error;
@@ -99,11 +100,16 @@ TEST_F(ReplayTest, AReplayThatNoLongerMatchesOrWhoseContentChangedSaysSo) {
     EXPECT_NE(moneyOff.replayReport.find("plays differently"), std::string::npos) << moneyOff.replayReport;
     EXPECT_NE(moneyOff.replayReport.find("money recorded '1.00'"), std::string::npos) << moneyOff.replayReport;
 
-    const app::AppResult contentOff = Play(Altered(source, "content", "0123456789abcdef"));
-    EXPECT_EQ(contentOff.exitCode, 3);
-    EXPECT_EQ(contentOff.frames, 0) << "nothing is played";
+    // Other content is played all the same: a change that alters nothing of the run passes.
+    const fs::path otherContent = Altered(source, "content", "0123456789abcdef");
+    const app::AppResult contentOff = Play(otherContent);
+    EXPECT_EQ(contentOff.exitCode, 0);
+    EXPECT_TRUE(contentOff.replayMatched);
     EXPECT_NE(contentOff.replayReport.find("the content has changed since the recording"), std::string::npos)
         << contentOff.replayReport;
+    const app::AppResult bothOff = Play(Altered(otherContent, "money", "1.00"));
+    EXPECT_EQ(bothOff.exitCode, 3) << "it plays differently, and the content says why";
+    EXPECT_NE(bothOff.replayReport.find("the content has changed"), std::string::npos) << bothOff.replayReport;
 
     fs::path broken = dir / "broken.replay";
     { std::ofstream(broken) << "stylesprint-replay 1\n{\"texts\":{}}\n"; }

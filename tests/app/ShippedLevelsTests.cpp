@@ -7,7 +7,7 @@
 #include <set>
 
 #include "app/App.h"
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "core/data/LevelsStorage.h"
 #include "core/progress/DataExtensions.h"
 #include "core/progress/PlayerProgress.h"

@@ -1,0 +1,66 @@
+#include "app/AutoplayLevelLog.h"
+
+#include <cstdio>
+
+#include "appearance/rating/RatingSystem.h"
+#include "core/levels/ILevelLoadService.h"
+#include "core/services/AllServices.h"
+#include "meta/MoneyService.h"
+#include "platform/runtime/Time.h"
+#include "runner/PlayerBase.h"
+#include "runner/PlayerMovement.h"
+
+namespace game {
+
+std::string AutoplayLevel::ToLine() const {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer,
+                  "autoplay level: index=%d loop=%d outcome=%s heroine=%.1f rival=%.1f money=%.0f seconds=%.2f death=",
+                  levelIndex, loopIndex, outcome.c_str(), heroineRating, rivalRating, money, runSeconds);
+    return std::string(buffer) + (deathCause.empty() ? "-" : deathCause);
+}
+
+float AutoplayLevelLog::Money() {
+    const auto* money = AllServices::Container().Single<IMoneyService>();
+    return money ? money->Money() : 0.f;
+}
+
+void AutoplayLevelLog::Begin() {
+    // A second start press on the same level (after a revive) keeps the entry going.
+    if (_open) return;
+    _open = true;
+    _current = AutoplayLevel{};
+    _movingSeconds = 0.0;
+    _moneyAtStart = Money();
+    if (const auto* levels = AllServices::Container().Single<ILevelLoadService>()) {
+        _current.levelIndex = levels->LevelIndex();
+        _current.loopIndex = levels->LevelLoopIndex();
+    }
+}
+
+void AutoplayLevelLog::Tick(const PlayerBase& player, const std::string& nearestKiller) {
+    if (!_open) return;
+    if (player.Dead()) {
+        if (_current.deathCause.empty()) _current.deathCause = nearestKiller.empty() ? "unknown" : nearestKiller;
+        return;
+    }
+    if (const PlayerMovement* movement = player.Movement(); movement && movement->moveOn()) _movingSeconds += engine::Time::deltaTime();
+}
+
+void AutoplayLevelLog::End(const char* outcome) {
+    // A level left without a start press (the home) still gets its line.
+    if (!_open) Begin();
+    _open = false;
+    _current.outcome = outcome;
+    _current.money = Money() - _moneyAtStart;
+    _current.runSeconds = static_cast<float>(_movingSeconds);
+    // The home has no rating of its own; the service still holds the last race's.
+    const auto* rating = _current.outcome == "home" ? nullptr : AllServices::Container().Single<IRatingSystem>();
+    if (rating) {
+        _current.heroineRating = rating->PlayerRating().total;
+        _current.rivalRating = rating->OpponentRating().total;
+    }
+    _levels.push_back(_current);
+}
+
+}  // namespace game
