@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "appearance/ScaleMorph.h"
 #include "appearance/clothes/ClothesModule.h"
-#include "core/data/StaticDataService.h"
+#include "flow/data/StaticDataService.h"
 #include "core/services/AllServices.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
