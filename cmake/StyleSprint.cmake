@@ -10,7 +10,8 @@ function(stylesprint_test_settings NAME)
   target_include_directories(${NAME} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/tools")
   target_compile_definitions(${NAME} PRIVATE
     STYLESPRINT_TEST_ASSETS="${CMAKE_SOURCE_DIR}/tests/data"
-    STYLESPRINT_ASSETS="${STYLESPRINT_ASSETS_DIR}")
+    STYLESPRINT_ASSETS="${STYLESPRINT_ASSETS_DIR}"
+    STYLESPRINT_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # The test programs' precompiled header (see cmake/FastBuild.cmake).
