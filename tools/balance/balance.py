@@ -44,6 +44,7 @@ def parse_args():
     p.add_argument("--levels", default="", help="only these level positions (0-based, comma-separated)")
     p.add_argument("--seed", type=int, default=1000, help="first seed; runs use consecutive seeds")
     p.add_argument("--no-charts", action="store_true", help="write no charts (no matplotlib needed)")
+    p.add_argument("--doc", default="", help="also write the report page here, its charts linked from there")
     return p.parse_args()
 
 
@@ -246,8 +247,10 @@ def draw_charts(out, levels, rows, skills):
     return charts
 
 
-def write_report(path, levels, rows, skills, misses, charts, settings):
+def write_report(path, levels, rows, skills, misses, charts, settings, chart_dir="."):
     lines = ["# Balance report", "",
+             "Written by `make balance` (tools/balance/balance.py); the figures below are the shipped levels'.",
+             "",
              f"Autoplayed {settings}. A sample is one level left (won, lost on the rating or died).",
              "Targets on two-road levels: at least 95 % wins at skill 1, at least 70 % at 0.8, at most 30 % at 0.3.",
              ""]
@@ -255,7 +258,7 @@ def write_report(path, levels, rows, skills, misses, charts, settings):
     lines += [f"- {m}" for m in misses]
     lines.append("")
     for title, file in charts:
-        lines += [f"![{title}]({file})", ""]
+        lines += [f"![{title}]({os.path.join(chart_dir, file) if chart_dir != '.' else file})", ""]
     lines += ["## Win rate", "", "| level | type | rival chance | " + " | ".join(f"skill {s:g}" for s in skills) + " |",
               "|---|---|---|" + "---|" * len(skills)]
     for i, level in enumerate(levels):
@@ -318,6 +321,10 @@ def main():
     settings = (f"{args.runs} runs per level and skill, {args.attempts} levels per run, seeds from {args.seed}, "
                 f"skills {', '.join(f'{s:g}' for s in skills)}")
     write_report(out / "report.md", levels, rows, skills, misses, charts, settings)
+    if args.doc:
+        doc = Path(args.doc)
+        write_report(doc, levels, rows, skills, misses, charts, settings,
+                     os.path.relpath(out.resolve(), doc.resolve().parent))
     for f in failures:
         print(f"balance: run failed: {f}", file=sys.stderr)
     print(f"balance: {len(samples)} samples; report in {out / 'report.md'}")
