@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "app/App.h"
+#include "platform/assets/ContentVersion.h"
 #include "platform/input/PointerRecording.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Application.h"
@@ -53,7 +54,7 @@ protected:
         EXPECT_TRUE(recording.has_value()) << error;
         if (!recording) return dir / "missing.replay";
         recording->SetText(text, value);
-        const fs::path altered = dir / ("altered-" + file.filename().string());
+        const fs::path altered = dir / (text + "-" + file.filename().string());
         EXPECT_TRUE(recording->Save(altered, error)) << error;
         return altered;
     }
@@ -93,7 +94,8 @@ TEST_F(ReplayTest, TheWindowRecordingHoldsTheRealPointerAndClock) {
 }
 
 TEST_F(ReplayTest, AReplayThatNoLongerMatchesOrWhoseContentChangedSaysSo) {
-    const fs::path source = kReplays / "level-05-perfect.replay";
+    // Against this content (the shipped recording may be older and still play the same).
+    const fs::path source = Altered(kReplays / "level-05-perfect.replay", "content", ContentVersion(STYLESPRINT_ASSETS));
     const app::AppResult moneyOff = Play(Altered(source, "money", "1.00"));
     EXPECT_EQ(moneyOff.exitCode, 1);
     EXPECT_FALSE(moneyOff.replayMatched);
