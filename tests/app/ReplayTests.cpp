@@ -94,8 +94,24 @@ TEST_F(ReplayTest, TheWindowRecordingHoldsTheRealPointerAndClock) {
 }
 
 TEST_F(ReplayTest, AReplayThatNoLongerMatchesOrWhoseContentChangedSaysSo) {
-    // Against this content (the shipped recording may be older and still play the same).
-    const fs::path source = Altered(kReplays / "level-05-perfect.replay", "content", ContentVersion(STYLESPRINT_ASSETS));
+    // A short run of the menus, recorded here against this content.
+    app::AppOptions options;
+    options.headless = true;
+    options.assetsDir = STYLESPRINT_ASSETS;
+    options.logLevel = "warn";
+    options.dataDir = dir / "player";
+    options.seed = 2;
+    options.autoplay = true;
+    options.frames = 240;
+    const fs::path source = dir / "menus.replay";
+    options.record = source;
+    ASSERT_EQ(app::RunApp(options).exitCode, 0);
+    Application::ResetForTests();
+    fs::remove_all(dir / "player");
+    const app::AppResult same = Play(source);
+    EXPECT_TRUE(same.replayMatched) << same.replayReport;
+    EXPECT_EQ(same.frames, 240);
+
     const app::AppResult moneyOff = Play(Altered(source, "money", "1.00"));
     EXPECT_EQ(moneyOff.exitCode, 1);
     EXPECT_FALSE(moneyOff.replayMatched);
@@ -121,6 +137,12 @@ TEST_F(ReplayTest, AReplayThatNoLongerMatchesOrWhoseContentChangedSaysSo) {
 }
 
 TEST_F(ReplayTest, ARunKeepsItsLastLevelsReplaysAndEachPlaysBackToWhatItHadReached) {
+    // Three older level replays are there already; leaving one more level keeps the newest three.
+    const fs::path folder = dir / "player" / "replays";
+    fs::create_directories(folder);
+    for (const char* old : {"20000101-000000-001.replay", "20000101-000000-002.replay", "20000101-000000-003.replay"}) {
+        std::ofstream(folder / old) << "an older level";
+    }
     app::AppOptions options;
     options.headless = true;
     options.assetsDir = STYLESPRINT_ASSETS;
@@ -129,16 +151,18 @@ TEST_F(ReplayTest, ARunKeepsItsLastLevelsReplaysAndEachPlaysBackToWhatItHadReach
     options.seed = 4;
     options.autoplay = true;
     options.autoplaySkill = 1.f;
-    options.levels = 4;
+    options.levels = 1;
     ASSERT_EQ(app::RunApp(options).exitCode, 0);
     Application::ResetForTests();
     std::vector<fs::path> kept;
-    for (const auto& entry : fs::directory_iterator(dir / "player" / "replays")) kept.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder)) kept.push_back(entry.path().filename());
     std::sort(kept.begin(), kept.end());
-    ASSERT_EQ(kept.size(), 3u) << "the newest three of four levels";
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0], "20000101-000000-002.replay") << "the oldest one went";
+    EXPECT_EQ(kept[1], "20000101-000000-003.replay");
     const std::string storedBefore = PreferenceStore(dir / "player").GetString("Progress");
-    // The oldest kept one ends in the middle of the run; it reaches what the run had then.
-    const app::AppResult result = Play(kept.front());
+    // The new one ends with the level left, and reaches what the run had then.
+    const app::AppResult result = Play(folder / kept[2]);
     EXPECT_TRUE(result.replayMatched) << result.replayReport;
     EXPECT_EQ(PreferenceStore(dir / "player").GetString("Progress"), storedBefore) << "the player's data untouched";
 }

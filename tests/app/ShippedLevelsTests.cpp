@@ -36,20 +36,18 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
+        fs::remove_all(dir.string() + "-new-player");
         Application::ResetForTests();
     }
 
-    // A new player's progress, stored, then moved to the level at `index`.
+    // A new player's progress, stored, then moved to the level at `index`; the new player is made
+    // once and copied (each start of the game costs a content check).
     void PlaceProgressAt(int index) {
-        app::AppOptions first;
-        first.headless = true;
-        first.dataDir = dir;
-        first.assetsDir = STYLESPRINT_ASSETS;
-        first.frames = 3;
-        first.seed = 1;
-        first.logLevel = "warn";
-        ASSERT_EQ(app::RunApp(first).exitCode, 0);
-        Application::ResetForTests();
+        const fs::path newPlayer = dir.string() + "-new-player";
+        if (!fs::exists(newPlayer / "prefs.json")) MakeNewPlayer(newPlayer);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy_file(newPlayer / "prefs.json", dir / "prefs.json");
         PreferenceStore store(dir);
         std::vector<std::string> problems;
         auto progress = game::DataExtensions::ToDeserialized<game::PlayerProgress>(store.GetString("Progress"), problems);
@@ -59,6 +57,19 @@ protected:
         progress->metaData.guideShowed = true;
         store.SetString("Progress", game::DataExtensions::ToJson(*progress));
         ASSERT_TRUE(store.Save());
+    }
+
+    void MakeNewPlayer(const fs::path& newPlayer) {
+        fs::remove_all(newPlayer);
+        app::AppOptions first;
+        first.headless = true;
+        first.dataDir = newPlayer;
+        first.assetsDir = STYLESPRINT_ASSETS;
+        first.frames = 3;
+        first.seed = 1;
+        first.logLevel = "warn";
+        ASSERT_EQ(app::RunApp(first).exitCode, 0);
+        Application::ResetForTests();
     }
 
     fs::path dir;
