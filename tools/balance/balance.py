@@ -249,7 +249,8 @@ def draw_charts(out, levels, rows, skills):
 
 def write_report(path, levels, rows, skills, misses, charts, settings, chart_dir="."):
     lines = ["# Balance report", "",
-             "Written by `make balance` (tools/balance/balance.py); the figures below are the shipped levels'.",
+             "Written by `make balance` (tools/balance/balance.py); the figures below are the shipped levels'. "
+             "To refresh this page: `make balance ARGS=\"--out docs/balance --doc docs/balance.md\"`.",
              "",
              f"Autoplayed {settings}. A sample is one level left (won, lost on the rating or died).",
              "Targets on two-road levels: at least 95 % wins at skill 1, at least 70 % at 0.8, at most 30 % at 0.3.",
