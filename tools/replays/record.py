@@ -18,10 +18,10 @@ ROOT = Path(__file__).resolve().parents[2]
 
 # name: (start level position, or None for a new player; seed; autoplay skill; levels to play)
 AUTOPLAYED = {
-    "first-run": (None, 3, 0.8, 3),
+    "first-run": (None, 3, 0.8, 2),
     "level-05-perfect": (4, 21, 1.0, 1),
     "level-09-perfect": (8, 9, 1.0, 1),
-    "level-12-careless": (11, 5, 0.3, 2),
+    "level-12-careless": (11, 5, 0.3, 1),
 }
 WINDOW = "window-level-01"
 
