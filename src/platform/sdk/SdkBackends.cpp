@@ -9,6 +9,7 @@
 namespace engine {
 
 void SdkBackends::Configure(const std::filesystem::path& dataDir, PreferenceStore* prefs) {
+    _dataDir = dataDir;
     std::vector<std::string> errors;
     SdkEndpoints endpoints;
     AdQaScript script;
@@ -38,7 +39,7 @@ void SdkBackends::Tick(double now) {
 SdkBackends& SdkBackends::Main() {
     static SdkBackends* backends = [] {
         auto* b = new SdkBackends();  // lives for the process, like the SDKs it stands for
-        b->Configure(Application::persistentDataPath(), &PreferenceStore::Main());
+        b->Configure(Application::persistentDataPath(), nullptr);
         return b;
     }();
     return *backends;

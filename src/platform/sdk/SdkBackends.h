@@ -23,12 +23,16 @@ struct SdkBackends {
     // Reads the endpoint and QA files of `dataDir` (problems are logged as errors and the faulty
     // members keep their defaults). An empty `dataDir` writes and reads nothing.
     void Configure(const std::filesystem::path& dataDir, PreferenceStore* prefs);
+    const std::filesystem::path& DataDir() const { return _dataDir; }
     // Monotonic seconds.
     void Tick(double now);
 
-    // The process's back-ends, configured from Application::persistentDataPath() and the main
-    // preference store on first use.
+    // The process's back-ends, configured from Application::persistentDataPath() on first use;
+    // remote values are cached in whichever store is the main one when they arrive.
     static SdkBackends& Main();
+
+private:
+    std::filesystem::path _dataDir;
 };
 
 }  // namespace engine

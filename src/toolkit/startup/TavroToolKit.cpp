@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/object/World.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Time.h"
 #include "platform/sdk/SdkBackends.h"
 #include "toolkit/ads/AdManager.h"
@@ -30,7 +31,11 @@ namespace game {
 
 TavroToolKit& TavroToolKit::Instance() {
     // Lives for the process, like the SDKs it starts; never destroyed.
-    static TavroToolKit* instance = new TavroToolKit(engine::SdkBackends::Main());
+    static TavroToolKit* instance = [] {
+        auto* toolkit = new TavroToolKit(engine::SdkBackends::Main());
+        toolkit->_followsApplication = true;
+        return toolkit;
+    }();
     return *instance;
 }
 
@@ -51,6 +56,10 @@ bool TavroToolKit::IsAllSdkReady() const {
 
 void TavroToolKit::Initilize() {
     if (!_pumping) {
+        // A new run in the same process (the in-process app tests) may use another data directory.
+        if (_followsApplication && _backends.DataDir() != engine::Application::persistentDataPath()) {
+            _backends.Configure(engine::Application::persistentDataPath(), nullptr);
+        }
         _pumpScheduler = &engine::World::Current().coroutines();
         _pumpHandle = _pumpScheduler->Start(Pump(), this);
     }

@@ -15,6 +15,20 @@ GameAnalyticsBackend::~GameAnalyticsBackend() = default;
 void GameAnalyticsBackend::Configure(Settings settings) {
     _settings = std::move(settings);
     _journal = _settings.dataDir.empty() ? EventJournal() : EventJournal(_settings.dataDir / "analytics" / "gameanalytics.jsonl");
+    if (_started) MakeUploader();
+}
+
+void GameAnalyticsBackend::MakeUploader() {
+    EventUploader::Settings upload;
+    upload.url = _settings.collectorUrl;
+    upload.timeoutMs = _settings.timeoutMs;
+    const std::filesystem::path queue =
+        _settings.dataDir.empty() ? std::filesystem::path() : _settings.dataDir / "analytics" / "outbox" / "gameanalytics.jsonl";
+    _uploader.reset();
+    _uploader = std::make_unique<EventUploader>(queue, upload, [this](const std::string& body) {
+        return std::vector<std::pair<std::string, std::string>>{
+            {"X-Game-Key", _gameKey}, {"Authorization", Base64::Encode(Hmac::Sha256(_secret, body))}};
+    });
 }
 
 bool GameAnalyticsBackend::Initialize(const std::string& gameKey, const std::string& secretKey) {
@@ -23,17 +37,9 @@ bool GameAnalyticsBackend::Initialize(const std::string& gameKey, const std::str
         spdlog::warn("GameAnalyticsBackend: a game key or secret key is missing; analytics stay off");
         return false;
     }
+    _gameKey = gameKey;
     _secret = secretKey;
-    EventUploader::Settings upload;
-    upload.url = _settings.collectorUrl;
-    upload.timeoutMs = _settings.timeoutMs;
-    const std::filesystem::path queue =
-        _settings.dataDir.empty() ? std::filesystem::path() : _settings.dataDir / "analytics" / "outbox" / "gameanalytics.jsonl";
-    const std::string game = gameKey;
-    _uploader = std::make_unique<EventUploader>(queue, upload, [this, game](const std::string& body) {
-        return std::vector<std::pair<std::string, std::string>>{
-            {"X-Game-Key", game}, {"Authorization", Base64::Encode(Hmac::Sha256(_secret, body))}};
-    });
+    MakeUploader();
     _started = true;
     Record({{"category", "session_start"}, {"manual_sessions", _manualSessions}});
     return true;

@@ -60,11 +60,13 @@ public:
 
 private:
     void Record(nlohmann::json event);
+    void MakeUploader();
 
     Settings _settings;
     EventJournal _journal;
     std::unique_ptr<EventUploader> _uploader;
     std::string _build;
+    std::string _gameKey;
     std::string _secret;
     bool _manualSessions = false;
     bool _started = false;

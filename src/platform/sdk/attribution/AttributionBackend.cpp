@@ -13,6 +13,19 @@ AttributionBackend::~AttributionBackend() = default;
 void AttributionBackend::Configure(Settings settings) {
     _settings = std::move(settings);
     _journal = _settings.dataDir.empty() ? EventJournal() : EventJournal(_settings.dataDir / "analytics" / "attribution.jsonl");
+    if (_started) MakeUploader();
+}
+
+void AttributionBackend::MakeUploader() {
+    EventUploader::Settings upload;
+    upload.url = _settings.collectorUrl;
+    upload.timeoutMs = _settings.timeoutMs;
+    const std::filesystem::path queue =
+        _settings.dataDir.empty() ? std::filesystem::path() : _settings.dataDir / "analytics" / "outbox" / "attribution.jsonl";
+    _uploader.reset();
+    _uploader = std::make_unique<EventUploader>(queue, upload, [this](const std::string&) {
+        return std::vector<std::pair<std::string, std::string>>{{"X-Dev-Key", _devKey}};
+    });
 }
 
 void AttributionBackend::Init(const std::string& devKey, const std::string&) { _devKey = devKey; }
@@ -23,15 +36,7 @@ bool AttributionBackend::Start() {
         spdlog::warn("AttributionBackend: no developer key; attribution stays off");
         return false;
     }
-    EventUploader::Settings upload;
-    upload.url = _settings.collectorUrl;
-    upload.timeoutMs = _settings.timeoutMs;
-    const std::filesystem::path queue =
-        _settings.dataDir.empty() ? std::filesystem::path() : _settings.dataDir / "analytics" / "outbox" / "attribution.jsonl";
-    const std::string key = _devKey;
-    _uploader = std::make_unique<EventUploader>(queue, upload, [key](const std::string&) {
-        return std::vector<std::pair<std::string, std::string>>{{"X-Dev-Key", key}};
-    });
+    MakeUploader();
     _started = true;
     return true;
 }

@@ -42,6 +42,7 @@ public:
     const EventJournal& Journal() const { return _journal; }
 
 private:
+    void MakeUploader();
     void Record(const std::string& kind, const std::string& name, const std::map<std::string, std::string>& values,
                 double revenue, const std::string& currency, const std::string& network);
 

@@ -20,6 +20,10 @@ RemoteConfigBackend::~RemoteConfigBackend() {
 
 void RemoteConfigBackend::Configure(Settings settings) { _settings = std::move(settings); }
 
+PreferenceStore& RemoteConfigBackend::Prefs() const {
+    return _settings.prefs ? *_settings.prefs : PreferenceStore::Main();
+}
+
 std::optional<RemoteConfigBackend::Values> RemoteConfigBackend::Parse(std::string_view text, const std::string& source,
                                                                       std::vector<std::string>& errors) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
@@ -48,8 +52,8 @@ void RemoteConfigBackend::Start(double now) {
     if (_started) return;
     _started = true;
     std::vector<std::string> errors;
-    if (_settings.prefs && _settings.prefs->HasKey(CacheKey)) {
-        if (auto cached = Parse(_settings.prefs->GetString(CacheKey), "the cached remote configuration", errors)) {
+    if (Prefs().HasKey(CacheKey)) {
+        if (auto cached = Parse(Prefs().GetString(CacheKey), "the cached remote configuration", errors)) {
             _cached = std::move(*cached);
         }
     }
@@ -95,7 +99,7 @@ void RemoteConfigBackend::Tick(double now) {
             _ready = true;
             _retry = 0.0;
             _nextFetch = now + _settings.maxRetrySeconds;  // refreshed now and then while running
-            if (_settings.prefs) _settings.prefs->SetString(CacheKey, response.body);
+            Prefs().SetString(CacheKey, response.body);
         } else {
             _retry = _retry <= 0.0 ? _settings.firstRetrySeconds : std::min(_retry * 2.0, _settings.maxRetrySeconds);
             _nextFetch = now + _retry;

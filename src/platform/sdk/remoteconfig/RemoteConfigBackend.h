@@ -28,7 +28,7 @@ public:
         std::string url;
         long timeoutMs = 5000;
         std::filesystem::path overrideFile;  // empty: none
-        PreferenceStore* prefs = nullptr;     // where the last good answer is kept; null: not kept
+        PreferenceStore* prefs = nullptr;     // where the last good answer is kept; null: the main store
         double firstRetrySeconds = 5.0;
         double maxRetrySeconds = 300.0;
     };
@@ -46,6 +46,9 @@ public:
 
     bool IsReady() const { return _ready; }
     std::optional<std::string> GetValue(std::string_view key) const;
+    // Replaces the override values at run time (the developer panel, tests); they win over
+    // fetched and cached ones.
+    void SetOverride(Values values) { _override = std::move(values); }
 
     // Strict reading of an answer or override file; problems go to `errors` as
     // "source: key: what was expected". nullopt when the text is not a JSON object at all.
@@ -53,6 +56,7 @@ public:
 
 private:
     void StartFetch();
+    PreferenceStore& Prefs() const;
 
     Settings _settings;
     Values _override, _fetched, _cached;
