@@ -40,6 +40,7 @@ SdkBackends& SdkBackends::Main() {
     static SdkBackends* backends = [] {
         auto* b = new SdkBackends();  // lives for the process, like the SDKs it stands for
         b->Configure(Application::persistentDataPath(), nullptr);
+        b->ads.SetPresenter(&b->adView);
         return b;
     }();
     return *backends;

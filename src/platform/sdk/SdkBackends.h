@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/sdk/ads/AdMediation.h"
+#include "platform/sdk/ads/HouseAdView.h"
 #include "platform/sdk/analytics/GameAnalyticsBackend.h"
 #include "platform/sdk/attribution/AttributionBackend.h"
 #include "platform/sdk/remoteconfig/RemoteConfigBackend.h"
@@ -16,6 +17,7 @@ class PreferenceStore;
 
 struct SdkBackends {
     AdMediation ads;
+    HouseAdView adView{ads};  // draws what `ads` plays once it is given as the presenter
     AttributionBackend attribution;
     GameAnalyticsBackend analytics;
     RemoteConfigBackend remoteConfig;

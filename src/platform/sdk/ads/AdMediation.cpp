@@ -88,23 +88,27 @@ void AdMediation::ShowAd(AdFormat format, const std::string& adUnitId, const std
         return;
     }
     const bool early = _script.closeAfterSeconds >= 0.0 && _script.closeAfterSeconds < _script.watchSeconds;
-    _showing = Showing{info, _now + (early ? _script.closeAfterSeconds : _script.watchSeconds), !early,
-                       _script.clickOnShow};
+    _showing = Showing{info, _now + (early ? _script.closeAfterSeconds : _script.watchSeconds),
+                       _now + _script.watchSeconds, !early, _script.clickOnShow};
     Callbacks(format).OnDisplayed.Raise(info);
     Callbacks(format).OnRevenuePaid.Raise(info);
     if (_presenter) _presenter->Present(info, _script.watchSeconds);
 }
 
-void AdMediation::CloseShowingAd(bool watchedToEnd, bool clicked) {
+void AdMediation::CloseShowingAd() {
     if (!_showing) return;
     Showing showing = *_showing;
-    showing.watchedToEnd = watchedToEnd;
-    showing.clicked = showing.clicked || clicked;
+    showing.watchedToEnd = false;
     _showing.reset();
     Finish(showing);
 }
 
+void AdMediation::ClickShowingAd() {
+    if (_showing) _showing->clicked = true;
+}
+
 void AdMediation::Finish(const Showing& showing) {
+    if (_presenter) _presenter->Dismiss();
     AdCallbacks& callbacks = Callbacks(showing.info.format);
     if (showing.clicked) callbacks.OnClicked.Raise(showing.info);
     const bool rewards = showing.info.format == AdFormat::Rewarded && showing.watchedToEnd;
@@ -163,10 +167,12 @@ void AdMediation::Tick(double now) {
             Callbacks(load.format).OnLoaded.Raise(info);
         }
     }
-    if (_showing && !_presenter && now >= _showing->endsAt) {
+    if (_showing && now >= _showing->endsAt) {
         const Showing showing = *_showing;
         _showing.reset();
         Finish(showing);
+    } else if (_showing && _presenter) {
+        _presenter->UpdateCountdown(_showing->creativeEndsAt - now);
     }
 }
 

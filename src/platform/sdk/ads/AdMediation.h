@@ -5,10 +5,11 @@
 // displayed, clicked, display-failed, hidden, reward and revenue. Its behaviour follows an
 // AdQaScript. Time passes only in Tick (main thread), so callbacks arrive on the main thread.
 //
-// A show plays the creative for watchSeconds (or until closeAfterSeconds when the viewer closes
-// it early); a rewarded ad grants its reward only when watched to the end. A presenter (the UI
-// that draws the creative, its countdown and close button) may take over the timing and report
-// the close itself through CloseShowingAd.
+// A show plays the creative for watchSeconds (or until closeAfterSeconds when the script has the
+// viewer close it early); a rewarded ad grants its reward only when watched to the end. The
+// mediation keeps the time; a presenter (the UI that draws the creative, its countdown, its close
+// button and the banner strip) only shows it and reports the viewer's close and tap back through
+// CloseShowingAd and ClickShowingAd.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +48,9 @@ struct AdReward {
 class IAdPresenter {
 public:
     virtual ~IAdPresenter() = default;
-    // The creative starts; the presenter ends it with AdMediation::CloseShowingAd.
     virtual void Present(const AdInfo& info, double watchSeconds) = 0;
+    virtual void UpdateCountdown(double secondsLeft) = 0;
+    virtual void Dismiss() = 0;
     virtual void SetBannerVisible(bool visible, const std::string& creative) = 0;
 };
 
@@ -97,8 +99,10 @@ public:
     bool IsAdReady(AdFormat format, const std::string& adUnitId) const;
     // Needs a ready ad; otherwise OnDisplayFailed. The placement is reported back in AdInfo.
     void ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement);
-    // Ends the full-screen ad on screen: watched to the end or closed early, clicked or not.
-    void CloseShowingAd(bool watchedToEnd, bool clicked);
+    // The viewer closes the full-screen ad on screen before its end (no reward).
+    void CloseShowingAd();
+    // The viewer taps the creative.
+    void ClickShowingAd();
     bool IsShowingAd() const { return _showing.has_value(); }
 
     void CreateBanner(const std::string& adUnitId, BannerPosition position, uint32_t backgroundRgba);
@@ -123,7 +127,8 @@ private:
     };
     struct Showing {
         AdInfo info;
-        double endsAt;
+        double endsAt;        // when the show ends (early when the script closes it)
+        double creativeEndsAt;
         bool watchedToEnd;
         bool clicked;
     };
