@@ -66,6 +66,8 @@ protected:
 
 TEST_F(ToolkitStartTest, TheToolkitStartsWithTheGameAndNoKeyIsWrittenAnywhere) {
     const fs::path dir = Dir("connected");
+    // The machine running the test may have no route out; the QA script says the network is there.
+    std::ofstream(dir / "ad-qa.json") << R"({"network": true})";
     const GameRun run = RunGame(dir, "");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Summary(run.output), "autoplay: 3 levels, 1 won, 2 lost, 0 died, 7546 frames");
@@ -99,7 +101,7 @@ TEST_F(ToolkitStartTest, OfflineOrWithAMediationSdkThatNeverStartsTheSameLevelsA
     };
     const Case cases[] = {
         {"offline", "--offline", nullptr},
-        {"never-started", "", R"({"initNeverCompletes": true})"},
+        {"never-started", "", R"({"initNeverCompletes": true, "network": true})"},
     };
     for (const Case& c : cases) {
         const fs::path dir = Dir(c.name);

@@ -189,7 +189,7 @@ TEST(AdQaScriptTest, TheQaFileIsReadStrictly) {
     EXPECT_DOUBLE_EQ(script.initDelaySeconds, 0.25);
     EXPECT_DOUBLE_EQ(script.fillRate, 1.0);
     EXPECT_TRUE(script.fillPattern.empty());
-    EXPECT_TRUE(script.network);
+    EXPECT_FALSE(script.network.has_value());
     ASSERT_EQ(errors.size(), 4u);
     for (const char* member : {": fillRate: expected", ": fillPattern: expected", ": network: expected true or false",
                                ": colour: unknown member"}) {

@@ -30,7 +30,9 @@ void AdMediation::SetScript(AdQaScript script) {
     _script = std::move(script);
     _random.seed(_script.seed);
     _fillIndex = 0;
-    NetworkReachability::SetScripted(_script.network ? std::nullopt : std::optional<bool>(false));
+    // A script that says nothing about the network leaves alone what a test or QA set before.
+    if (_script.network || _scriptedNetwork) NetworkReachability::SetScripted(_script.network);
+    _scriptedNetwork = _script.network.has_value();
 }
 
 void AdMediation::InitializeSdk() {

@@ -143,6 +143,7 @@ private:
     std::string _sdkKey;
     bool _consent = false, _ageRestricted = false, _doNotSell = false;
     bool _initialized = false;
+    bool _scriptedNetwork = false;
     std::optional<double> _initAt;
     double _now = 0.0;
     std::vector<PendingLoad> _loads;

@@ -47,7 +47,11 @@ AdQaScript AdQaScript::Load(const std::filesystem::path& file, std::vector<std::
         else if (key == "watchSeconds") number(key, v, script.watchSeconds, 0, 600);
         else if (key == "closeAfterSeconds") number(key, v, script.closeAfterSeconds, -1, 600);
         else if (key == "rewardBeforeHide") flag(key, v, script.rewardBeforeHide);
-        else if (key == "network") flag(key, v, script.network);
+        else if (key == "network") {
+            bool on = true;
+            if (v.is_boolean()) script.network = v.get<bool>();
+            else flag(key, v, on);
+        }
         else if (key == "seed") {
             if (!v.is_number_unsigned()) errors.push_back(label + ": seed: expected a whole number >= 0");
             else script.seed = v.get<uint64_t>();

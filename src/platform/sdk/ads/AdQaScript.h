@@ -4,12 +4,14 @@
 //       "loadLatencySeconds": 0.5, "displayFails": false, "clickOnShow": false,
 //       "watchSeconds": 5.0, "closeAfterSeconds": -1, "rewardBeforeHide": true,
 //       "network": true, "seed": 1 }
+// (without "network" the real reachability decides)
 // fillPattern, when not empty, overrides fillRate: one character per load request in turn, '1'
 // fills and '0' does not ("10" fills and fails by turns).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,9 @@ struct AdQaScript {
     double watchSeconds = 5.0;       // length of a full-screen creative
     double closeAfterSeconds = -1.0; // >= 0: the viewer closes the ad this early
     bool rewardBeforeHide = true;    // the reward callback comes before the hidden one
-    bool network = true;
+    // true: the network counts as there, false: as gone, none: the real reachability decides.
+    // --offline wins over either.
+    std::optional<bool> network;
     uint64_t seed = 1;
 
     static constexpr const char* FileName = "ad-qa.json";
