@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-std::string Lower(const std::string& text) {
+std::string LowerAscii(const std::string& text) {
     std::string out = text;
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
@@ -38,7 +38,7 @@ std::string Extensions::FormatToLowerWithUnderscore(const std::string& text) {
 
 std::string Extensions::FormatToLowerStringWithColon(const OrderedStringMap& map) {
     std::string out;
-    for (const auto& [key, value] : map) out += Lower(key) + ":" + Lower(value) + ", ";
+    for (const auto& [key, value] : map) out += LowerAscii(key) + ":" + LowerAscii(value) + ", ";
     return out;
 }
 

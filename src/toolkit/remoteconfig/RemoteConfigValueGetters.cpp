@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimRemoteText(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     return text;
@@ -31,7 +31,7 @@ const char* ClassName<bool>() { return "GABoolValue"; }
 }  // namespace
 
 std::optional<int> RemoteValueParser::ParseInt(std::string_view text) {
-    text = Trim(text);
+    text = TrimRemoteText(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -40,7 +40,7 @@ std::optional<int> RemoteValueParser::ParseInt(std::string_view text) {
 }
 
 std::optional<float> RemoteValueParser::ParseFloat(std::string_view text) {
-    text = Trim(text);
+    text = TrimRemoteText(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     float value = 0.0f;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -51,7 +51,7 @@ std::optional<float> RemoteValueParser::ParseFloat(std::string_view text) {
 }
 
 std::optional<bool> RemoteValueParser::ParseBool(std::string_view text) {
-    text = Trim(text);
+    text = TrimRemoteText(text);
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower == "true") return true;

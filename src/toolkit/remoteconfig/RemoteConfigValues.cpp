@@ -11,16 +11,16 @@ namespace game {
 
 namespace {
 
-RemoteConfigManager* g_manager = nullptr;
+RemoteConfigManager* g_remoteValuesManager = nullptr;
 
 }  // namespace
 
-void RemoteConfigValues::SetManager(RemoteConfigManager* manager) { g_manager = manager; }
-RemoteConfigManager* RemoteConfigValues::Manager() { return g_manager; }
+void RemoteConfigValues::SetManager(RemoteConfigManager* manager) { g_remoteValuesManager = manager; }
+RemoteConfigManager* RemoteConfigValues::Manager() { return g_remoteValuesManager; }
 
 int RemoteConfigValues::ReadCount(const char* key, int defaultValue) {
-    if (!g_manager) return defaultValue;
-    const int value = g_manager->TryGetValue<int>(key, defaultValue);
+    if (!g_remoteValuesManager) return defaultValue;
+    const int value = g_remoteValuesManager->TryGetValue<int>(key, defaultValue);
     if (value >= 0) return value;
     // Pacing reads these at every decision: say it once per bad value, not once per frame.
     static std::map<std::string, int> warned;
@@ -33,7 +33,7 @@ int RemoteConfigValues::ReadCount(const char* key, int defaultValue) {
 }
 
 bool RemoteConfigValues::ReadBool(const char* key, bool defaultValue) {
-    return g_manager ? g_manager->TryGetValue<bool>(key, defaultValue) : defaultValue;
+    return g_remoteValuesManager ? g_remoteValuesManager->TryGetValue<bool>(key, defaultValue) : defaultValue;
 }
 
 int RemoteConfigValues::inters_cd() { return ReadCount("inters_cd", 30); }
@@ -44,7 +44,7 @@ int RemoteConfigValues::app_open_launch() { return ReadCount("app_open_launch", 
 int RemoteConfigValues::app_open_delay() { return ReadCount("app_open_delay", 30); }
 int RemoteConfigValues::app_open_cd() { return ReadCount("app_open_cd", 30); }
 std::string RemoteConfigValues::ab_testing() {
-    return g_manager ? g_manager->TryGetValue<std::string>("ab_testing", "none") : "none";
+    return g_remoteValuesManager ? g_remoteValuesManager->TryGetValue<std::string>("ab_testing", "none") : "none";
 }
 bool RemoteConfigValues::IsDebug() { return ReadBool("IsDebug", false); }
 bool RemoteConfigValues::inters_uselvls() { return ReadBool("inters_uselvls", true); }

@@ -10,10 +10,10 @@ namespace game {
 
 namespace {
 
-const AnalyticsSettings* g_testSettings = nullptr;
-bool g_loaded = false;
+const AnalyticsSettings* g_testAnalyticsSettings = nullptr;
+bool g_analyticsSettingsLoaded = false;
 
-AnalyticsSettings& Loaded() {
+AnalyticsSettings& LoadedAnalyticsSettings() {
     static AnalyticsSettings settings;
     return settings;
 }
@@ -21,24 +21,24 @@ AnalyticsSettings& Loaded() {
 }  // namespace
 
 AnalyticsSettings& AnalyticsSettings::Instance() {
-    if (g_testSettings) return const_cast<AnalyticsSettings&>(*g_testSettings);
-    if (!g_loaded) {
-        g_loaded = true;
+    if (g_testAnalyticsSettings) return const_cast<AnalyticsSettings&>(*g_testAnalyticsSettings);
+    if (!g_analyticsSettingsLoaded) {
+        g_analyticsSettingsLoaded = true;
         const AnalyticsSettings* asset = engine::Resources::Load<AnalyticsSettings>(ResourcePath);
-        Loaded() = asset ? *asset : AnalyticsSettings();
+        LoadedAnalyticsSettings() = asset ? *asset : AnalyticsSettings();
         if (!asset) spdlog::error("AnalyticsSettings: {} did not load; no trackers are listed", ResourcePath);
     }
-    return Loaded();
+    return LoadedAnalyticsSettings();
 }
 
 void AnalyticsSettings::Release() {
-    if (!g_loaded) return;
-    g_loaded = false;
-    Loaded() = AnalyticsSettings();
+    if (!g_analyticsSettingsLoaded) return;
+    g_analyticsSettingsLoaded = false;
+    LoadedAnalyticsSettings() = AnalyticsSettings();
     engine::Resources::Unload(ResourcePath);
 }
 
-void AnalyticsSettings::SetForTests(const AnalyticsSettings* settings) { g_testSettings = settings; }
+void AnalyticsSettings::SetForTests(const AnalyticsSettings* settings) { g_testAnalyticsSettings = settings; }
 
 const TrackersEnumHolder& AnalyticsSettings::GetTrackersFromCurrentPlatform() const {
     for (const Data& data : _platformsData.Datas) {

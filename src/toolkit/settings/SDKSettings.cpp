@@ -12,10 +12,10 @@ namespace game {
 
 namespace {
 
-const SDKSettings* g_testSettings = nullptr;
-bool g_loaded = false;
+const SDKSettings* g_testSdkSettings = nullptr;
+bool g_sdkSettingsLoaded = false;
 
-SDKSettings& Loaded() {
+SDKSettings& LoadedSdkSettings() {
     static SDKSettings settings;
     return settings;
 }
@@ -23,24 +23,24 @@ SDKSettings& Loaded() {
 }  // namespace
 
 SDKSettings& SDKSettings::Instance() {
-    if (g_testSettings) return const_cast<SDKSettings&>(*g_testSettings);
-    if (!g_loaded) {
-        g_loaded = true;
+    if (g_testSdkSettings) return const_cast<SDKSettings&>(*g_testSdkSettings);
+    if (!g_sdkSettingsLoaded) {
+        g_sdkSettingsLoaded = true;
         const SDKSettings* asset = engine::Resources::Load<SDKSettings>(ResourcePath);
-        Loaded() = asset ? *asset : SDKSettings();
+        LoadedSdkSettings() = asset ? *asset : SDKSettings();
         if (!asset) spdlog::error("SDKSettings: {} did not load; ads and SDK keys use their defaults", ResourcePath);
     }
-    return Loaded();
+    return LoadedSdkSettings();
 }
 
 void SDKSettings::Release() {
-    if (!g_loaded) return;
-    g_loaded = false;
-    Loaded() = SDKSettings();
+    if (!g_sdkSettingsLoaded) return;
+    g_sdkSettingsLoaded = false;
+    LoadedSdkSettings() = SDKSettings();
     engine::Resources::Unload(ResourcePath);
 }
 
-void SDKSettings::SetForTests(const SDKSettings* settings) { g_testSettings = settings; }
+void SDKSettings::SetForTests(const SDKSettings* settings) { g_testSdkSettings = settings; }
 
 std::map<std::string, std::string> SDKSettings::ParseKeyList(const std::string& text) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
