@@ -74,6 +74,7 @@ TEST_F(ToolkitStartTest, TheToolkitStartsWithTheGameAndNoKeyIsWrittenAnywhere) {
     for (const char* line : {"[SDKes] Applovin Initilize", "[SDKes] AppsFlyer Initilize", "[SDKes] GameAnalytics Initilize",
                              "[kek] AdManager: SetImplementation ApplovingAds"}) {
         EXPECT_NE(run.output.find(line), std::string::npos) << line;
+        EXPECT_NE(ReadAll(dir / "log.txt").find(line), std::string::npos) << line << " in log.txt";
     }
     EXPECT_TRUE(fs::exists(dir / "analytics" / "gameanalytics.jsonl"));
 
