@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <regex>
 #include <sstream>
 
@@ -104,10 +105,16 @@ TEST_F(ToolkitStartTest, OfflineOrWithAMediationSdkThatNeverStartsTheSameLevelsA
         {"offline", "--offline", nullptr},
         {"never-started", "", R"({"initNeverCompletes": true, "network": true})"},
     };
+    // Both games run at once: each is a process of its own.
+    std::vector<std::future<GameRun>> runs;
     for (const Case& c : cases) {
         const fs::path dir = Dir(c.name);
         if (c.qaScript) std::ofstream(dir / "ad-qa.json") << c.qaScript;
-        const GameRun run = RunGame(dir, c.flags);
+        runs.push_back(std::async(std::launch::async, [dir, flags = std::string(c.flags)] { return RunGame(dir, flags); }));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        const GameRun run = runs[i].get();
         ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
         EXPECT_EQ(Summary(run.output), "autoplay: 3 levels, 1 won, 2 lost, 0 died, 7546 frames") << c.name;
         EXPECT_EQ(run.output.find("[SDKes] Applovin Initilize"), std::string::npos) << c.name;
