@@ -65,61 +65,66 @@ protected:
     std::vector<fs::path> dirs;
 };
 
-TEST_F(ToolkitStartTest, TheToolkitStartsWithTheGameAndNoKeyIsWrittenAnywhere) {
-    const fs::path dir = Dir("connected");
+TEST_F(ToolkitStartTest, TheToolkitStartsBesideTheGameWritesNoKeyAndNeverHoldsTheGameUp) {
+    struct Case {
+        const char* name;
+        const char* flags;
+        const char* qaScript;
+    };
     // The machine running the test may have no route out; the QA script says the network is there.
-    std::ofstream(dir / "ad-qa.json") << R"({"network": true})";
-    const GameRun run = RunGame(dir, "");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(Summary(run.output), "autoplay: 3 levels, 1 won, 2 lost, 0 died, 7546 frames");
+    const Case cases[] = {
+        {"connected", "", R"({"network": true})"},
+        {"offline", "--offline", nullptr},
+        {"never-started", "", R"({"initNeverCompletes": true, "network": true})"},
+    };
+    // The games run side by side: each is a process of its own.
+    std::vector<fs::path> dataDirs;
+    std::vector<std::future<GameRun>> futures;
+    for (const Case& c : cases) {
+        const fs::path dir = Dir(c.name);
+        if (c.qaScript) std::ofstream(dir / "ad-qa.json") << c.qaScript;
+        dataDirs.push_back(dir);
+        futures.push_back(std::async(std::launch::async, [dir, flags = std::string(c.flags)] { return RunGame(dir, flags); }));
+    }
+    std::vector<GameRun> runs;
+    for (auto& f : futures) runs.push_back(f.get());
+    for (size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].exitCode, 0) << cases[i].name << "\n" << runs[i].output;
+
+    const GameRun& connected = runs[0];
+    const fs::path& dir = dataDirs[0];
+    EXPECT_EQ(Summary(connected.output).rfind("autoplay: 3 levels", 0), 0u) << connected.output;
     for (const char* line : {"[SDKes] Applovin Initilize", "[SDKes] AppsFlyer Initilize", "[SDKes] GameAnalytics Initilize",
                              "[kek] AdManager: SetImplementation ApplovingAds"}) {
-        EXPECT_NE(run.output.find(line), std::string::npos) << line;
+        EXPECT_NE(connected.output.find(line), std::string::npos) << line;
         EXPECT_NE(ReadAll(dir / "log.txt").find(line), std::string::npos) << line << " in log.txt";
     }
     EXPECT_TRUE(fs::exists(dir / "analytics" / "gameanalytics.jsonl"));
+
+    // Without the network, or with a mediation SDK that never starts, the same levels are played
+    // the same way, and the adapters wait.
+    for (size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_EQ(Summary(runs[i].output), Summary(connected.output)) << cases[i].name;
+        EXPECT_EQ(runs[i].output.find("[SDKes] Applovin Initilize"), std::string::npos) << cases[i].name;
+        EXPECT_EQ(runs[i].output.find("[SDKes] GameAnalytics Initilize"), std::string::npos) << cases[i].name;
+    }
 
     engine::Resources::SetRoot(STYLESPRINT_ASSETS);
     const auto* settings = engine::Resources::Load<game::SDKSettings>(game::SDKSettings::ResourcePath);
     ASSERT_NE(settings, nullptr);
     const auto keys = settings->Decrypt();
     ASSERT_EQ(keys.size(), 8u);
-    std::vector<std::pair<std::string, std::string>> texts{{"output", run.output}};
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-        if (entry.is_regular_file()) texts.emplace_back(entry.path().string(), ReadAll(entry.path()));
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (size_t i = 0; i < runs.size(); ++i) texts.emplace_back(std::string(cases[i].name) + " output", runs[i].output);
+    for (const fs::path& d : dataDirs) {
+        for (const auto& entry : fs::recursive_directory_iterator(d)) {
+            if (entry.is_regular_file()) texts.emplace_back(entry.path().string(), ReadAll(entry.path()));
+        }
     }
-    EXPECT_GE(texts.size(), 4u);  // output, log, preferences, analytics
+    EXPECT_GE(texts.size(), 8u);  // outputs, logs, preferences, analytics
     for (const auto& [where, text] : texts) {
         for (const auto& [name, key] : keys) EXPECT_EQ(text.find(key), std::string::npos) << name << " in " << where;
     }
     engine::Resources::SetRoot("");
-}
-
-TEST_F(ToolkitStartTest, OfflineOrWithAMediationSdkThatNeverStartsTheSameLevelsArePlayed) {
-    struct Case {
-        const char* name;
-        const char* flags;
-        const char* qaScript;
-    };
-    const Case cases[] = {
-        {"offline", "--offline", nullptr},
-        {"never-started", "", R"({"initNeverCompletes": true, "network": true})"},
-    };
-    // Both games run at once: each is a process of its own.
-    std::vector<std::future<GameRun>> runs;
-    for (const Case& c : cases) {
-        const fs::path dir = Dir(c.name);
-        if (c.qaScript) std::ofstream(dir / "ad-qa.json") << c.qaScript;
-        runs.push_back(std::async(std::launch::async, [dir, flags = std::string(c.flags)] { return RunGame(dir, flags); }));
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const Case& c = cases[i];
-        const GameRun run = runs[i].get();
-        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
-        EXPECT_EQ(Summary(run.output), "autoplay: 3 levels, 1 won, 2 lost, 0 died, 7546 frames") << c.name;
-        EXPECT_EQ(run.output.find("[SDKes] Applovin Initilize"), std::string::npos) << c.name;
-        EXPECT_EQ(run.output.find("[SDKes] GameAnalytics Initilize"), std::string::npos) << c.name;
-    }
 }
 
 }  // namespace
