@@ -3,6 +3,8 @@
 // mediation SDK that never finishes starting changes the levels played.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +55,7 @@ std::string ReadAll(const fs::path& file) {
 class ToolkitStartTest : public ::testing::Test {
 protected:
     fs::path Dir(const std::string& name) {
-        fs::path dir = fs::temp_directory_path() / ("stylesprint-toolkit-" + name);
+        fs::path dir = fs::temp_directory_path() / ("stylesprint-toolkit-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         dirs.push_back(dir);

@@ -3,6 +3,8 @@
 // the QA file's strict reading.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -175,7 +177,7 @@ TEST_F(AdMediationTest, NoNetworkFailsLoadsAndTheBannerShowsOnlyOnceCreated) {
 }
 
 TEST(AdQaScriptTest, TheQaFileIsReadStrictly) {
-    const auto dir = std::filesystem::temp_directory_path() / "stylesprint-adqa";
+    const auto dir = std::filesystem::temp_directory_path() / ("stylesprint-adqa-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / "ad-qa.json";
     {

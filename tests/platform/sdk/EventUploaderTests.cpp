@@ -3,6 +3,8 @@
 // across a restart of the game) and arrive once it answers again.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <httplib.h>
 
 #include <chrono>
@@ -95,7 +97,7 @@ protected:
         Application::ResetForTests();
         NetworkReachability::ResetForTests();
         dir = fs::temp_directory_path() /
-              ("stylesprint-uploader-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("stylesprint-uploader-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
     }
     void TearDown() override {

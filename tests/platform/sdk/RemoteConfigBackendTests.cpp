@@ -2,6 +2,8 @@
 // timeout, the last good answer kept for the next launch, and the designer's override file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <httplib.h>
 
 #include <chrono>
@@ -52,7 +54,7 @@ protected:
         Application::ResetForTests();
         NetworkReachability::ResetForTests();
         dir = fs::temp_directory_path() /
-              ("stylesprint-remote-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("stylesprint-remote-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
