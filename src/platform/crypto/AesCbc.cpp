@@ -10,7 +10,7 @@ namespace {
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-std::optional<std::string> Run(bool encrypt, std::string_view input, std::string_view key, std::string_view iv,
+std::optional<std::string> Crypt(bool encrypt, std::string_view input, std::string_view key, std::string_view iv,
                                std::string* error) {
     auto fail = [error](const char* what) -> std::optional<std::string> {
         if (error) *error = what;
@@ -45,12 +45,12 @@ std::optional<std::string> Run(bool encrypt, std::string_view input, std::string
 
 std::optional<std::string> AesCbc::Encrypt(std::string_view plain, std::string_view key, std::string_view iv,
                                            std::string* error) {
-    return Run(true, plain, key, iv, error);
+    return Crypt(true, plain, key, iv, error);
 }
 
 std::optional<std::string> AesCbc::Decrypt(std::string_view cipher, std::string_view key, std::string_view iv,
                                            std::string* error) {
-    return Run(false, cipher, key, iv, error);
+    return Crypt(false, cipher, key, iv, error);
 }
 
 }  // namespace engine
