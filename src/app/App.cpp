@@ -129,6 +129,8 @@ AppResult RunApp(const AppOptions& options) {
     }
 
     PreferenceStore prefs(dataDir);
+    // Everything the game stores reaches the disk at once: a kill loses at most the level in play.
+    prefs.SetWriteThrough(true);
     PreferenceStore::SetMain(&prefs);
     Audio::Init(options.headless);
 
@@ -231,7 +233,11 @@ AppResult RunApp(const AppOptions& options) {
             result.finalScene = world.activeSceneName();
             if (result.frames > 0) result.msPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
         }
-        prefs.Save();
+        // A run that could not keep the player's progress must not look like a good one to a script.
+        if (!prefs.Save() && options.headless && result.exitCode == 0) {
+            spdlog::error("stylesprint: the last save of the progress failed; exiting with status 1");
+            result.exitCode = 1;
+        }
         TweenManager::Main().KillAll();
         if (autoplay) {
             const game::AutoplayTally& tally = autoplayer.tally();

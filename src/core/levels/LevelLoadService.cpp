@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <limits>
+
+#include "core/progress/StoredRange.h"
 #include "core/states/LoadLevelState.h"
 #include "platform/object/World.h"
 
@@ -54,7 +57,7 @@ void LevelLoadService::NextLevel(bool checkIncrement) {
 
     if (checkIncrement && _scenesData->Incremental(current)) {
         _levelData->levelDataIndex = _levelsStorage->GetNextIndex(_levelData->levelDataIndex, _levelData->levelLoopIndex);
-        _levelData->levelLoopIndex += 1;
+        _levelData->levelLoopIndex = SaturatingIncrement(_levelData->levelLoopIndex);
     }
     LevelType target = _forcedNextLevel != LevelType::None ? _forcedNextLevel : _scenesData->AutoTransitionTo(current);
     if (target == LevelType::None) target = _levelsStorage->GetLevelType(_levelData->levelDataIndex);
@@ -102,6 +105,8 @@ LevelType LevelLoadService::NextLevelType() {
 
 void LevelLoadService::LoadProgress(PlayerProgress& progress) {
     _levelData = &progress.levelData;
+    _levelData->levelLoopIndex =
+        ClampStored("levelData.levelLoopIndex", _levelData->levelLoopIndex, 1, std::numeric_limits<int>::max());
     _homeLevelOpened = progress.homeData.homeOpened;
 }
 
