@@ -406,7 +406,9 @@ bool PreferenceStore::WriteAtomically(const std::string& text) {
          }},
         {"cannot write", &tmp, [&] { return WriteAll(fd, text.data(), half); }},
         {"cannot write", &tmp, [&] { return WriteAll(fd, text.data() + half, text.size() - half); }},
-        {"cannot fsync", &tmp, [&] { return ::fsync(fd) == 0 ? 0 : errno; }},
+        // The data and the size, which is all a new file needs before the rename: its times
+        // can wait for the next journal commit.
+        {"cannot fsync", &tmp, [&] { return ::fdatasync(fd) == 0 ? 0 : errno; }},
         {"cannot close", &tmp,
          [&] {
              // Never retry close: on Linux the descriptor is gone even when close reports an error.
@@ -417,11 +419,19 @@ bool PreferenceStore::WriteAtomically(const std::string& text) {
          }},
         {"cannot keep the backup", &backup,
          [&] {
+             // A second name for the current file, so prefs.json itself is never missing: the
+             // rename below then replaces it in one step.
+             if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return errno;
+             if (::link(file.c_str(), backup.c_str()) == 0) return 0;
+             if (errno == ENOENT) return 0;  // no prefs.json yet: nothing to keep
+             if (errno != EPERM && errno != EOPNOTSUPP) return errno;
+             // A file system without hard links: move the file instead, which leaves a moment
+             // with no prefs.json (loading then takes the backup).
              if (::rename(file.c_str(), backup.c_str()) == 0) {
                  movedToBackup = true;
                  return 0;
              }
-             return errno == ENOENT ? 0 : errno;  // no prefs.json yet: nothing to keep
+             return errno == ENOENT ? 0 : errno;
          }},
         {"cannot replace", &file,
          [&] {

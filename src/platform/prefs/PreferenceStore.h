@@ -5,13 +5,13 @@
 //
 // The file is one JSON object from key to a string or an integer, its keys sorted (byte-wise, as
 // std::map orders std::string), pretty-printed with two spaces. Saving is atomic:
-//   1. write DIR/prefs.json.tmp (every write checked), fsync it, close it (checked);
-//   2. rename prefs.json to prefs.json.bak (replacing the old backup);
-//   3. rename prefs.json.tmp to prefs.json;
+//   1. write DIR/prefs.json.tmp (every write checked), fdatasync it, close it (checked);
+//   2. make prefs.json.bak a second name (hard link) of prefs.json, replacing the old backup;
+//   3. rename prefs.json.tmp to prefs.json, which replaces it in one step;
 //   4. fsync DIR.
-// A crash at any point leaves either the old or the new data readable: before step 3 prefs.json
-// is still the old file, or (between 2 and 3) missing, in which case loading takes the backup,
-// which is then the old file.
+// A crash at any point leaves either the old or the new data in prefs.json. On a file system
+// without hard links step 2 renames prefs.json to prefs.json.bak instead; a crash between 2 and
+// 3 then leaves prefs.json missing, and loading takes the backup, which is the old file.
 //
 // Loading (Open) never fails the game:
 // - a leftover prefs.json.tmp (an interrupted save) is removed;
@@ -61,7 +61,7 @@ public:
         TempWritten,        // all bytes written, not yet fsynced
         TempSynced,         // fsynced, not yet closed
         TempClosed,         // closed; prefs.json untouched so far
-        BackupKept,         // prefs.json renamed to prefs.json.bak (prefs.json now missing)
+        BackupKept,         // prefs.json.bak is now the current prefs.json (a second name of it)
         Replaced,           // prefs.json.tmp renamed to prefs.json, directory not yet fsynced
     };
     enum class FaultAction {

@@ -216,18 +216,17 @@ TEST_F(PreferenceStoreTest, CrashAtAnyStepOfSaveLeavesAReadableStore) {
         EXPECT_TRUE(store.IsDirty());
 
         const bool replaced = crashAt == Step::Replaced;
-        const bool fileMissing = crashAt == Step::BackupKept;
+        const bool backupTaken = crashAt == Step::BackupKept;
         if (crashAt == Step::TempPartlyWritten) {
             // The interrupted file really is a truncated temporary next to the intact old one.
             ASSERT_TRUE(fs::exists(Temp()));
             EXPECT_EQ(ReadBytes(Temp()).front(), '{');
             EXPECT_FALSE(nlohmann::json::accept(ReadBytes(Temp())));
         }
-        if (!replaced && !fileMissing) {
-            EXPECT_EQ(ReadBytes(File()), before);
+        if (!replaced) {
+            EXPECT_EQ(ReadBytes(File()), before) << "prefs.json is never missing or partly written";
         }
-        if (fileMissing) {
-            EXPECT_FALSE(fs::exists(File()));
+        if (backupTaken) {
             EXPECT_EQ(ReadBytes(Backup()), before);
         }
 
@@ -235,7 +234,7 @@ TEST_F(PreferenceStoreTest, CrashAtAnyStepOfSaveLeavesAReadableStore) {
         EXPECT_FALSE(fs::exists(Temp()));
         EXPECT_EQ(reloaded.GetInt("coins"), replaced ? 3 : 2);
         EXPECT_EQ(reloaded.HasKey("name"), replaced);
-        EXPECT_EQ(reloaded.LastLoadOutcome(), fileMissing ? Outcome::RecoveredFromBackup : Outcome::Loaded);
+        EXPECT_EQ(reloaded.LastLoadOutcome(), Outcome::Loaded);
         EXPECT_TRUE(reloaded.MovedAsideFiles().empty());
     }
 }
