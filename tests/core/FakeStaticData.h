@@ -13,6 +13,7 @@ public:
     const homebuild::HomeData* home = nullptr;
     const ShopData* shop = nullptr;
     const OutfitsStorage* outfits = nullptr;
+    const RelationshipData* relationship = nullptr;
 
     void Load() override {}
     const ScenesData* ForScenes() const override { return scenes; }
@@ -24,7 +25,7 @@ public:
     const EntitiesData* ForEntities() const override { return nullptr; }
     const SkinColorsData* ForSkinColors() const override { return nullptr; }
     const LocationStorage* ForLocationStorage() const override { return nullptr; }
-    const RelationshipData* ForRelationshipData() const override { return nullptr; }
+    const RelationshipData* ForRelationshipData() const override { return relationship; }
     const homebuild::HomeData* ForHomeData() const override { return home; }
     const PetsStorage* ForPetStorage() const override { return nullptr; }
     const PetData* ForPet(PetID) const override { return nullptr; }
