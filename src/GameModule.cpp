@@ -19,6 +19,7 @@
 #include "runner/road/RoadElementsModule.h"
 #include "runner/tricks/TricksModule.h"
 #include "runner/TestRoadDriver.h"
+#include "ui/FaultNotice.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/ScreenFrameworkModule.h"
 #include "ui/screens/LevelScreensModule.h"
@@ -45,6 +46,7 @@ void RegisterGameModule() {
     RegisterClothesComponents();
     RegisterGateComponents();
     ComponentRegistry::Register<TapPrompt>("TapPrompt");
+    ComponentRegistry::Register<FaultNotice>("FaultNotice");
     RegisterRunnerPresentation();
     RegisterRunnerGameplay();
     RegisterRoadElements();

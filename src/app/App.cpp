@@ -34,6 +34,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/FaultNotice.h"
 
 #ifndef STYLESPRINT_ASSETS
 #define STYLESPRINT_ASSETS "assets"
@@ -155,6 +156,12 @@ AppResult RunApp(const AppOptions& options) {
                 store.Save();
             }
         } saveOnBackground(prefs);
+        // The player hears once a run that their progress is not being kept; the store retries.
+        bool toldSaveFailing = false;
+        Subscription saveFailing = prefs.OnSaveFailing.Subscribe([&toldSaveFailing] {
+            if (toldSaveFailing) return;
+            toldSaveFailing = game::FaultNotice::Tell("Your progress cannot be saved; the game keeps trying");
+        });
         Subscription saveOnFocus = Application::OnFocusChanged.Subscribe([&](bool focused) {
             if (!focused) saveOnBackground.pending = true;
         });

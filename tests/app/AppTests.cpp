@@ -176,6 +176,39 @@ TEST_F(AppTest, AutoplayPlaysLevelsThroughToContinueOrRetryAndSavesWhatWasEarned
     EXPECT_GT(progress.metaData.money, 100.f);
 }
 
+// Content changed after the build-time check: a road template cut short. The game names the file
+// and plays on with the next level instead of sitting in a level with no road.
+TEST_F(AppTest, AutoplayPlaysOnPastALevelWhoseRoadTemplateIsDamaged) {
+    const fs::path assets = dir / "assets";
+    fs::create_directories(dir);
+    fs::copy(STYLESPRINT_ASSETS, assets, fs::copy_options::recursive);
+    const fs::path road = assets / "Templates" / "Levels" / "Level 02.json";
+    fs::resize_file(road, fs::file_size(road) / 3);
+    options.assetsDir = assets;
+    options.dataDir = dir / "data";
+    options.frames = -1;
+    options.autoplay = true;
+    options.levels = 6;
+    auto log = Log::CaptureForTests();
+    const app::AppResult result = app::RunApp(options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.levels, 6) << "every level asked for was played and left";
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "Templates/Levels/Level 02")) << "the file at fault is named";
+    EXPECT_FALSE(log.Contains(spdlog::level::err, "FaultNotice: ")) << "and shown on screen";
+}
+
+TEST_F(AppTest, AHeadlessRunWhoseLastSaveFailedExitsNonZero) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "not a directory";
+    options.dataDir = dir / "file" / "data";
+    options.frames = -1;
+    options.autoplay = true;
+    options.levels = 1;
+    const app::AppResult result = app::RunApp(options);
+    EXPECT_EQ(result.levels, 1) << "the game plays on without its store";
+    EXPECT_EQ(result.exitCode, 1);
+}
+
 TEST(ShippedContentTest, EveryAssetPassesItsChecks) {
     Resources::SetRoot(STYLESPRINT_ASSETS);
     RegisterEngineModule();
