@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/data/IStaticDataService.h"
+#include "appearance/OutfitsStorage.h"
+#include "core/data/GlobalSettings.h"
+#include "core/data/LevelsStorage.h"
+#include "core/data/ScenesData.h"
+#include "meta/RelationshipData.h"
+#include "meta/ShopData.h"
 #include "platform/assets/Resources.h"
 
 namespace {

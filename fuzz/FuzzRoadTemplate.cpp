@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "platform/EngineModule.h"
 #include "platform/object/ObjectTemplate.h"
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "appearance/AppearanceTypes.h"
-#include "appearance/BodySetupData.h"
+#include "core/data/AppearanceTypes.h"
+#include "core/data/BodySetupData.h"
 #include "appearance/OutfitsStorage.h"
 #include "platform/runtime/Event.h"
 

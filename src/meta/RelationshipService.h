@@ -4,6 +4,7 @@
 #include "core/data/IStaticDataService.h"
 #include "core/progress/PlayerProgress.h"
 #include "core/progress/StoredRange.h"
+#include "meta/RelationshipData.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "meta/ShopService.h"
+#include "meta/ShopData.h"
 
 #include "core/progress/StoredRange.h"
 

@@ -8,7 +8,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Text.h"
-#include "ui/components/SingletonComponent.h"
+#include "core/components/SingletonComponent.h"
 
 namespace engine {
 class CanvasGroup;

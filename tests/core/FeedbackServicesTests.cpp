@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/data/StaticDataService.h"
+#include "flow/data/StaticDataService.h"
 #include "core/fx/FXService.h"
 #include "core/input/InputService.h"
 #include "core/settings/SettingsService.h"
@@ -20,6 +20,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "core/data/GlobalSettings.h"
 
 using namespace game;
 using engine::Vector2;

@@ -8,9 +8,9 @@
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "core/data/LevelsStorage.h"
-#include "core/levels/LevelBaker.h"
+#include "level-bake/LevelBaker.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"

@@ -3,7 +3,7 @@
 // Both are held as weak handles by the rating, so an implementer must be a component.
 #pragma once
 
-#include "appearance/AppearanceTypes.h"
+#include "core/data/AppearanceTypes.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // starts the game on new progress.
 #pragma once
 
-#include "core/factory/GameFactory.h"
+#include "core/factory/IGameFactory.h"
 #include "core/progress/IPersistentProgressService.h"
 
 namespace engine {

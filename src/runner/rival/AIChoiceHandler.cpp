@@ -12,7 +12,7 @@
 #include "appearance/gates/ClothCustomizer.h"
 #include "appearance/gates/CustomizablesConfigurer.h"
 #include "appearance/gates/Customizer.h"
-#include "core/levels/LevelSetup.h"
+#include "runner/level/LevelSetup.h"
 #include "core/utils/MathHelper.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
