@@ -13,6 +13,6 @@ endforeach()
 function(stylesprint_no_fuzz_coverage)
   if(STYLESPRINT_COROUTINE_SOURCES)
     set_source_files_properties(${STYLESPRINT_COROUTINE_SOURCES} DIRECTORY ${ARGN}
-      PROPERTIES COMPILE_OPTIONS "-fno-sanitize=fuzzer-no-link")
+      PROPERTIES COMPILE_OPTIONS "-fno-sanitize=fuzzer-no-link" SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
 endfunction()

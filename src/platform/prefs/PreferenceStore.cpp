@@ -274,7 +274,7 @@ void PreferenceStore::GoOnWithoutTheStore() {
     _values.clear();
     _dirty = false;
     _usable = false;
-    spdlog::error("prefs: {}: the damaged file cannot be kept aside, so nothing will be saved over it; "
+    spdlog::error("prefs: {}: the store cannot be read or kept aside, so nothing will be saved over it; "
                   "preferences will not be saved this run", _dir.string());
 }
 
