@@ -1,6 +1,7 @@
 // The whole application, headless and in-process: command line, a clean quit after N frames,
 // saving on quit, a damaged preference file, and the shipped content passing its checks.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,8 +25,10 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Application::ResetForTests();
+        // The pid keeps two test runs on one machine (two builds, two checkouts) out of each other's way.
         dir = fs::temp_directory_path() /
-              ("stylesprint-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("stylesprint-app-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         options.headless = true;
         options.dataDir = dir;

@@ -92,6 +92,11 @@ std::optional<RunTimes> MeasureRun(const fs::path& root) {
 }
 
 TEST(KillTrialTest, AKillAtAnyMomentLosesNoLevelThatWasLeftAndTheStoreAlwaysReads) {
+#if defined(__SANITIZE_ADDRESS__)
+    // A level takes some 25 times longer under the sanitizers, so the trial would take minutes;
+    // what it checks is the saving, which the default build's run of the trial covers.
+    GTEST_SKIP() << "the kill trial runs in the default build";
+#endif
     const fs::path root = fs::temp_directory_path() / ("stylesprint-kill-trial-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);

@@ -1,6 +1,7 @@
 // The stored form of the progress, lists of any length, the magic helper cleared on load, and
 // an unreadable "Progress" text kept instead of lost.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -67,7 +68,7 @@ TEST(ProgressFormTest, TextsFromOtherVersionsKeepWhatTheyHave) {
 class SaveLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "stylesprint-core-saveload";
+        dir = std::filesystem::temp_directory_path() / ("stylesprint-core-saveload-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         store = std::make_unique<engine::PreferenceStore>(dir);
         engine::PreferenceStore::SetMain(store.get());
