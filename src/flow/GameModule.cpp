@@ -20,6 +20,7 @@
 #include "runner/tricks/TricksModule.h"
 #include "demo/TestRoadDriver.h"
 #include "ui/FaultNotice.h"
+#include "toolkit/ToolkitModule.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/ScreenFrameworkModule.h"
 #include "ui/screens/LevelScreensModule.h"
@@ -53,6 +54,7 @@ void RegisterGameModule() {
     RegisterTrickComponents();
     RegisterLevelRoadComponents();
     RegisterGameplayAssetKinds();
+    RegisterToolkitAssetKinds();
 }
 
 }  // namespace game

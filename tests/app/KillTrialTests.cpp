@@ -42,7 +42,7 @@ pid_t StartGame(const fs::path& dataDir, const fs::path& logFile, int seed) {
     if (log < 0 || null < 0 || ::dup2(log, STDERR_FILENO) < 0 || ::dup2(null, STDOUT_FILENO) < 0) ::_exit(120);
     const std::string seedText = std::to_string(seed);
     const std::string dir = dataDir.string();
-    ::execl(STYLESPRINT_GAME, STYLESPRINT_GAME, "--headless", "--autoplay", "--levels", "1000", "--seed",
+    ::execl(STYLESPRINT_GAME_BINARY, STYLESPRINT_GAME_BINARY, "--headless", "--autoplay", "--levels", "1000", "--seed",
             seedText.c_str(), "--data-dir", dir.c_str(), "--assets", STYLESPRINT_ASSETS, "--log-level", "info",
             static_cast<char*>(nullptr));
     ::_exit(121);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "appearance/ICustomizer.h"
-#include "appearance/MorphSeams.h"
+#include "appearance/BuilderInterfaces.h"
 #include "core/data/IStaticDataService.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"

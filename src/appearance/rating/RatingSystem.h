@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/rating/RatingSeams.h"
+#include "appearance/rating/RatingInputs.h"
 #include "core/data/IStaticDataService.h"
 #include "platform/object/Ref.h"
 #include "core/data/LevelsStorage.h"
