@@ -15,8 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// In memory where the machine has it: a flush per input would make the fuzzer crawl.
 const fs::path& Dir() {
-    static const fs::path dir = fs::temp_directory_path() / ("stylesprint-fuzz-prefs-" + std::to_string(::getpid()));
+    static const fs::path dir = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+                                ("stylesprint-fuzz-prefs-" + std::to_string(::getpid()));
     return dir;
 }
 
