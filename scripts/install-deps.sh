@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need, and only those missing.
 # Idempotent and quiet when everything is present; run as root or with sudo available.
-# `install-deps.sh balance` installs what the balance report needs on top (its charts) and
+# `install-deps.sh fuzz` also installs what `make fuzz` needs (clang and its libFuzzer runtime),
+# `install-deps.sh balance` what the balance report needs on top (its charts) and
 # `install-deps.sh replays` what recording the window replay needs (xdotool), so that `make test`
 # never pulls them in.
 set -euo pipefail
@@ -18,6 +19,7 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
 )
 case "${1:-}" in
+  fuzz) PACKAGES+=(clang-14 libclang-rt-14-dev) ;;
   balance) PACKAGES+=(python3 python3-matplotlib) ;;
   replays) PACKAGES+=(python3 xdotool) ;;
 esac

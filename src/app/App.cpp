@@ -36,6 +36,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/FaultNotice.h"
 
 #ifndef STYLESPRINT_ASSETS
 #define STYLESPRINT_ASSETS "assets"
@@ -156,6 +157,8 @@ AppResult RunApp(const AppOptions& givenOptions) {
     }
 
     PreferenceStore prefs(dataDir);
+    // Everything the game stores reaches the disk at once: a kill loses at most the level in play.
+    prefs.SetWriteThrough(true);
     PreferenceStore::SetMain(&prefs);
     Audio::Init(options.headless);
 
@@ -180,6 +183,12 @@ AppResult RunApp(const AppOptions& givenOptions) {
                 store.Save();
             }
         } saveOnBackground(prefs);
+        // The player hears once a run that their progress is not being kept; the store retries.
+        bool toldSaveFailing = false;
+        Subscription saveFailing = prefs.OnSaveFailing.Subscribe([&toldSaveFailing] {
+            if (toldSaveFailing) return;
+            toldSaveFailing = game::FaultNotice::Tell("Your progress cannot be saved; the game keeps trying");
+        });
         Subscription saveOnFocus = Application::OnFocusChanged.Subscribe([&](bool focused) {
             if (!focused) saveOnBackground.pending = true;
         });
@@ -267,7 +276,11 @@ AppResult RunApp(const AppOptions& givenOptions) {
             result.finalScene = world.activeSceneName();
             if (result.frames > 0) result.msPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
         }
-        prefs.Save();
+        // A run that could not keep the player's progress must not look like a good one to a script.
+        if (!prefs.Save() && options.headless && result.exitCode == 0) {
+            spdlog::error("stylesprint: the last save of the progress failed; exiting with status 1");
+            result.exitCode = 1;
+        }
         result.replayReport = session->Finish(result.replayMatched);
         if (!result.replayReport.empty()) {
             std::printf("%s\n", result.replayReport.c_str());
