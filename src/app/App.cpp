@@ -34,6 +34,10 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/devtools/DevPanel.h"
+#ifdef STYLESPRINT_DEVTOOLS
+#include "platform/devtools/imgui/DevOverlay.h"
+#endif
 
 #ifndef STYLESPRINT_ASSETS
 #define STYLESPRINT_ASSETS "assets"
@@ -80,6 +84,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "with --autoplay: 0..1, how often it steers towards the right gate of a pair")
         ->check(CLI::Range(0.f, 1.f))
         ->capture_default_str();
+#ifdef STYLESPRINT_DEVTOOLS
+    cli.add_flag("--dev-panel", options.devPanel, "open the developer panel at start (developer builds)");
+    cli.add_option("--dev-inspect", options.devInspect,
+                   "show the first object of this name in the developer panel's inspector (implies --dev-panel)");
+#endif
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -215,6 +224,21 @@ AppResult RunApp(const AppOptions& options) {
         loop.AddSystem(&Audio::frameSystem());
         loop.AddSystem(&cameras);
         loop.AddSystem(&render);
+#ifdef STYLESPRINT_DEVTOOLS
+        // The developer panel lives in the window only: a headless run has none.
+        std::unique_ptr<DevOverlay> devOverlay;
+        DevPanel::Main().open = options.devPanel || !options.devInspect.empty();
+        DevPanel::Main().inspectOnStart = options.devInspect;
+        if (window) {
+            std::string error;
+            devOverlay = DevOverlay::Create(*window, render, DevPanel::Main(), world, options.gles, error);
+            if (devOverlay) {
+                loop.AddSystem(devOverlay.get());
+            } else {
+                spdlog::warn("stylesprint: no developer panel ({})", error);
+            }
+        }
+#endif
         if (!options.screenshot.empty()) {
             if (frames < 0) frames = 1;
             render.RequestScreenshot(options.screenshot, frames);

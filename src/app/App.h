@@ -25,6 +25,10 @@ struct AppOptions {
     bool autoplay = false;   // a built-in player plays level after level (headless)
     int levels = 0;          // with autoplay: quit after this many levels were left (0: no limit)
     float autoplaySkill = 0.8f;  // with autoplay: how often it heads for the right gate of a pair
+    // Developer builds only (no such flags otherwise): open the developer panel at start, and
+    // show this object in its inspector once it exists.
+    bool devPanel = false;
+    std::string devInspect;
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop right away
