@@ -30,13 +30,15 @@ std::string InspectorComponentName(const Component& component) {
 
 }  // namespace
 
+GameObject* SceneInspector::selected() const { return _selected.Get(); }
+
 void SceneInspector::Select(GameObject* object) {
     _selected = object;
     _reveal = object != nullptr;
 }
 
 void SceneInspector::Draw(World& world, DevItemRects& rects) {
-    const float treeHeight = ImGui::GetContentRegionAvail().y * 0.4f;
+    const float treeHeight = ImGui::GetContentRegionAvail().y * 0.35f;
     if (ImGui::BeginChild("SceneTree", ImVec2(0.f, treeHeight), true)) {
         for (Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
             ImGui::PushID(scene);
@@ -124,7 +126,8 @@ void SceneInspector::DrawDetails(GameObject& object, DevItemRects& rects) {
         }
         RectOfLastInspectorItem(rects, base + "/" + name + "/enabled");
         ImGui::SameLine();
-        const bool open = ImGui::CollapsingHeader(name.c_str(), ImGuiTreeNodeFlags_DefaultOpen);
+        // Closed at first, so the object's whole list of components shows at a glance.
+        const bool open = ImGui::CollapsingHeader(name.c_str());
         RectOfLastInspectorItem(rects, base + "/" + name);
         if (open) {
             FieldEditor editor(base + "/" + name, &rects);

@@ -25,7 +25,7 @@ public:
     // Draws the tree and the selection's details into the current ImGui window.
     void Draw(World& world, DevItemRects& rects);
 
-    GameObject* selected() const { return _selected.Get(); }
+    GameObject* selected() const;
     // Selects `object` and opens the tree down to it.
     void Select(GameObject* object);
 
