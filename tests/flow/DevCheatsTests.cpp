@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/data/GlobalSettings.h"
+#include "core/factory/IGameFactory.h"
+#include "core/progress/IPersistentProgressService.h"
+#include "core/services/AllServices.h"
 #include "flow/DevCheats.h"
+#include "support/FakeLevelLoad.h"
+#include "support/FakeStaticData.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
@@ -80,6 +86,86 @@ TEST(DevCheatsTest, TheColliderPainterOutlinesEachEnabledBoxWhereItIs) {
     EXPECT_NEAR(hi.y, 2.f, 1e-4f);
     EXPECT_NEAR(lo.z, 3.f, 1e-4f);
     EXPECT_NEAR(hi.z, 7.f, 1e-4f);
+}
+
+// A service that keeps its own copy of a saved value and writes it back on every save, as the
+// shop and the reward service do.
+class CopyKeepingWriter final : public ISavedProgress {
+public:
+    float money = 0.f;
+    void LoadProgress(PlayerProgress& p) override { money = p.metaData.money; }
+    void UpdateProgress(PlayerProgress& p) override { p.metaData.money = money; }
+};
+
+class WritersOnlyFactory final : public IGameFactory {
+public:
+    std::vector<ISavedProgressReader*> readers;
+    std::vector<ISavedProgress*> writers, persistent;
+    const std::vector<ISavedProgressReader*>& ProgressReaders() const override { return readers; }
+    const std::vector<ISavedProgress*>& ProgressWriters() const override { return writers; }
+    const std::vector<ISavedProgress*>& ProgressPersistentWriters() const override { return persistent; }
+    engine::GameObject* CreateLevel(const engine::ObjectTemplate&) override { return nullptr; }
+    engine::GameObject* CreatePlayer(const engine::ObjectTemplate&, const engine::Vector3&) override { return nullptr; }
+    engine::GameObject* CreateOpponent(const engine::ObjectTemplate&, const engine::Vector3&) override { return nullptr; }
+    engine::GameObject* CreateLocation(const engine::ObjectTemplate&) override { return nullptr; }
+    void Cleanup() override {}
+    void Register(ISavedProgressReader*) override {}
+    void RegisterPersistent(ISavedProgress*) override {}
+    void RegisterProgressWatchers(engine::GameObject*) override {}
+};
+
+// Saves as the real service does: every writer updates the tree, then it is "stored".
+class RecordingSave final : public ISaveLoadService {
+public:
+    RecordingSave(IPersistentProgressService& progress, IGameFactory& factory) : _progress(progress), _factory(factory) {}
+    std::vector<float> savedMoney;
+    void SaveProgress() override {
+        PlayerProgress& p = *_progress.Progress();
+        for (ISavedProgress* w : _factory.ProgressPersistentWriters()) w->UpdateProgress(p);
+        savedMoney.push_back(p.metaData.money);
+    }
+    std::unique_ptr<PlayerProgress> LoadProgress() override { return nullptr; }
+
+private:
+    IPersistentProgressService& _progress;
+    IGameFactory& _factory;
+};
+
+TEST(DevCheatsTest, ResetProgressStoresANewPlayersProgressThatNoServiceOverwrites) {
+    if (!engine::DevPanel::Available()) GTEST_SKIP() << "a build without the developer panel registers no cheats";
+    AllServices services;
+    MetaSettings meta;
+    meta.startMoney = 50.f;
+    auto staticData = std::make_shared<fakes::FakeStaticData>();
+    staticData->meta = &meta;
+    auto progress = std::make_shared<PersistentProgressService>();
+    progress->SetProgress(std::make_unique<PlayerProgress>());
+    PlayerProgress* tree = progress->Progress();
+    tree->metaData.money = 5000.f;
+    tree->levelData.levelDataIndex = 7;
+    CopyKeepingWriter shop;
+    shop.LoadProgress(*tree);
+    auto factory = std::make_shared<WritersOnlyFactory>();
+    factory->persistent.push_back(&shop);
+    auto save = std::make_shared<RecordingSave>(*progress, *factory);
+    auto levels = std::make_shared<fakes::FakeLevelLoad>();
+    services.RegisterSingle<IStaticDataService>(staticData);
+    services.RegisterSingle<IPersistentProgressService>(progress);
+    services.RegisterSingle<IGameFactory>(factory);
+    services.RegisterSingle<ISaveLoadService>(save);
+    services.RegisterSingle<ILevelLoadService>(levels);
+
+    engine::DevPanel panel;
+    DevCheats cheats(panel, services);
+    engine::DevControl* reset = panel.Find("Progress", "reset progress");
+    ASSERT_NE(reset, nullptr);
+    reset->press();
+
+    EXPECT_EQ(progress->Progress(), tree) << "services hold pointers into the tree; it is reset in place";
+    EXPECT_EQ(tree->metaData.money, 50.f);
+    EXPECT_EQ(tree->levelData.levelDataIndex, 0);
+    EXPECT_EQ(save->savedMoney, (std::vector<float>{50.f})) << "the stored progress is the new player's";
+    EXPECT_EQ(levels->entered, (std::vector<int>{0}));
 }
 
 }  // namespace
