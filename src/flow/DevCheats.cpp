@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include <spdlog/spdlog.h>
 
@@ -20,6 +21,7 @@
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Application.h"
+#include "platform/sdk/SdkBackends.h"
 #include "platform/runtime/Time.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
@@ -53,9 +55,8 @@ DevCheats::DevCheats(engine::DevPanel& panel, AllServices& services) : _panel(pa
     RegisterLevels();
     RegisterRunningLevel();
     RegisterWorld();
+    RegisterAds();
     RegisterProgress();
-    // The publisher toolkit's ad back-end registers its own "Ads" section (fill, failure,
-    // reward) through the same panel once it offers a script to drive.
     _panel.SetProgressSource([&services](engine::FieldVisitor& v) {
         auto* progress = services.Single<IPersistentProgressService>();
         if (PlayerProgress* p = progress ? progress->Progress() : nullptr) p->Fields(v);
@@ -171,6 +172,52 @@ void DevCheats::RegisterWorld() {
             .Separator()
             .Painter("show colliders", ColliderLines)
             .Painter("rival's planned path", RivalPathLines)));
+}
+
+namespace {
+
+// Changes one member of the ad back-end's behaviour script, keeping the rest.
+void ChangeAdScript(const std::function<void(engine::AdQaScript&)>& change) {
+    engine::AdMediation& ads = engine::SdkBackends::Main().ads;
+    engine::AdQaScript script = ads.Script();
+    change(script);
+    ads.SetScript(std::move(script));
+}
+
+const engine::AdQaScript& CurrentAdScript() { return engine::SdkBackends::Main().ads.Script(); }
+
+// How early "the viewer closes the ad" closes it, in seconds: well before any reward is earned.
+constexpr double kAdClosedEarlySeconds = 1.0;
+
+}  // namespace
+
+void DevCheats::RegisterAds() {
+    _groups.push_back(std::move(
+        _panel.Section("Ads")
+            .Slider(
+                "fill rate", 0.f, 1.f, [] { return static_cast<float>(CurrentAdScript().fillRate); },
+                [](float rate) {
+                    // A fill pattern would override the rate; the slider is the developer's word.
+                    ChangeAdScript([rate](engine::AdQaScript& s) {
+                        s.fillRate = rate;
+                        s.fillPattern.clear();
+                    });
+                })
+            .Toggle(
+                "showing fails", [] { return CurrentAdScript().displayFails; },
+                [](bool on) { ChangeAdScript([on](engine::AdQaScript& s) { s.displayFails = on; }); })
+            .Toggle(
+                "viewer closes early (no reward)", [] { return CurrentAdScript().closeAfterSeconds >= 0.0; },
+                [](bool on) {
+                    ChangeAdScript([on](engine::AdQaScript& s) { s.closeAfterSeconds = on ? kAdClosedEarlySeconds : -1.0; });
+                })
+            .Toggle(
+                "reward before hide", [] { return CurrentAdScript().rewardBeforeHide; },
+                [](bool on) { ChangeAdScript([on](engine::AdQaScript& s) { s.rewardBeforeHide = on; }); })
+            .Slider(
+                "watch seconds", 0.f, 30.f, [] { return static_cast<float>(CurrentAdScript().watchSeconds); },
+                [](float seconds) { ChangeAdScript([seconds](engine::AdQaScript& s) { s.watchSeconds = seconds; }); })
+            .Button("close the showing ad", [] { engine::SdkBackends::Main().ads.CloseShowingAd(); })));
 }
 
 void DevCheats::RegisterProgress() {

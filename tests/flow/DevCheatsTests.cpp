@@ -11,6 +11,8 @@
 #include "core/services/AllServices.h"
 #include "flow/DevCheats.h"
 #include "support/FakeLevelLoad.h"
+#include "platform/sdk/SdkBackends.h"
+#include "platform/sdk/network/NetworkReachability.h"
 #include "support/FakeStaticData.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -166,6 +168,50 @@ TEST(DevCheatsTest, ResetProgressStoresANewPlayersProgressThatNoServiceOverwrite
     EXPECT_EQ(tree->levelData.levelDataIndex, 0);
     EXPECT_EQ(save->savedMoney, (std::vector<float>{50.f})) << "the stored progress is the new player's";
     EXPECT_EQ(levels->entered, (std::vector<int>{0}));
+}
+
+TEST(DevCheatsTest, TheAdControlsChangeOnlyTheirOwnPartOfTheBackEndsScript) {
+    if (!engine::DevPanel::Available()) GTEST_SKIP() << "a build without the developer panel registers no cheats";
+    engine::AdMediation& ads = engine::SdkBackends::Main().ads;
+    const engine::AdQaScript original = ads.Script();
+    engine::AdQaScript qa;
+    qa.fillPattern = "10";
+    qa.network = false;
+    qa.seed = 9;
+    qa.watchSeconds = 4.0;
+    ads.SetScript(qa);
+
+    AllServices services;
+    engine::DevPanel panel;
+    DevCheats cheats(panel, services);
+    const auto control = [&panel](const char* label) {
+        engine::DevControl* c = panel.Find("Ads", label);
+        EXPECT_NE(c, nullptr) << label;
+        return c;
+    };
+    control("fill rate")->setFloat(0.25f);
+    control("showing fails")->setBool(true);
+    control("viewer closes early (no reward)")->setBool(true);
+    control("reward before hide")->setBool(false);
+
+    const engine::AdQaScript& now = ads.Script();
+    EXPECT_DOUBLE_EQ(now.fillRate, 0.25);
+    EXPECT_EQ(now.fillPattern, "") << "a pattern would override the chosen rate";
+    EXPECT_TRUE(now.displayFails);
+    EXPECT_GE(now.closeAfterSeconds, 0.0);
+    EXPECT_LT(now.closeAfterSeconds, now.watchSeconds) << "an early close must come before the reward";
+    EXPECT_FALSE(now.rewardBeforeHide);
+    // What the controls do not touch stays as QA set it.
+    EXPECT_EQ(now.network, std::optional<bool>(false));
+    EXPECT_EQ(now.seed, 9u);
+    EXPECT_DOUBLE_EQ(now.watchSeconds, 4.0);
+    EXPECT_TRUE(control("showing fails")->getBool());
+
+    control("viewer closes early (no reward)")->setBool(false);
+    EXPECT_LT(ads.Script().closeAfterSeconds, 0.0);
+
+    ads.SetScript(original);
+    engine::NetworkReachability::ResetForTests();
 }
 
 }  // namespace
