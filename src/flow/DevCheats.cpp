@@ -21,8 +21,8 @@
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Application.h"
-#include "platform/sdk/SdkBackends.h"
 #include "platform/runtime/Time.h"
+#include "platform/sdk/SdkBackends.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
 #include "runner/PlayerBase.h"
@@ -118,39 +118,38 @@ void DevCheats::RegisterLevels() {
     auto* staticData = s.Single<IStaticDataService>();
     const LevelsStorage* levels = staticData ? staticData->ForLevelsStorage() : nullptr;
     const int count = levels ? levels->Count() : 0;
-    _groups.push_back(std::move(
-        _panel.Section("Levels")
-            .Input(
-                "go to level",
-                [&s] {
-                    auto* load = s.Single<ILevelLoadService>();
-                    return load ? std::to_string(load->LevelIndex() + 1) : std::string{};
-                },
-                [&s, count](const std::string& text) {
-                    int index = 0;
-                    std::string error = ParseLevelNumber(text, count, index);
-                    if (!error.empty()) return error;
-                    auto* load = s.Single<ILevelLoadService>();
-                    auto* progress = s.Single<IPersistentProgressService>();
-                    PlayerProgress* p = progress ? progress->Progress() : nullptr;
-                    if (!load || !p) return std::string("go to level: no level is loaded yet");
-                    p->levelData.levelDataIndex = index;
-                    load->EnterProgressLevel(index);
-                    return std::string{};
-                })
-            .Dropdown<LevelType>(
-                "go to level type",
-                [] {
-                    GameSceneControl* scene = GameSceneControl::Instance();
-                    return scene ? scene->LevelMeta().levelType : LevelType::Regular;
-                },
-                [&s](LevelType type) {
-                    if (type == LevelType::None) return;
-                    if (auto* load = s.Single<ILevelLoadService>()) load->GoToScene(type);
-                })
-            .Button("restart level", [&s] {
-                if (auto* load = s.Single<ILevelLoadService>()) load->Restart();
-            })));
+    _groups.push_back(std::move(_panel.Section("Levels")
+                                    .Input(
+                                        "go to level",
+                                        [&s] {
+                                            auto* load = s.Single<ILevelLoadService>();
+                                            return load ? std::to_string(load->LevelIndex() + 1) : std::string{};
+                                        },
+                                        [&s, count](const std::string& text) {
+                                            int index = 0;
+                                            std::string error = ParseLevelNumber(text, count, index);
+                                            if (!error.empty()) return error;
+                                            auto* load = s.Single<ILevelLoadService>();
+                                            auto* progress = s.Single<IPersistentProgressService>();
+                                            PlayerProgress* p = progress ? progress->Progress() : nullptr;
+                                            if (!load || !p) return std::string("go to level: no level is loaded yet");
+                                            p->levelData.levelDataIndex = index;
+                                            load->EnterProgressLevel(index);
+                                            return std::string{};
+                                        })
+                                    .Dropdown<LevelType>(
+                                        "go to level type",
+                                        [] {
+                                            GameSceneControl* scene = GameSceneControl::Instance();
+                                            return scene ? scene->LevelMeta().levelType : LevelType::Regular;
+                                        },
+                                        [&s](LevelType type) {
+                                            if (type == LevelType::None) return;
+                                            if (auto* load = s.Single<ILevelLoadService>()) load->GoToScene(type);
+                                        })
+                                    .Button("restart level", [&s] {
+                                        if (auto* load = s.Single<ILevelLoadService>()) load->Restart();
+                                    })));
 }
 
 void DevCheats::RegisterRunningLevel() {
@@ -161,17 +160,16 @@ void DevCheats::RegisterRunningLevel() {
 }
 
 void DevCheats::RegisterWorld() {
-    _groups.push_back(std::move(
-        _panel.Section("World")
-            .Toggle(
-                "network reachable", [] { return engine::Application::internetReachable(); },
-                [](bool on) { engine::Application::SetInternetReachable(on); })
-            .Slider(
-                "time scale", 0.f, 4.f, [] { return engine::Time::timeScale(); },
-                [](float scale) { engine::Time::SetTimeScale(scale); })
-            .Separator()
-            .Painter("show colliders", ColliderLines)
-            .Painter("rival's planned path", RivalPathLines)));
+    _groups.push_back(std::move(_panel.Section("World")
+                                    .Toggle(
+                                        "network reachable", [] { return engine::Application::internetReachable(); },
+                                        [](bool on) { engine::Application::SetInternetReachable(on); })
+                                    .Slider(
+                                        "time scale", 0.f, 4.f, [] { return engine::Time::timeScale(); },
+                                        [](float scale) { engine::Time::SetTimeScale(scale); })
+                                    .Separator()
+                                    .Painter("show colliders", ColliderLines)
+                                    .Painter("rival's planned path", RivalPathLines)));
 }
 
 namespace {
@@ -209,7 +207,8 @@ void DevCheats::RegisterAds() {
             .Toggle(
                 "viewer closes early (no reward)", [] { return CurrentAdScript().closeAfterSeconds >= 0.0; },
                 [](bool on) {
-                    ChangeAdScript([on](engine::AdQaScript& s) { s.closeAfterSeconds = on ? kAdClosedEarlySeconds : -1.0; });
+                    ChangeAdScript(
+                        [on](engine::AdQaScript& s) { s.closeAfterSeconds = on ? kAdClosedEarlySeconds : -1.0; });
                 })
             .Toggle(
                 "reward before hide", [] { return CurrentAdScript().rewardBeforeHide; },
@@ -267,13 +266,13 @@ void DevCheats::ColliderLines(std::vector<engine::DevLine>& out) {
         const engine::Transform& t = collider->transform();
         engine::Vector3 corners[8];
         for (int i = 0; i < 8; ++i) {
-            const engine::Vector3 local = center + engine::Vector3((i & 1 ? 0.5f : -0.5f) * size.x,
-                                                                   (i & 2 ? 0.5f : -0.5f) * size.y,
-                                                                   (i & 4 ? 0.5f : -0.5f) * size.z);
+            const engine::Vector3 local =
+                center + engine::Vector3((i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y,
+                                         (i & 4 ? 0.5f : -0.5f) * size.z);
             corners[i] = t.TransformPoint(local);
         }
-        const engine::Color color = collider->isTrigger ? engine::Color{0.2f, 1.f, 0.3f, 1.f}
-                                                        : engine::Color{1.f, 0.5f, 0.1f, 1.f};
+        const engine::Color color =
+            collider->isTrigger ? engine::Color{0.2f, 1.f, 0.3f, 1.f} : engine::Color{1.f, 0.5f, 0.1f, 1.f};
         for (const auto& edge : kEdges) out.push_back({corners[edge[0]], corners[edge[1]], color});
     }
 }

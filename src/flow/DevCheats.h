@@ -1,9 +1,9 @@
 // DevCheats: the game's own controls on the developer panel (developer builds only): money, any
 // level or level type, the running level (skip to the finish, win or lose now), the world (the
 // network, time scale, colliders and the rival's planned path), how the ad back-end behaves
-// (fill, failure, reward) and resetting the stored progress. Services are looked up when a control is used, so the cheats outlive level loads.
-// Level changes go through the level-load service; winning and losing through the game loop's
-// triggers on the event bus.
+// (fill, failure, reward) and resetting the stored progress. Services are looked up when a
+// control is used, so the cheats outlive level loads. Level changes go through the level-load
+// service; winning and losing through the game loop's triggers on the event bus.
 #pragma once
 
 #include <string>

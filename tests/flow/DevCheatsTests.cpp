@@ -10,13 +10,13 @@
 #include "core/progress/IPersistentProgressService.h"
 #include "core/services/AllServices.h"
 #include "flow/DevCheats.h"
-#include "support/FakeLevelLoad.h"
-#include "platform/sdk/SdkBackends.h"
-#include "platform/sdk/network/NetworkReachability.h"
-#include "support/FakeStaticData.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/sdk/SdkBackends.h"
+#include "platform/sdk/network/NetworkReachability.h"
+#include "support/FakeLevelLoad.h"
+#include "support/FakeStaticData.h"
 
 namespace game {
 namespace {
@@ -48,11 +48,12 @@ TEST(DevCheatsTest, ALevelNumberIsOneBasedAndWithinTheList) {
 }
 
 TEST(DevCheatsTest, MoneyIsAFiniteNumberOfZeroOrMore) {
-    const std::pair<const char*, const char*> refused[] = {{"-5", "'-5'"}, {"lots", "'lots'"}, {"", "''"},
-                                                           {"inf", "'inf'"}, {"nan", "'nan'"}, {"12abc", "'12abc'"}};
+    const std::pair<const char*, const char*> refused[] = {{"-5", "'-5'"},   {"lots", "'lots'"}, {"", "''"},
+                                                           {"inf", "'inf'"}, {"nan", "'nan'"},   {"12abc", "'12abc'"}};
     for (const auto& [text, quoted] : refused) {
         float money = 7.f;
-        EXPECT_EQ(DevCheats::ParseMoney(text, money), std::string("set money: expected a number of 0 or more, got ") + quoted);
+        EXPECT_EQ(DevCheats::ParseMoney(text, money),
+                  std::string("set money: expected a number of 0 or more, got ") + quoted);
         EXPECT_EQ(money, 7.f) << text;
     }
     float money = 0.f;
@@ -108,7 +109,9 @@ public:
     const std::vector<ISavedProgress*>& ProgressPersistentWriters() const override { return persistent; }
     engine::GameObject* CreateLevel(const engine::ObjectTemplate&) override { return nullptr; }
     engine::GameObject* CreatePlayer(const engine::ObjectTemplate&, const engine::Vector3&) override { return nullptr; }
-    engine::GameObject* CreateOpponent(const engine::ObjectTemplate&, const engine::Vector3&) override { return nullptr; }
+    engine::GameObject* CreateOpponent(const engine::ObjectTemplate&, const engine::Vector3&) override {
+        return nullptr;
+    }
     engine::GameObject* CreateLocation(const engine::ObjectTemplate&) override { return nullptr; }
     void Cleanup() override {}
     void Register(ISavedProgressReader*) override {}
@@ -119,7 +122,8 @@ public:
 // Saves as the real service does: every writer updates the tree, then it is "stored".
 class RecordingSave final : public ISaveLoadService {
 public:
-    RecordingSave(IPersistentProgressService& progress, IGameFactory& factory) : _progress(progress), _factory(factory) {}
+    RecordingSave(IPersistentProgressService& progress, IGameFactory& factory)
+        : _progress(progress), _factory(factory) {}
     std::vector<float> savedMoney;
     void SaveProgress() override {
         PlayerProgress& p = *_progress.Progress();

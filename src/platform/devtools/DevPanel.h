@@ -58,8 +58,8 @@ struct DevControl {
     std::function<bool()> getBool;
     std::function<void(bool)> setBool;
     std::function<void(std::vector<DevLine>&)> paint;  // Painter
-    bool painting = false;                              // Painter: switched on in the panel
-    std::string error;                                  // Input: the last refusal
+    bool painting = false;                             // Painter: switched on in the panel
+    std::string error;                                 // Input: the last refusal
 };
 
 // A group of controls in one section; they leave the panel with the group.
@@ -86,8 +86,9 @@ public:
     DevControls& Dropdown(std::string label, std::function<E()> get, std::function<void(E)> set) {
         std::vector<std::pair<int64_t, std::string>> choices;
         for (const auto& [value, name] : EnumInfoOf<E>()->values) choices.emplace_back(value, name);
-        return Dropdown(std::move(label), std::move(choices), [get] { return static_cast<int64_t>(get()); },
-                        [set](int64_t v) { set(static_cast<E>(v)); });
+        return Dropdown(
+            std::move(label), std::move(choices), [get] { return static_cast<int64_t>(get()); },
+            [set](int64_t v) { set(static_cast<E>(v)); });
     }
     DevControls& ColorPicker(std::string label, std::function<Color()> get, std::function<void(Color)> set);
     DevControls& Separator();

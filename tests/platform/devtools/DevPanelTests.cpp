@@ -105,7 +105,10 @@ TEST(DevPanelTest, AnActionMayRemoveControlsWhileTheQueueRuns) {
 TEST(DevPanelTest, OnlyPaintersThatAreOnGiveLines) {
     DevPanel panel;
     DevControls group = panel.Section("World");
-    group.Painter("colliders", [](std::vector<DevLine>& out) { out.push_back({Vector3{0.f}, Vector3{1.f}, {}}); })
+    group.Painter("colliders",
+                  [](std::vector<DevLine>& out) {
+                      out.push_back({Vector3{0.f}, Vector3{1.f}, {}});
+                  })
         .Painter("path", [](std::vector<DevLine>& out) { out.resize(out.size() + 2); });
     std::vector<DevLine> lines;
     panel.CollectLines(lines);
@@ -119,7 +122,8 @@ TEST(DevPanelTest, AnEnumDropDownOffersTheNamesAndDealsInTheValues) {
     DevPanel panel;
     Mood mood = Mood::Calm;
     DevControls group = panel.Section("World");
-    group.Dropdown<Mood>("mood", [&mood] { return mood; }, [&mood](Mood m) { mood = m; });
+    group.Dropdown<Mood>(
+        "mood", [&mood] { return mood; }, [&mood](Mood m) { mood = m; });
     DevControl& c = panel.controls().front();
     EXPECT_EQ(c.choices, (std::vector<std::pair<int64_t, std::string>>{{0, "Calm"}, {3, "Busy"}, {7, "Gone"}}));
     c.setInt(7);
@@ -130,8 +134,11 @@ TEST(DevPanelTest, AnEnumDropDownOffersTheNamesAndDealsInTheValues) {
 TEST(DevPanelTest, ASliderRangeGivenBackwardsIsPutRightWayRound) {
     DevPanel panel;
     DevControls group = panel.Section("World");
-    group.Slider("scale", 4.f, 0.f, [] { return 1.f; }, [](float) {})
-        .IntSlider("lives", 9, 1, [] { return int64_t{1}; }, [](int64_t) {});
+    group
+        .Slider(
+            "scale", 4.f, 0.f, [] { return 1.f; }, [](float) {})
+        .IntSlider(
+            "lives", 9, 1, [] { return int64_t{1}; }, [](int64_t) {});
     const DevControl& f = panel.controls()[0];
     const DevControl& i = panel.controls()[1];
     EXPECT_EQ(std::make_pair(f.minFloat, f.maxFloat), std::make_pair(0.f, 4.f));

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/devtools/imgui/DevPanelView.h"
 #include "platform/devtools/HeadlessImGui.h"
+#include "platform/devtools/imgui/DevPanelView.h"
 
 using namespace engine;
 
@@ -65,8 +65,11 @@ TEST_F(DevPanelViewTest, ASliderSetsItsValueWithinItsRange) {
     float scale = 1.f;
     int64_t lives = 3;
     DevControls world = panel.Section("World");
-    world.Slider("time scale", 0.f, 4.f, [&] { return scale; }, [&](float v) { scale = v; })
-        .IntSlider("lives", 1, 9, [&] { return lives; }, [&](int64_t v) { lives = v; });
+    world
+        .Slider(
+            "time scale", 0.f, 4.f, [&] { return scale; }, [&](float v) { scale = v; })
+        .IntSlider(
+            "lives", 1, 9, [&] { return lives; }, [&](int64_t v) { lives = v; });
     Draw();
     // Pressed and dragged far past either end: the values stop at the range.
     ASSERT_TRUE(imgui.Drag("Cheats/World/time scale", 2000.f, 0.f, view.rects(), [this] { view.Draw(nullptr); }));
@@ -79,8 +82,9 @@ TEST_F(DevPanelViewTest, ASliderSetsItsValueWithinItsRange) {
 TEST_F(DevPanelViewTest, ADropDownSetsTheChosenEntrysValue) {
     int64_t chosen = 0;
     DevControls levels = panel.Section("Levels");
-    levels.Dropdown("level type", {{0, "Regular"}, {2, "PetCustomize"}, {3, "HomeBuild"}}, [&] { return chosen; },
-                    [&](int64_t v) { chosen = v; });
+    levels.Dropdown(
+        "level type", {{0, "Regular"}, {2, "PetCustomize"}, {3, "HomeBuild"}}, [&] { return chosen; },
+        [&](int64_t v) { chosen = v; });
     Draw();
     ASSERT_TRUE(Click("Cheats/Levels/level type"));
     Draw();  // a new popup is laid out hidden for a frame; its entries settle on the next
@@ -92,7 +96,9 @@ TEST_F(DevPanelViewTest, ADropDownSetsTheChosenEntrysValue) {
 TEST_F(DevPanelViewTest, AToggleAndAPainterSwitch) {
     bool network = true;
     DevControls world = panel.Section("World");
-    world.Toggle("network", [&] { return network; }, [&](bool on) { network = on; })
+    world
+        .Toggle(
+            "network", [&] { return network; }, [&](bool on) { network = on; })
         .Painter("colliders", [](std::vector<DevLine>&) {});
     Draw();
     ASSERT_TRUE(Click("Cheats/World/network"));
@@ -106,11 +112,13 @@ TEST_F(DevPanelViewTest, AToggleAndAPainterSwitch) {
 TEST_F(DevPanelViewTest, AnInputAppliesOnEnterAndShowsWhyItRefusedText) {
     std::vector<std::string> applied;
     DevControls levels = panel.Section("Levels");
-    levels.Input("go to level", [] { return std::string(); }, [&](const std::string& text) {
-        if (text != "12") return "go to level: expected a whole number from 1 to 40, got '" + text + "'";
-        applied.push_back(text);
-        return std::string();
-    });
+    levels.Input(
+        "go to level", [] { return std::string(); },
+        [&](const std::string& text) {
+            if (text != "12") return "go to level: expected a whole number from 1 to 40, got '" + text + "'";
+            applied.push_back(text);
+            return std::string();
+        });
     const auto draw = [this] { view.Draw(nullptr); };
     Draw();
     ASSERT_TRUE(Click("Cheats/Levels/go to level"));
@@ -119,7 +127,8 @@ TEST_F(DevPanelViewTest, AnInputAppliesOnEnterAndShowsWhyItRefusedText) {
     EXPECT_TRUE(applied.empty()) << "nothing applies before Enter";
     imgui.Type("", draw, /*enter=*/true);
     panel.RunPending();
-    EXPECT_EQ(panel.Find("Levels", "go to level")->error, "go to level: expected a whole number from 1 to 40, got 'x1'");
+    EXPECT_EQ(panel.Find("Levels", "go to level")->error,
+              "go to level: expected a whole number from 1 to 40, got 'x1'");
 
     ASSERT_TRUE(Click("Cheats/Levels/go to level"));
     imgui.Type("12", draw, /*enter=*/true);

@@ -29,7 +29,8 @@ enum class Gait { Walk = 0, Run = 1, Dance = 2 };
 
 template <>
 struct engine::EnumNames<Gait> {
-    static constexpr std::pair<Gait, const char*> values[] = {{Gait::Walk, "Walk"}, {Gait::Run, "Run"}, {Gait::Dance, "Dance"}};
+    static constexpr std::pair<Gait, const char*> values[] = {
+        {Gait::Walk, "Walk"}, {Gait::Run, "Run"}, {Gait::Dance, "Dance"}};
 };
 
 namespace {

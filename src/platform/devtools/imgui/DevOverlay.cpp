@@ -21,14 +21,11 @@ bool OverlayWantsEvent(const SDL_Event& e) {
         case SDL_MOUSEWHEEL:
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-            return io.WantCaptureMouse;
+        case SDL_FINGERMOTION: return io.WantCaptureMouse;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-        case SDL_TEXTINPUT:
-            return io.WantCaptureKeyboard;
-        default:
-            return false;
+        case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+        default: return false;
     }
 }
 

@@ -72,8 +72,9 @@ void DevPanelView::DrawLauncher() {
 void DevPanelView::DrawPanel(World* world) {
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos(ImVec2(8.f, 40.f), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(std::max(300.f, io.DisplaySize.x - 90.f), std::max(300.f, io.DisplaySize.y * 0.62f)),
-                             ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(
+        ImVec2(std::max(300.f, io.DisplaySize.x - 90.f), std::max(300.f, io.DisplaySize.y * 0.62f)),
+        ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.88f);
     bool open = true;
     if (ImGui::Begin("Developer", &open, ImGuiWindowFlags_NoSavedSettings)) {
@@ -183,14 +184,12 @@ void DevPanelView::DrawControl(DevControl& control, const std::string& path) {
             }
             break;
         }
-        case DevControlKind::Separator:
-            ImGui::Separator();
-            break;
+        case DevControlKind::Separator: ImGui::Separator(); break;
         case DevControlKind::Input: {
             // While the field is being typed in, the typed text is shown; otherwise the value.
             auto typing = _typing.find(control.id);
-            std::string text = typing != _typing.end() ? typing->second
-                                                      : (control.getText ? control.getText() : std::string{});
+            std::string text =
+                typing != _typing.end() ? typing->second : (control.getText ? control.getText() : std::string{});
             const bool entered = ImGui::InputText(label, &text, ImGuiInputTextFlags_EnterReturnsTrue);
             if (ImGui::IsItemActive() && !entered) {
                 _typing[control.id] = text;

@@ -71,7 +71,8 @@ void SceneInspector::DrawTree(GameObject& object, DevItemRects& rects, const std
     if (_reveal && selected && selected != &object && selected->transform().IsChildOf(&t)) {
         ImGui::SetNextItemOpen(true);
     }
-    if (!object.activeInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    if (!object.activeInHierarchy())
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     const bool open = ImGui::TreeNodeEx(&object, flags, "%s", object.name().c_str());
     if (!object.activeInHierarchy()) ImGui::PopStyleColor();
     RectOfLastInspectorItem(rects, path);
