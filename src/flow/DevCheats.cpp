@@ -57,10 +57,12 @@ DevCheats::DevCheats(engine::DevPanel& panel, AllServices& services) : _panel(pa
     RegisterWorld();
     RegisterAds();
     RegisterProgress();
-    _panel.SetProgressSource([&services](engine::FieldVisitor& v) {
-        auto* progress = services.Single<IPersistentProgressService>();
-        if (PlayerProgress* p = progress ? progress->Progress() : nullptr) p->Fields(v);
-    });
+    _panel.SetProgressSource(
+        [&services](engine::FieldVisitor& v) {
+            auto* progress = services.Single<IPersistentProgressService>();
+            if (PlayerProgress* p = progress ? progress->Progress() : nullptr) p->Fields(v);
+        },
+        [this] { ReloadServicesFromProgress(); });
 }
 
 DevCheats::~DevCheats() {
@@ -249,11 +251,23 @@ void DevCheats::ResetProgress() {
     // In place: services keep pointers into the tree. Every reader then takes the fresh tree
     // before anything saves, so no service writes its old copy back over the reset.
     *progress = *NewProgress(*staticData);
-    for (ISavedProgress* writer : factory->ProgressPersistentWriters()) writer->LoadProgress(*progress);
-    for (ISavedProgressReader* reader : factory->ProgressReaders()) reader->LoadProgress(*progress);
+    // The running level's savers would write its state (her clothes) over the reset; the level is
+    // about to be replaced, and the next one registers its own.
+    factory->Cleanup();
+    ReloadServicesFromProgress();
     saveLoad->SaveProgress();
     spdlog::info("DevCheats: progress reset; entering the first level");
     load->EnterProgressLevel(progress->levelData.levelDataIndex);
+}
+
+void DevCheats::ReloadServicesFromProgress() {
+    auto* progressService = _services.Single<IPersistentProgressService>();
+    auto* factory = _services.Single<IGameFactory>();
+    PlayerProgress* progress = progressService ? progressService->Progress() : nullptr;
+    if (!progress || !factory) return;
+    // Only the services: a level's readers act on what they read (the saved outfit is put on the
+    // heroine), which mid-level would undo what the gates did. They read at the next level load.
+    for (ISavedProgress* writer : factory->ProgressPersistentWriters()) writer->LoadProgress(*progress);
 }
 
 void DevCheats::ColliderLines(std::vector<engine::DevLine>& out) {

@@ -41,6 +41,8 @@ private:
     void RegisterProgress();
     void SkipToFinish();
     void ResetProgress();
+    // The services that keep stored values read the stored progress again.
+    void ReloadServicesFromProgress();
 
     engine::DevPanel& _panel;
     AllServices& _services;

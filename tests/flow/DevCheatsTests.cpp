@@ -91,13 +91,21 @@ TEST(DevCheatsTest, TheColliderPainterOutlinesEachEnabledBoxWhereItIs) {
     EXPECT_NEAR(hi.z, 7.f, 1e-4f);
 }
 
-// A service that keeps its own copy of a saved value and writes it back on every save, as the
-// shop and the reward service do.
+// Keeps its own copy of a saved value and writes it back on every save, as the shop, the reward
+// service and a level's clothes saver do.
 class CopyKeepingWriter final : public ISavedProgress {
 public:
     float money = 0.f;
     void LoadProgress(PlayerProgress& p) override { money = p.metaData.money; }
     void UpdateProgress(PlayerProgress& p) override { p.metaData.money = money; }
+};
+
+// A level's clothes saver: writes what the heroine wears on every save.
+class WornClothesSaver final : public ISavedProgress {
+public:
+    std::vector<ClothSaveData> worn;
+    void LoadProgress(PlayerProgress&) override {}
+    void UpdateProgress(PlayerProgress& p) override { p.outfitData.clothes = worn; }
 };
 
 class WritersOnlyFactory final : public IGameFactory {
@@ -113,7 +121,10 @@ public:
         return nullptr;
     }
     engine::GameObject* CreateLocation(const engine::ObjectTemplate&) override { return nullptr; }
-    void Cleanup() override {}
+    void Cleanup() override {
+        readers.clear();
+        writers.clear();
+    }
     void Register(ISavedProgressReader*) override {}
     void RegisterPersistent(ISavedProgress*) override {}
     void RegisterProgressWatchers(engine::GameObject*) override {}
@@ -125,10 +136,13 @@ public:
     RecordingSave(IPersistentProgressService& progress, IGameFactory& factory)
         : _progress(progress), _factory(factory) {}
     std::vector<float> savedMoney;
+    std::vector<size_t> savedClothes;
     void SaveProgress() override {
         PlayerProgress& p = *_progress.Progress();
+        for (ISavedProgress* w : _factory.ProgressWriters()) w->UpdateProgress(p);
         for (ISavedProgress* w : _factory.ProgressPersistentWriters()) w->UpdateProgress(p);
         savedMoney.push_back(p.metaData.money);
+        savedClothes.push_back(p.outfitData.clothes.size());
     }
     std::unique_ptr<PlayerProgress> LoadProgress() override { return nullptr; }
 
@@ -151,8 +165,13 @@ TEST(DevCheatsTest, ResetProgressStoresANewPlayersProgressThatNoServiceOverwrite
     tree->levelData.levelDataIndex = 7;
     CopyKeepingWriter shop;
     shop.LoadProgress(*tree);
+    // And a saver of the running level that writes her clothes on every save.
+    WornClothesSaver levelSaver;
+    levelSaver.worn.push_back(ClothSaveData{});
     auto factory = std::make_shared<WritersOnlyFactory>();
     factory->persistent.push_back(&shop);
+    factory->writers.push_back(&levelSaver);
+
     auto save = std::make_shared<RecordingSave>(*progress, *factory);
     auto levels = std::make_shared<fakes::FakeLevelLoad>();
     services.RegisterSingle<IStaticDataService>(staticData);
@@ -171,6 +190,7 @@ TEST(DevCheatsTest, ResetProgressStoresANewPlayersProgressThatNoServiceOverwrite
     EXPECT_EQ(tree->metaData.money, 50.f);
     EXPECT_EQ(tree->levelData.levelDataIndex, 0);
     EXPECT_EQ(save->savedMoney, (std::vector<float>{50.f})) << "the stored progress is the new player's";
+    EXPECT_EQ(save->savedClothes, (std::vector<size_t>{0})) << "the level being left wrote her clothes over the reset";
     EXPECT_EQ(levels->entered, (std::vector<int>{0}));
 }
 

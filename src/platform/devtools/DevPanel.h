@@ -148,9 +148,15 @@ public:
     // The lines of every painter that is on.
     void CollectLines(std::vector<DevLine>& out);
 
-    // The stored progress, shown as an editable tree: a function that visits its fields.
-    void SetProgressSource(std::function<void(FieldVisitor&)> source) { _progress = std::move(source); }
+    // The stored progress, shown as an editable tree: a function that visits its fields, and one
+    // queued after a frame in which the developer edited it (so the services that keep copies of
+    // stored values take the edit instead of saving their old copies over it).
+    void SetProgressSource(std::function<void(FieldVisitor&)> source, std::function<void()> edited = {}) {
+        _progress = std::move(source);
+        _progressEdited = std::move(edited);
+    }
     const std::function<void(FieldVisitor&)>& progressSource() const { return _progress; }
+    const std::function<void()>& progressEdited() const { return _progressEdited; }
 
     // Whether the panel is open (the launcher button toggles it).
     bool open = false;
@@ -168,6 +174,7 @@ private:
     std::vector<DevControl> _controls;
     std::vector<std::function<void()>> _pending;
     std::function<void(FieldVisitor&)> _progress;
+    std::function<void()> _progressEdited;
     uint64_t _lastGroup = 0;
     uint64_t _lastId = 0;
 };

@@ -137,6 +137,31 @@ TEST_F(DevPanelViewTest, AnInputAppliesOnEnterAndShowsWhyItRefusedText) {
     EXPECT_EQ(panel.Find("Levels", "go to level")->error, "");
 }
 
+struct StoredFlags {
+    bool guideShowed = false;
+    int64_t money = 10;
+    void Fields(FieldVisitor& v) {
+        v.Field("guideShowed", guideShowed);
+        v.Field("money", money);
+    }
+};
+
+TEST_F(DevPanelViewTest, AnEditInTheProgressTabIsWrittenAndAnnouncedOnceThroughTheQueue) {
+    StoredFlags stored;
+    int announced = 0;
+    panel.SetProgressSource([&stored](FieldVisitor& v) { stored.Fields(v); }, [&announced] { ++announced; });
+    view.ShowTab(DevTab::Progress);
+    Draw();
+    Draw();
+    panel.RunPending();
+    EXPECT_EQ(announced, 0) << "looking at the progress is no edit";
+    ASSERT_TRUE(Click("Progress/guideShowed"));
+    EXPECT_TRUE(stored.guideShowed);
+    EXPECT_EQ(announced, 0);
+    panel.RunPending();
+    EXPECT_EQ(announced, 1);
+}
+
 }  // namespace
 
 #endif

@@ -228,7 +228,7 @@ void DevPanelView::DrawProgress() {
         return;
     }
     FieldEditor editor("Progress", &_rects);
-    editor.Draw(source);
+    if (editor.Draw(source) && _panel.progressEdited()) _panel.Queue(_panel.progressEdited());
 }
 
 void DevPanelView::DrawLines() {
