@@ -36,6 +36,10 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/devtools/DevPanel.h"
+#ifdef STYLESPRINT_DEVTOOLS
+#include "platform/devtools/imgui/DevOverlay.h"
+#endif
 #include "ui/FaultNotice.h"
 
 #ifndef STYLESPRINT_ASSETS
@@ -87,6 +91,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_option("--record", record, "write a replay of the run to FILE when it quits");
     cli.add_option("--replay", replay,
                    "play a replay back headless and say whether it reaches the recorded result");
+#ifdef STYLESPRINT_DEVTOOLS
+    cli.add_flag("--dev-panel", options.devPanel, "open the developer panel at start (developer builds)");
+    cli.add_option("--dev-inspect", options.devInspect,
+                   "show the first object of this name in the developer panel's inspector (implies --dev-panel)");
+#endif
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -260,6 +269,21 @@ AppResult RunApp(const AppOptions& givenOptions) {
         loop.AddSystem(&Audio::frameSystem());
         loop.AddSystem(&cameras);
         loop.AddSystem(&render);
+#ifdef STYLESPRINT_DEVTOOLS
+        // The developer panel lives in the window only: a headless run has none.
+        std::unique_ptr<DevOverlay> devOverlay;
+        DevPanel::Main().open = options.devPanel || !options.devInspect.empty();
+        DevPanel::Main().inspectOnStart = options.devInspect;
+        if (window) {
+            std::string error;
+            devOverlay = DevOverlay::Create(*window, render, DevPanel::Main(), world, options.gles, error);
+            if (devOverlay) {
+                loop.AddSystem(devOverlay.get());
+            } else {
+                spdlog::warn("stylesprint: no developer panel ({})", error);
+            }
+        }
+#endif
         if (!options.screenshot.empty()) {
             if (frames < 0) frames = 1;
             render.RequestScreenshot(options.screenshot, frames);

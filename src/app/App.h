@@ -29,6 +29,10 @@ struct AppOptions {
     float autoplaySkill = 0.8f;  // with autoplay: how often it heads for the right gate of a pair
     std::filesystem::path record;  // write the run's replay here at quit; empty: none
     std::filesystem::path replay;  // play this replay back headless instead of a player; empty: none
+    // Developer builds only (no such flags otherwise): open the developer panel at start, and
+    // show this object in its inspector once it exists.
+    bool devPanel = false;
+    std::string devInspect;
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop right away

@@ -13,6 +13,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/devtools/DevPanel.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Application.h"
 
@@ -64,6 +65,22 @@ TEST_F(AppTest, CommandLineContract) {
     auto code = app::ParseCommandLine(3, const_cast<char**>(bad), ignored);
     ASSERT_TRUE(code.has_value());
     EXPECT_NE(*code, 0);
+}
+
+TEST_F(AppTest, TheDeveloperPanelsFlagsExistOnlyInDeveloperBuilds) {
+    const char* argv[] = {"stylesprint", "--dev-panel", "--dev-inspect", "Player"};
+    app::AppOptions parsed;
+    const auto code = app::ParseCommandLine(4, const_cast<char**>(argv), parsed);
+    if (DevPanel::Available()) {
+        EXPECT_FALSE(code.has_value());
+        EXPECT_TRUE(parsed.devPanel);
+        EXPECT_EQ(parsed.devInspect, "Player");
+    } else {
+        // A release build has no switch that opens a panel: the flags are refused.
+        ASSERT_TRUE(code.has_value());
+        EXPECT_NE(*code, 0);
+        EXPECT_FALSE(parsed.devPanel);
+    }
 }
 
 TEST_F(AppTest, RunsTheRequestedFramesThenQuitsWithTheNotification) {

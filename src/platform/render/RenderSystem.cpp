@@ -119,6 +119,7 @@ void RenderSystem::Draw() {
     }
     for (size_t i = 0; i < _cameras.size(); ++i) DrawView(*_cameras[i], static_cast<int>(i), _width, _height);
     DrawScreen();
+    if (_overlay) _overlay();
 
     if (_screenshotAt == _drawCount && !_screenshotFile.empty()) {
         int w = 0, h = 0;

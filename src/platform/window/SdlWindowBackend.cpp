@@ -85,7 +85,7 @@ void SdlWindowBackend::PollEvents() {
     const float pixelScale = windowW > 0 ? static_cast<float>(_drawableWidth) / static_cast<float>(windowW) : 1.f;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        FeedSdlEvent(e, windowW, windowH, pixelScale);
+        if (!(_filter && _filter(e))) FeedSdlEvent(e, windowW, windowH, pixelScale);
         switch (e.type) {
             case SDL_QUIT:
                 Application::RequestQuit();

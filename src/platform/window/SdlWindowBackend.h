@@ -12,6 +12,7 @@
 #include "platform/runtime/FrameLoop.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -40,12 +41,18 @@ public:
     // Called each frame after the window's events, to feed pointer events computed from the
     // game itself (a built-in player, e.g. for screenshots of a level in play); empty for none.
     void SetPointerDriver(std::function<void()> driver) { _driver = std::move(driver); }
+    // Sees every window event first; returning true keeps a pointer or key event from the game
+    // (an overlay under the pointer took it). Quit, focus and size events always reach the game.
+    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { _filter = std::move(filter); }
+    SDL_Window* window() const { return _window; }
+    void* glContext() const { return _context; }
 
 private:
     SdlWindowBackend() = default;
     void RefreshDrawableSize();
 
     std::function<void()> _driver;
+    std::function<bool(const SDL_Event&)> _filter;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _vsync = false;

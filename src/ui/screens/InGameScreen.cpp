@@ -11,6 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "core/sound/SoundsService.h"
 #include "core/utils/AnimateHelper.h"
+#include "platform/devtools/DevPanel.h"
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
 #include "platform/haptics/Haptics.h"
@@ -167,6 +168,8 @@ void InGameScreen::OnMakeupFinished() {
 void InGameScreen::InitializeButtons() {
     if (engine::Button* retry = retryBtn.Get()) _buttons += retry->onClick.Subscribe([this] { Retry(); });
     if (engine::Button* cheat = cheatBtn.Get()) {
+        // A release build has no developer tools, so its players never see the win button.
+        if (!engine::DevPanel::Available()) cheat->gameObject().SetActive(false);
         _buttons += cheat->onClick.Subscribe([this] { OnDeveloperWin.Raise(); });
     }
 }
