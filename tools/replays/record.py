@@ -60,7 +60,7 @@ def main():
                             "--record", str(out / f"{name}.replay")], check=True, stdout=subprocess.DEVNULL)
         print(f"replays: recorded {out / (name + '.replay')}")
     if not args.only or args.only == WINDOW:
-        subprocess.run(["bash", str(ROOT / "tools/replays/record-window.sh"), binary, str(out / f"{WINDOW}.replay")],
+        subprocess.run(["bash", str(ROOT / "tools/replays/record-window.sh"), binary, str(out / f"{WINDOW}.replay"), "3300"],
                        check=True)
     return 0
 
