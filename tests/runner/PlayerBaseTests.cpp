@@ -1,14 +1,23 @@
 // The heroine's contacts and finish: what each tagged touch does (and does not do), dying and
-// reviving, when the finish is reported by level type, and the tears stopping on a win.
+// reviving, when the finish is reported by level type, the tears stopping on a win, and the
+// shipped winner camera keeping her and Ken in the picture.
 #include <memory>
 
 #include "core/events/EventBus.h"
+#include "flow/GameModule.h"
 #include "meta/MoneyService.h"
+#include "platform/EngineModule.h"
+#include "platform/assets/Resources.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/CameraSystem.h"
+#include "platform/object/ObjectTemplate.h"
+#include "platform/render/Camera.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "runner/CameraController.h"
 #include "runner/PlayerBase.h"
 #include "runner/road/Finish.h"
 #include "runner/road/Money.h"
@@ -167,6 +176,76 @@ TEST_F(PlayerBaseTest, AWinAfterALostAndRevivedRunStopsTheTears) {
     EventBus::OnWin.Raise();
     EXPECT_FALSE(tears->isPlaying());
     EXPECT_EQ(winPlaces, 1);  // a pet dressing level stands on the win place at once
+}
+
+// The shipped camera rig and finish, the finish turned as a bending road leaves it.
+class WinCameraTest : public PlayerBaseTest {
+protected:
+    WinCameraTest() {
+        Resources::SetRoot(STYLESPRINT_ASSETS);
+        RegisterEngineModule();
+        RegisterGameModule();
+        Camera::SetScreenSize(540, 960);
+        loop.AddSystem(&cameraSystem);
+        rig = Make("Templates/Runner/CameraRig");
+        shippedFinish = Make("Templates/Runner/Finish");
+        if (shippedFinish) {
+            shippedFinish->transform().SetPosition({4.f, 0.f, 180.f});
+            shippedFinish->transform().SetRotation(glm::angleAxis(glm::radians(35.f), Vector3(0.f, 1.f, 0.f)));
+            finish = shippedFinish->GetComponent<Finish>();
+        }
+    }
+    ~WinCameraTest() override { Resources::SetRoot(""); }
+
+    GameObject* Make(const char* path) {
+        const ObjectTemplate* tmpl = Resources::Load<ObjectTemplate>(path);
+        return tmpl ? Instantiate(*tmpl) : nullptr;
+    }
+    // Where Ken stands on the winner platform.
+    Transform* KenPlace() const {
+        Transform* place = shippedFinish ? shippedFinish->transform().Find("WinnerPlatform/Ken") : nullptr;
+        return place;
+    }
+
+    CameraSystem cameraSystem;
+    GameObject* rig = nullptr;
+    GameObject* shippedFinish = nullptr;
+};
+
+TEST_F(WinCameraTest, TheWinnerCameraKeepsHerAndKenInTheFrameForTheWholeWinScreen) {
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(finish, nullptr);
+    ASSERT_NE(KenPlace(), nullptr);
+    Start(LevelType::Regular);
+    CameraController* cameras = CameraController::Instance();
+    ASSERT_NE(cameras, nullptr);
+    cameras->Initialize(&player->transform());
+    Seconds(0.5);
+    EventBus::OnWin.Raise();
+    Seconds(2.8);  // 1.5 s before the jump, 1.1 s of jump
+    ASSERT_EQ(player->transform().position(), finish->winnerPoint->position());
+
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto* brain = camera->gameObject().GetComponent<CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    Seconds(brain->defaultBlend.time);  // the view blends from the finish camera
+    // Feet and head of both, every frame for as long as a player may look at the win screen:
+    // inside the picture and big enough to be seen (a figure a tenth of the screen high or more).
+    const Vector3 up(0.f, 1.8f, 0.f);
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        Frame();
+        for (const Transform* figure : {&player->transform(), KenPlace()}) {
+            const Vector3 feet = camera->WorldToViewportPoint(figure->position());
+            const Vector3 head = camera->WorldToViewportPoint(figure->position() + up);
+            for (const Vector3& v : {feet, head}) {
+                ASSERT_TRUE(v.z > 0.f && v.x > 0.f && v.x < 1.f && v.y > 0.f && v.y < 1.f)
+                    << figure->gameObject().name() << " at frame " << frame << " is at viewport (" << v.x << ", " << v.y << ", "
+                    << v.z << ")";
+            }
+            ASSERT_GT(head.y - feet.y, 0.1f) << figure->gameObject().name() << " at frame " << frame << " is too small to see";
+        }
+    }
 }
 
 }  // namespace

@@ -153,11 +153,12 @@ TEST_F(LevelScreensTest, LoseTextsAndOffersFollowTheCause) {
         LoseCause cause;
         bool chancePanel;
         bool revive;
+        bool deathText;
     };
     // No scene: a regular two-road level, whose hint has two lose texts.
     const LevelHint hint = LevelHintFor(LevelMetaData{});
     ASSERT_EQ(hint.loseDescription.size(), 2u);
-    for (const Case& c : {Case{LoseCause::Rating, true, false}, Case{LoseCause::Die, false, true}}) {
+    for (const Case& c : {Case{LoseCause::Rating, true, false, false}, Case{LoseCause::Die, false, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.cause));
         const auto* tmpl = Resources::Load<ObjectTemplate>("Templates/Screens/Lose");
         ASSERT_NE(tmpl, nullptr);
@@ -165,13 +166,19 @@ TEST_F(LevelScreensTest, LoseTextsAndOffersFollowTheCause) {
         auto* lose = go->GetComponent<LoseScreen>();
         ASSERT_NE(lose, nullptr);
         ASSERT_EQ(lose->loseDescriptions.size(), 3u);
-        ASSERT_TRUE(lose->loseDescriptions[2] && lose->chancePanel && lose->reviveBtn && lose->getChanceBtn);
+        ASSERT_TRUE(lose->loseDescriptions[2] && lose->chancePanel && lose->reviveBtn && lose->getChanceBtn &&
+                    lose->dieDescription);
         lose->loseDescriptions[2]->SetText("authored");
         lose->Initialize();
         lose->SetData(c.cause);
 
         EXPECT_EQ(lose->chancePanel->activeSelf(), c.chancePanel);
         EXPECT_EQ(lose->reviveBtn->gameObject().activeSelf(), c.revive);
+        // After a bomb the screen must say what happened, not show only its buttons.
+        EXPECT_EQ(lose->dieDescription->gameObject().activeInHierarchy(), c.deathText);
+        if (c.deathText) {
+            EXPECT_NE(lose->dieDescription->text.find("bomb"), std::string::npos);
+        }
         if (c.cause == LoseCause::Rating) {
             EXPECT_EQ(lose->loseDescriptions[0]->text, hint.loseDescription[0]);
             EXPECT_EQ(lose->loseDescriptions[1]->text, hint.loseDescription[1]);
