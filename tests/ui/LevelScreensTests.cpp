@@ -175,7 +175,7 @@ TEST_F(LevelScreensTest, LoseTextsAndOffersFollowTheCause) {
         EXPECT_EQ(lose->chancePanel->activeSelf(), c.chancePanel);
         EXPECT_EQ(lose->reviveBtn->gameObject().activeSelf(), c.revive);
         // After a bomb the screen must say what happened, not show only its buttons.
-        EXPECT_EQ(lose->dieDescription->gameObject().activeInHierarchy(), c.deathText);
+        EXPECT_EQ(lose->dieDescription->gameObject().activeSelf(), c.deathText);
         if (c.deathText) {
             EXPECT_NE(lose->dieDescription->text.find("bomb"), std::string::npos);
         }
