@@ -80,6 +80,19 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "with --autoplay: 0..1, how often it steers towards the right gate of a pair")
         ->check(CLI::Range(0.f, 1.f))
         ->capture_default_str();
+    cli.add_option_function<std::string>(
+           "--window",
+           [&options](const std::string& size) {
+               int w = 0, h = 0;
+               char x = 0, extra = 0;
+               if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 ||
+                   h < 1) {
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, e.g. 1000x560, got '" + size + "'");
+               }
+               options.windowWidth = w;
+               options.windowHeight = h;
+           },
+           "the window's size at start, WIDTHxHEIGHT (default 540x960)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -163,6 +176,8 @@ AppResult RunApp(const AppOptions& options) {
             std::string error;
             WindowSettings settings;
             settings.gles = options.gles;
+            settings.width = options.windowWidth;
+            settings.height = options.windowHeight;
             backend = SdlWindowBackend::Create(settings, error);
             if (!backend) spdlog::warn("stylesprint: {}; running headless instead", error);
         }
@@ -188,10 +203,12 @@ AppResult RunApp(const AppOptions& options) {
         // Drawing: OpenGL in a window, the recording null renderer otherwise.
         auto* window = dynamic_cast<SdlWindowBackend*>(backend.get());
         std::unique_ptr<IRenderBackend> renderBackend;
+        GlRenderBackend* glBackend = nullptr;
         if (window) {
             auto gl = std::make_unique<GlRenderBackend>();
             std::string error;
             if (gl->Init(options.gles, error)) {
+                glBackend = gl.get();
                 renderBackend = std::move(gl);
             } else {
                 spdlog::error("stylesprint: the OpenGL renderer cannot start ({}); nothing will be drawn", error);
@@ -200,9 +217,14 @@ AppResult RunApp(const AppOptions& options) {
         if (!renderBackend) renderBackend = std::make_unique<NullRenderBackend>();
         RenderSystem render(*renderBackend);
         if (window) {
-            render.SetViewportSource([window](int& w, int& h) {
-                w = window->drawableWidth();
-                h = window->drawableHeight();
+            // A window wider than the portrait game shows it centred between bars.
+            render.SetViewportSource([window, glBackend](int& w, int& h) {
+                const PixelRect& area = window->gameArea();
+                w = area.width;
+                h = area.height;
+                if (glBackend) {
+                    glBackend->SetTargetArea(area.x, area.y, window->drawableWidth(), window->drawableHeight());
+                }
             });
         }
         // Order within each frame hook: contacts after FixedUpdate; UI pointer, tweens, animators

@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlRenderBackend.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <epoxy/gl.h>
@@ -370,14 +371,39 @@ void GlRenderBackend::EnsureQuadIndices(size_t quads) {
     _quadIndexCapacity = capacity;
 }
 
+void GlRenderBackend::SetTargetArea(int x, int y, int framebufferWidth, int framebufferHeight) {
+    _areaX = std::max(x, 0);
+    _areaY = std::max(y, 0);
+    _framebufferWidth = std::max(framebufferWidth, 0);
+    _framebufferHeight = std::max(framebufferHeight, 0);
+}
+
+bool GlRenderBackend::Letterboxed() const {
+    return _framebufferWidth > 0 && _framebufferHeight > 0 &&
+           (_areaX != 0 || _areaY != 0 || _framebufferWidth != _width || _framebufferHeight != _height);
+}
+
+void GlRenderBackend::ScissorToArea(float x0, float y0, float x1, float y1) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(_areaX + static_cast<GLint>(x0), _areaY + static_cast<GLint>(y0),
+              static_cast<GLsizei>(std::max(x1 - x0, 0.f)), static_cast<GLsizei>(std::max(y1 - y0, 0.f)));
+}
+
 void GlRenderBackend::BeginFrame(int width, int height) {
     _stats = {};
     _width = width;
     _height = height;
     ++_frame;
-    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    if (Letterboxed()) {
+        // The bars: cleared once, then every clear and draw of the frame stays inside the area.
+        glViewport(0, 0, _framebufferWidth, _framebufferHeight);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ScissorToArea(0.f, 0.f, static_cast<float>(width), static_cast<float>(height));
+    }
+    glViewport(_areaX, _areaY, width, height);
 }
 
 void GlRenderBackend::SetViewUniforms(const Program& p) {
@@ -615,17 +641,22 @@ void GlRenderBackend::DrawScreenQuads(TextureId texture, const ClipRect& clip, s
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const bool clips = clip.x > 0.f || clip.y > 0.f || clip.x + clip.width < _width || clip.y + clip.height < _height;
+    const float w = static_cast<float>(_width), h = static_cast<float>(_height);
     if (clips) {
         // Pixels from the top-left to GL's bottom-left scissor box.
         const float x0 = std::max(clip.x, 0.f), y0 = std::max(clip.y, 0.f);
-        const float x1 = std::min(clip.x + clip.width, static_cast<float>(_width));
-        const float y1 = std::min(clip.y + clip.height, static_cast<float>(_height));
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(_height) - y1),
-                  static_cast<GLsizei>(std::max(x1 - x0, 0.f)), static_cast<GLsizei>(std::max(y1 - y0, 0.f)));
+        const float x1 = std::min(clip.x + clip.width, w);
+        const float y1 = std::min(clip.y + clip.height, h);
+        ScissorToArea(x0, h - y1, x1, h - y0);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-    if (clips) glDisable(GL_SCISSOR_TEST);
+    if (clips) {
+        if (Letterboxed()) {
+            ScissorToArea(0.f, 0.f, w, h);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
     glEnable(GL_DEPTH_TEST);
     ++_stats.drawCalls;
     ++_stats.instances;
@@ -663,8 +694,9 @@ void GlRenderBackend::EndFrame() {
 }
 
 bool GlRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgb) {
-    width = _width;
-    height = _height;
+    // The whole framebuffer, bars included: what the window shows.
+    width = _framebufferWidth > 0 ? _framebufferWidth : _width;
+    height = _framebufferHeight > 0 ? _framebufferHeight : _height;
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
