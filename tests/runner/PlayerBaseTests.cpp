@@ -1,6 +1,6 @@
 // The heroine's contacts and finish: what each tagged touch does (and does not do), dying and
 // reviving, when the finish is reported by level type, the tears stopping on a win, and the
-// shipped winner camera keeping her and Ken in the picture.
+// shipped race and winner cameras keeping both runners, then her and Ken, in the picture.
 #include <memory>
 
 #include "core/events/EventBus.h"
@@ -179,9 +179,9 @@ TEST_F(PlayerBaseTest, AWinAfterALostAndRevivedRunStopsTheTears) {
 }
 
 // The shipped camera rig and finish, the finish turned as a bending road leaves it.
-class WinCameraTest : public PlayerBaseTest {
+class ShippedCameraTest : public PlayerBaseTest {
 protected:
-    WinCameraTest() {
+    ShippedCameraTest() {
         Resources::SetRoot(STYLESPRINT_ASSETS);
         RegisterEngineModule();
         RegisterGameModule();
@@ -195,7 +195,7 @@ protected:
             finish = shippedFinish->GetComponent<Finish>();
         }
     }
-    ~WinCameraTest() override { Resources::SetRoot(""); }
+    ~ShippedCameraTest() override { Resources::SetRoot(""); }
 
     GameObject* Make(const char* path) {
         const ObjectTemplate* tmpl = Resources::Load<ObjectTemplate>(path);
@@ -212,7 +212,7 @@ protected:
     GameObject* shippedFinish = nullptr;
 };
 
-TEST_F(WinCameraTest, TheWinnerCameraKeepsHerAndKenInTheFrameForTheWholeWinScreen) {
+TEST_F(ShippedCameraTest, TheWinnerCameraKeepsHerAndKenInTheFrameForTheWholeWinScreen) {
     ASSERT_NE(rig, nullptr);
     ASSERT_NE(finish, nullptr);
     ASSERT_NE(KenPlace(), nullptr);
@@ -244,6 +244,39 @@ TEST_F(WinCameraTest, TheWinnerCameraKeepsHerAndKenInTheFrameForTheWholeWinScree
                     << v.z << ")";
             }
             ASSERT_GT(head.y - feet.y, 0.1f) << figure->gameObject().name() << " at frame " << frame << " is too small to see";
+        }
+    }
+}
+
+// Both runners at the outer edges of their roads: the heroine as far right as she can steer on
+// hers, the rival as far left on the road beside it.
+TEST_F(ShippedCameraTest, TheRaceViewKeepsBothRunnersInTheFrameAtTheEdgesOfTheirRoads) {
+    ASSERT_NE(rig, nullptr);
+    Start(LevelType::Regular);
+    CameraController* cameras = CameraController::Instance();
+    ASSERT_NE(cameras, nullptr);
+    cameras->Initialize(&player->transform());
+    const auto* playerTemplate = Resources::Load<ObjectTemplate>("Templates/Runner/Player");
+    ASSERT_NE(playerTemplate, nullptr);
+    GameObject* shipped = Instantiate(*playerTemplate);
+    ASSERT_NE(shipped, nullptr);
+    const auto* shippedMovement = shipped->GetComponent<PlayerMovement>();
+    ASSERT_NE(shippedMovement, nullptr);
+    const float edge = shippedMovement->horizontalLimits.y;
+    shipped->SetActive(false);
+    // The rival's road lies this far to the heroine's left on every two-road level.
+    constexpr float kRivalRoad = -6.f;
+    constexpr float kHalfBody = 0.4f;
+    const Vector3 up(0.f, 1.8f, 0.f);
+    Seconds(3.0);  // the view settles behind her
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Vector3 road = player->transform().position();
+    for (float x : {edge + kHalfBody, kRivalRoad - edge - kHalfBody}) {
+        for (const Vector3& p : {road + Vector3(x, 0.f, 0.f), road + Vector3(x, 0.f, 0.f) + up}) {
+            const Vector3 v = camera->WorldToViewportPoint(p);
+            EXPECT_TRUE(v.z > 0.f && v.x > 0.f && v.x < 1.f && v.y > 0.f && v.y < 1.f)
+                << "a runner's side at x " << x << " is at viewport (" << v.x << ", " << v.y << ")";
         }
     }
 }

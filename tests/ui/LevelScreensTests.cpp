@@ -30,6 +30,7 @@
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/UiScreenManager.h"
 #include "ui/framework/ViewsSorter.h"
+#include "ui/screens/GoalUI.h"
 #include "ui/screens/InGameScreen.h"
 #include "ui/screens/LevelScreensModule.h"
 #include "ui/screens/LoseScreen.h"
@@ -226,6 +227,66 @@ TEST_F(LevelScreensTest, LoseWithAWrongPayloadWarnsAndReadsAsRating) {
 }
 
 // --- In-game screen ------------------------------------------------------------------------
+
+// The on-screen size of a label's letters: its laid-out size times every scale above it.
+float ScreenFontPixels(Text& text, const Canvas& canvas) {
+    float scale = canvas.scale();
+    for (const Transform* t = &text.transform(); t && t != &canvas.transform(); t = t->parent()) {
+        scale *= t->localScale().y;
+    }
+    return (text.autoSize ? text.resolvedFontSize() : text.fontSize) * scale;
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The shipped goal card once it has shrunk into the corner of a race, at the window's 540x960.
+TEST_F(LevelScreensTest, TheCornerGoalCardLeavesTheBalanceInViewAndEveryTextReadable) {
+    for (GoalType goalType : {GoalType::Outfit, GoalType::Theme}) {
+        SCOPED_TRACE(goalType == GoalType::Outfit ? "outfit card" : "theme card");
+        auto* screen = Show<InGameScreen>(ModuleScreenKey::Ingame);
+        ASSERT_NE(screen, nullptr);
+        LevelMetaData meta;
+        meta.levelType = LevelType::Regular;
+        meta.levelTrackType = LevelTrackType::Double;
+        meta.goalOutfit = OutfitType::Summer;
+        meta.displayGoalType = goalType;
+        screen->SetLevel(meta, nullptr);
+        Frames(15);  // the card's move into the corner takes 0.75 s
+        UiTest::Frame();
+        UiTest::Frame();  // texts are laid out when first drawn
+        auto* canvas = screen->GetComponent<Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        GameObject* card = screen->goalCard();
+        ASSERT_NE(card, nullptr);
+        const GoalUIPreset* preset = card->GetComponent<GoalUI>()->preset();
+        ASSERT_NE(preset, nullptr);
+        ASSERT_TRUE(preset->holder->gameObject().activeInHierarchy());
+        const UiRect cardRect = preset->holder->screenRect();
+        Transform* counter = screen->transform().Find("SafeRoot/TopBar/CoinCounter");
+        ASSERT_NE(counter, nullptr);
+        const UiRect counterRect = counter->gameObject().GetComponent<RectTransform>()->screenRect();
+        EXPECT_FALSE(Overlap(cardRect, counterRect))
+            << "card " << cardRect.x << "," << cardRect.y << " " << cardRect.width << "x" << cardRect.height
+            << ", counter " << counterRect.x << "," << counterRect.y << " " << counterRect.width << "x"
+            << counterRect.height;
+        EXPECT_GE(cardRect.x, 0.f);
+        EXPECT_LE(cardRect.x + cardRect.width, 540.f);
+        EXPECT_GE(cardRect.y, 0.f);
+        std::vector<Text*> texts;
+        card->GetComponentsInChildren<Text>(texts);
+        int shown = 0;
+        for (Text* text : texts) {
+            if (!text->gameObject().activeInHierarchy() || text->text.empty()) continue;
+            ++shown;
+            EXPECT_GE(ScreenFontPixels(*text, *canvas), 14.f) << "'" << text->text << "'";
+        }
+        EXPECT_GE(shown, 2) << "the caption and the theme's name";
+        manager->HideScreenImmediately(ModuleScreenKey::Ingame);
+        Frames(1);
+    }
+}
 
 TEST_F(LevelScreensTest, InGameShowsTheLevelAndFollowsTheBalance) {
     money->SetMoney(1500.f);

@@ -4,7 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "appearance/OutfitsStorage.h"
 #include "runner/level/GameSceneControl.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
@@ -70,9 +69,26 @@ void PlayerGoalUI::Initialize(const LevelMetaData& levelMeta) {
         image->sprite = engine::Sprites::Find(cloth.icon) ? cloth.icon : std::string(FallbackIcon);
         image->color = cloth.iconColor;
         if (engine::Text* label = i < labels.size() ? labels[i].Get() : nullptr) {
-            const size_t slash = cloth.icon.find_last_of('/');
-            label->SetText(slash == std::string::npos ? cloth.icon : cloth.icon.substr(slash + 1));
+            label->SetText(PieceLabel(cloth, set->theme.name));
         }
+    }
+}
+
+std::string PlayerGoalUI::PieceLabel(const ClothItemData& cloth, const std::string& themeName) {
+    if (cloth.id.empty()) {
+        const size_t slash = cloth.icon.find_last_of('/');
+        return slash == std::string::npos ? cloth.icon : cloth.icon.substr(slash + 1);
+    }
+    const std::string prefix = themeName + " ";
+    if (!themeName.empty() && cloth.id.size() > prefix.size() && cloth.id.compare(0, prefix.size(), prefix) == 0) {
+        return cloth.id.substr(prefix.size());
+    }
+    return cloth.id;
+}
+
+void PlayerGoalUI::ShowLabels(bool shown) {
+    for (const engine::Ref<engine::Text>& label : labels) {
+        if (engine::Text* text = label.Get()) text->gameObject().SetActive(shown);
     }
 }
 
@@ -83,8 +99,10 @@ void GoalUIPreset::Fields(engine::FieldVisitor& v) {
     v.Field("menuContent", menuContent);
     v.Field("inGameContent", inGameContent);
     v.Field("inCornerSize", inCornerSize);
+    v.Field("inCornerPosition", inCornerPosition);
     v.Field("playerGoal", playerGoal);
     v.Field("modelInCornerSize", modelInCornerSize);
+    v.Field("cornerContent", cornerContent);
     v.Field("description", description);
     v.Field("theme", theme);
     v.Field("title", title);
@@ -139,19 +157,23 @@ void GoalUI::FillTexts() {
         if (engine::Text* description = preset.description.Get(); description && levels) {
             description->SetText(levels->GetLevelDescription(_levelMeta.levelType, _levelMeta.levelTrackType));
         }
-        SetObjectActive(preset.theme, false);
-        return;
     }
-    const EntityOutfitSet* set = GoalSet(_levelMeta);
+    const EntityOutfitSet* set = _levelMeta.goalOutfit == OutfitType::Unset ? nullptr : GoalSet(_levelMeta);
+    // Every card names the theme when the level has one: a description alone ("Collect the right
+    // clothes for the theme!") never says which.
+    SetObjectActive(preset.theme, set && !set->theme.name.empty());
     if (!set) {
-        spdlog::warn("GoalUI: no outfit set for goal {}; the theme card keeps its template texts",
-                     static_cast<int>(_levelMeta.goalOutfit));
+        if (preset.type == GoalType::Theme) {
+            spdlog::warn("GoalUI: no outfit set for goal {}; the theme card keeps its template texts",
+                         static_cast<int>(_levelMeta.goalOutfit));
+        }
         return;
     }
     const ThemeData& theme = set->theme;
     // The theme's text preset (a font style) has no counterpart in the engine's text: the labels
     // keep the card's own style.
     if (engine::Text* label = preset.theme.Get()) label->SetText(theme.name);
+    if (preset.type != GoalType::Theme) return;
     if (engine::Image* bg = preset.bg.Get()) {
         const float alpha = bg->color.a;
         bg->color = theme.color;
@@ -185,13 +207,19 @@ void GoalUI::MoveToCorner() {
     vectorTween(&engine::RectTransform::anchorMin, corner);
     vectorTween(&engine::RectTransform::anchorMax, corner);
     vectorTween(&engine::RectTransform::pivot, corner);
-    vectorTween(&engine::RectTransform::anchoredPosition, corner);
+    vectorTween(&engine::RectTransform::anchoredPosition, preset.inCornerPosition);
     vectorTween(&engine::RectTransform::sizeDelta, preset.inCornerSize);
-    if (preset.type != GoalType::Outfit) return;
-    if (PlayerGoalUI* preview = preset.playerGoal.Get()) {
-        engine::Transform& t = preview->transform();
-        _tweens.push_back(
-            engine::Tweens::Scale(t, t.localScale() * preset.modelInCornerSize, CornerDuration).SetEase(engine::Ease::InBack));
+    engine::Transform* shrinking = preset.cornerContent.Get();
+    if (preset.type == GoalType::Outfit) {
+        if (PlayerGoalUI* preview = preset.playerGoal.Get()) {
+            preview->ShowLabels(false);
+            shrinking = &preview->transform();
+        }
+    }
+    if (shrinking) {
+        _tweens.push_back(engine::Tweens::Scale(*shrinking, shrinking->localScale() * preset.modelInCornerSize,
+                                                CornerDuration)
+                              .SetEase(engine::Ease::InBack));
     }
 }
 
