@@ -34,6 +34,7 @@
 #include "ui/screens/InGameScreen.h"
 #include "ui/screens/LevelScreensModule.h"
 #include "ui/screens/LoseScreen.h"
+#include "ui/screens/RatingView.h"
 #include "ui/screens/MenuScreensModule.h"
 #include "ui/screens/WinScreen.h"
 
@@ -306,6 +307,62 @@ TEST_F(LevelScreensTest, InGameShowsTheLevelAndFollowsTheBalance) {
     EXPECT_EQ(screen->retryBtn->name(), "InGameRetryButton");
     screen->retryBtn->Click();
     EXPECT_EQ(levelLoad->restarts, 1);
+}
+
+// The shipped display playing long criterion names, frame by frame at 540x960: every card stays
+// in its own column, never covers the other column's, and once risen covers neither its
+// column's name nor its percentage; each name fits inside its card.
+TEST_F(LevelScreensTest, RatingCardsKeepToTheirOwnPlaceAndTheirNamesFitThem) {
+    const auto* tmpl = Resources::Load<ObjectTemplate>("Templates/Screens/RatingDisplay");
+    ASSERT_NE(tmpl, nullptr);
+    Canvas* canvas = MakeCanvas();
+    GameObject* display = Instantiate(*tmpl, &canvas->transform());
+    auto* view = display->GetComponent<RatingView>();
+    ASSERT_NE(view, nullptr);
+    RatingUI rating(view);
+    rating.Prepare("Alexandra");
+    const std::vector<std::string> criteria = {"Summer Shoes", "Summer Bottom", "Wednesday Necklace", "Torso", "Legs"};
+    EntityRating player, opponent;
+    for (const std::string& c : criteria) {
+        player.criterias[c] = RatingData{8.f, true};
+        opponent.criterias[c] = RatingData{4.f, false};
+    }
+    rating.DisplayRating(criteria, player, opponent);
+    auto rectOf = [](const Component* c) { return c->gameObject().GetComponent<RectTransform>()->screenRect(); };
+    auto text = [](const UiRect& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+               std::to_string(r.height);
+    };
+    constexpr double kStep = 0.02;
+    int checked = 0;
+    for (int frame = 0; frame < static_cast<int>(RatingUI::DisplayDuration(criteria.size()) / kStep); ++frame) {
+        loop.RunFrame(kStep);
+        UiTest::Frame();
+        if (!view->player.card->activeInHierarchy()) continue;
+        ++checked;
+        const UiRect mine = rectOf(view->player.cardRect.Get());
+        const UiRect theirs = rectOf(view->opponent.cardRect.Get());
+        ASSERT_FALSE(Overlap(mine, theirs)) << "frame " << frame << ": " << text(mine) << " and " << text(theirs);
+        for (RatingColumnWidgets* column : {&view->player, &view->opponent}) {
+            const UiRect card = rectOf(column->cardRect.Get());
+            const UiRect own = rectOf(column->cardRect->transform().parent()->gameObject().GetComponent<RectTransform>());
+            ASSERT_GE(card.x, own.x - 0.5f) << "frame " << frame;
+            ASSERT_LE(card.x + card.width, own.x + own.width + 0.5f) << "frame " << frame;
+            Text* name = column->cardText.Get();
+            // Laid out as it is drawn (a card fading in from nothing is not drawn yet).
+            name->Rebuild(name->GetComponent<RectTransform>()->rect(), canvas->scale());
+            ASSERT_LE(name->textSize().x * canvas->scale(), card.width + 0.5f)
+                << "'" << name->text << "' overflows its card at frame " << frame;
+            ASSERT_GE(name->resolvedFontSize() * canvas->scale(), 14.f) << "'" << name->text << "'";
+            for (Text* covered : {column->label.Get(), column->result.Get()}) {
+                EXPECT_FALSE(Overlap(card, rectOf(covered)))
+                    << "frame " << frame << ": the card " << text(card) << " covers '" << covered->text << "'";
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+    Destroy(&canvas->gameObject());
+    Frames(1);
 }
 
 TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevels) {

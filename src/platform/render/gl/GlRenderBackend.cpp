@@ -286,6 +286,11 @@ bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::str
 
 bool GlRenderBackend::Init(bool gles, std::string& error) {
     _header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    _maxAnisotropy = 0.f;
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &_maxAnisotropy);
+    }
     if (!Build(_mesh, kMeshVs, kMeshFs, error) || !Build(_shadow, kShadowVs, kShadowFs, error) ||
         !Build(_quad, kQuadVs, kQuadFs, error) || !Build(_screen, kScreenVs, kScreenFs, error) ||
         !Build(_sky, kSkyVs, kSkyFs, error)) {
@@ -512,10 +517,16 @@ uint32_t GlRenderBackend::TextureFor(TextureId id) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data->rgba.data());
     const GLint filter = data->filterLinear ? GL_LINEAR : GL_NEAREST;
-    // Tiled textures (ground patterns) are seen far away at a slant: mipmaps keep them from shimmering.
-    if (data->repeat && data->filterLinear) {
+    // Anything smoothly filtered may be seen small (a gate's icon far up the road) and must not
+    // shimmer: trilinear mipmaps. Tiled textures (ground and road patterns) are also seen at a
+    // grazing slant, where mipmaps alone either blur them or, picked along the short axis, leave
+    // moire stripes: anisotropic filtering samples along the stretch, where the driver has it.
+    if (data->filterLinear) {
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        if (data->repeat && _maxAnisotropy > 1.f) {
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(_maxAnisotropy, kAnisotropy));
+        }
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     }

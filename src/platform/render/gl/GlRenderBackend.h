@@ -84,6 +84,9 @@ private:
     void ScissorToArea(float x0, float y0, float x1, float y1);
     bool Letterboxed() const;
 
+    // Anisotropic filtering of tiled textures: the driver's limit (0: none) and how much we ask.
+    static constexpr float kAnisotropy = 8.f;
+    float _maxAnisotropy = 0.f;
     int _width = 1, _height = 1;
     int _areaX = 0, _areaY = 0;
     int _framebufferWidth = 0, _framebufferHeight = 0;  // 0: the frame's own size
