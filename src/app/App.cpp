@@ -80,6 +80,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "with --autoplay: 0..1, how often it steers towards the right gate of a pair")
         ->check(CLI::Range(0.f, 1.f))
         ->capture_default_str();
+    cli.add_flag("--fixed-step", options.fixedStep,
+                 "in a window too, every frame is 1/60 s of game time (repeatable screenshots)");
     cli.add_option_function<std::string>(
            "--window",
            [&options](const std::string& size) {
@@ -198,6 +200,9 @@ AppResult RunApp(const AppOptions& options) {
             if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get())) {
                 sdl->SetPointerDriver([&autoplayer] { autoplayer.Step(); });
             }
+        }
+        if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get()); sdl && options.fixedStep) {
+            sdl->SetFixedFrameTime(true);
         }
 
         // Drawing: OpenGL in a window, the recording null renderer otherwise.

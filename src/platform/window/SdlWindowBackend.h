@@ -44,6 +44,10 @@ public:
     // Called each frame after the window's events, to feed pointer events computed from the
     // game itself (a built-in player, e.g. for screenshots of a level in play); empty for none.
     void SetPointerDriver(std::function<void()> driver) { _driver = std::move(driver); }
+    // Frames advance the game by the loop's fixed step instead of the clock's time, so a
+    // screenshot of frame N shows the same moment however busy the machine is.
+    void SetFixedFrameTime(bool fixed) { _fixedFrameTime = fixed; }
+    bool FixedFrameTime() const override { return _fixedFrameTime; }
 
 private:
     SdlWindowBackend() = default;
@@ -53,6 +57,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _vsync = false;
+    bool _fixedFrameTime = false;
     double _lastPresent = 0.0;
     int _drawableWidth = 0;
     int _drawableHeight = 0;
