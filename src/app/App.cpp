@@ -80,6 +80,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "with --autoplay: 0..1, how often it steers towards the right gate of a pair")
         ->check(CLI::Range(0.f, 1.f))
         ->capture_default_str();
+    cli.add_option("--autoplay-read", options.autoplayRead,
+                   "with --autoplay: seconds a screen is looked at before its button is pressed")
+        ->check(CLI::Range(0.f, 600.f))
+        ->capture_default_str();
     cli.add_flag("--fixed-step", options.fixedStep,
                  "in a window too, every frame is 1/60 s of game time (repeatable screenshots)");
     cli.add_option_function<std::string>(
@@ -188,6 +192,7 @@ AppResult RunApp(const AppOptions& options) {
         // A level the built-in player cannot finish must not keep a run going for ever.
         if (autoplay && options.levels > 0 && frames < 0) frames = static_cast<int64_t>(options.levels) * kAutoplayFramesPerLevel;
         game::Autoplayer autoplayer(options.levels, options.autoplaySkill, Random::GetSeed());
+        autoplayer.SetReadFrames(static_cast<int>(options.autoplayRead * Application::DefaultFrameRate + 0.5f));
         if (!backend) {
             auto headless = std::make_unique<HeadlessBackend>();
             // The windowless fallback of a play request plays itself, so it shows the game running.
