@@ -347,6 +347,9 @@ protected:
 };
 
 TEST_F(GoalCardTest, ThemeCardTakesTheThemesNameColourAndIconsRepeatingTheFirst) {
+    const Color ink(0.23f, 0.18f, 0.42f, 1.f);  // the card's own dark text
+    goal->presets[1].theme->color = ink;
+    goal->presets[1].description->color = ink;
     Initialize(GoalType::Theme);
     const GoalUIPreset& theme = goal->presets[1];
     ASSERT_EQ(goal->preset(), &theme);
@@ -358,6 +361,9 @@ TEST_F(GoalCardTest, ThemeCardTakesTheThemesNameColourAndIconsRepeatingTheFirst)
     std::vector<std::string> icons;
     for (const Ref<Image>& icon : theme.icons) icons.push_back(icon->sprite);
     EXPECT_EQ(icons, (std::vector<std::string>{"Heart", "Star", "Heart"}));
+    // The fixture's theme colour is a dark blue: the card's dark texts turn light on it.
+    EXPECT_EQ(theme.theme->color, Color(1.f, 1.f, 1.f, 1.f));
+    EXPECT_EQ(theme.description->color, Color(1.f, 1.f, 1.f, 1.f));
 }
 
 TEST_F(GoalCardTest, OutfitCardNamesTheThemeAndShowsEachGoalPieceByName) {
@@ -395,6 +401,21 @@ TEST_F(GoalCardTest, AThemeOnAOneRoadLevelIsNamedWithItsIconsToo) {
     EXPECT_TRUE(theme.theme->gameObject().activeSelf());
     EXPECT_EQ(theme.theme->text, "Party");
     EXPECT_EQ(theme.icons[1]->sprite, "Star");
+}
+
+TEST_F(GoalCardTest, OnPetLevelsThePreviewIsHiddenInsteadOfShowingPlaceholders) {
+    for (LevelType type : {LevelType::PetGrow, LevelType::PetCustomize}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        preview->playerModel = &preview->gameObject();
+        preview->gameObject().SetActive(true);
+        LevelMetaData meta;
+        meta.levelType = type;
+        meta.goalOutfit = OutfitType::Angel;
+        meta.displayGoalType = GoalType::Outfit;
+        goal->SetLevel(meta);
+        goal->Initialize(/*onMainMenu=*/true);
+        EXPECT_FALSE(preview->gameObject().activeSelf());
+    }
 }
 
 TEST_F(ScreenFlowTest, NoManagerMeansNoScreensButTheAnnouncementsStay) {

@@ -24,6 +24,11 @@ const EntityOutfitSet* GoalSet(const LevelMetaData& levelMeta) {
     return storage ? storage->GetEntitySet(levelMeta.goalOutfit) : nullptr;
 }
 
+// Below this a card's colour counts as dark.
+constexpr float DarkCardLuminance = 0.4f;
+
+float RelativeLuminance(const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (engine::GameObject* g = go.Get()) g->SetActive(active);
 }
@@ -42,7 +47,9 @@ void PlayerGoalUI::Fields(engine::FieldVisitor& v) {
 }
 
 void PlayerGoalUI::Initialize(const LevelMetaData& levelMeta) {
-    if (levelMeta.IsLevel(LevelType::PetCustomize)) {
+    // A pet level's goal is the pet, which this preview cannot show: its slots would only show
+    // their template placeholders, so the card keeps to its description.
+    if (levelMeta.IsLevel(LevelType::PetCustomize) || levelMeta.IsLevel(LevelType::PetGrow)) {
         SetActive(playerModel, false);
         return;
     }
@@ -178,6 +185,12 @@ void GoalUI::FillTexts() {
         const float alpha = bg->color.a;
         bg->color = theme.color;
         bg->color.a = alpha;
+        // The card's texts are dark; on a dark theme colour (a vampire's red) they turn light.
+        if (RelativeLuminance(theme.color) < DarkCardLuminance) {
+            for (engine::Text* label : {preset.theme.Get(), preset.description.Get()}) {
+                if (label) label->color = engine::Color(1.f, 1.f, 1.f, label->color.a);
+            }
+        }
     }
     if (theme.icons.empty()) return;
     for (size_t i = 0; i < preset.icons.size(); ++i) {

@@ -42,7 +42,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
     // Regular level: the goal outfit's cloth icons (slots beyond the set's pieces hidden);
-    // PetCustomize level: the preview is hidden; any other level: left as authored.
+    // pet levels: the preview is hidden; any other level: left as authored.
     void Initialize(const LevelMetaData& levelMeta);
     // The captions are too small to read once the card has shrunk into the corner.
     void ShowLabels(bool shown);
