@@ -3,8 +3,10 @@
 PRESET ?= default
 JOBS   ?= $(shell nproc)
 ARGS   ?=
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_TIME ?= 60
 
-.PHONY: play test test-asan build deps bench asset-check level-bake clean
+.PHONY: play test test-asan build deps bench fuzz asset-check level-bake clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +33,14 @@ level-bake: build
 
 bench: build
 	@for b in build/$(PRESET)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# Builds the libFuzzer targets with clang and the sanitizers, then runs each for FUZZ_TIME seconds
+# from its corpus in fuzz/corpus (new inputs go to build/fuzz/corpus, findings to build/fuzz/findings).
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash scripts/fuzz.sh build/fuzz $(FUZZ_TIME)
 
 clean:
 	@rm -rf build

@@ -36,7 +36,7 @@ namespace {
 
 class NoRating final : public game::IRatingSystem {
 public:
-    void Initialize(game::PlayerBase*, game::OpponentBase*, const game::LevelMetaData&) override {}
+    void Initialize(const game::RatedRunners&, const game::LevelMetaData&) override {}
     void ClearUp() override {}
     void Rate() override {}
     bool PassWinCondition() override { return false; }

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need, and only those missing.
 # Idempotent and quiet when everything is present; run as root or with sudo available.
+# `install-deps.sh fuzz` also installs what `make fuzz` needs (clang and its libFuzzer runtime).
 set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build make pkg-config ccache
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   nlohmann-json3-dev libssl-dev libspdlog-dev libcli11-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
   libimgui-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libtweeny-dev
   fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
 )
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

@@ -34,6 +34,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/FaultNotice.h"
 
 #ifndef STYLESPRINT_ASSETS
 #define STYLESPRINT_ASSETS "assets"
@@ -148,6 +149,8 @@ AppResult RunApp(const AppOptions& options) {
     }
 
     PreferenceStore prefs(dataDir);
+    // Everything the game stores reaches the disk at once: a kill loses at most the level in play.
+    prefs.SetWriteThrough(true);
     PreferenceStore::SetMain(&prefs);
     Audio::Init(options.headless);
 
@@ -172,6 +175,12 @@ AppResult RunApp(const AppOptions& options) {
                 store.Save();
             }
         } saveOnBackground(prefs);
+        // The player hears once a run that their progress is not being kept; the store retries.
+        bool toldSaveFailing = false;
+        Subscription saveFailing = prefs.OnSaveFailing.Subscribe([&toldSaveFailing] {
+            if (toldSaveFailing) return;
+            toldSaveFailing = game::FaultNotice::Tell("Your progress cannot be saved; the game keeps trying");
+        });
         Subscription saveOnFocus = Application::OnFocusChanged.Subscribe([&](bool focused) {
             if (!focused) saveOnBackground.pending = true;
         });
@@ -263,7 +272,11 @@ AppResult RunApp(const AppOptions& options) {
             result.finalScene = world.activeSceneName();
             if (result.frames > 0) result.msPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
         }
-        prefs.Save();
+        // A run that could not keep the player's progress must not look like a good one to a script.
+        if (!prefs.Save() && options.headless && result.exitCode == 0) {
+            spdlog::error("stylesprint: the last save of the progress failed; exiting with status 1");
+            result.exitCode = 1;
+        }
         TweenManager::Main().KillAll();
         if (autoplay) {
             const game::AutoplayTally& tally = autoplayer.tally();

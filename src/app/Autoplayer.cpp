@@ -57,7 +57,7 @@ void Autoplayer::Step() {
     }
     if (PressScreenButton()) return;
     game::TapPrompt* prompt = game::TapPrompt::Instance();
-    if (prompt && prompt->kind() != PromptKind::None) {
+    if (prompt && prompt->Showing()) {
         if (prompt->Armed()) {
             PressPrompt();
         } else if (_held) {
@@ -85,20 +85,20 @@ void Autoplayer::PressPrompt() {
         Release();  // a tap is a fresh press
         return;
     }
-    Press(game::TapPrompt::Instance()->kind(), ScreenCentre());
+    Press(Meaning::LeaveHome, ScreenCentre());  // the house's banner is its only prompt
 }
 
-void Autoplayer::Press(PromptKind meaning, const engine::Vector2& at) {
+void Autoplayer::Press(Meaning meaning, const engine::Vector2& at) {
     switch (meaning) {
-        case PromptKind::Win: ++_tally.won; ++_tally.levels; break;
-        case PromptKind::LoseRating: ++_tally.lost; ++_tally.levels; break;
-        case PromptKind::LoseDie: ++_tally.died; ++_tally.levels; break;
-        case PromptKind::Home: ++_tally.levels; break;
+        case Meaning::Win: ++_tally.won; ++_tally.levels; break;
+        case Meaning::LoseRating: ++_tally.lost; ++_tally.levels; break;
+        case Meaning::LoseDie: ++_tally.died; ++_tally.levels; break;
+        case Meaning::LeaveHome: ++_tally.levels; break;
         default: break;
     }
     // The start press is also the run's first stride: the finger stays down.
-    Tap(at, /*keepHeld=*/meaning == PromptKind::Start);
-    const bool leavesLevel = meaning != PromptKind::Start && meaning != PromptKind::Guide;
+    Tap(at, /*keepHeld=*/meaning == Meaning::Start);
+    const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide;
     if (leavesLevel && _levelLimit > 0 && _tally.levels >= _levelLimit) _quitPending = true;
 }
 
@@ -107,12 +107,12 @@ namespace {
 // The buttons it knows, by object name, and what pressing each one means for the tally.
 struct KnownButton {
     const char* name;
-    PromptKind meaning;
+    Autoplayer::Meaning meaning;
 };
 constexpr KnownButton kButtons[] = {
-    {"CloseButton", PromptKind::Guide},     {"StartButton", PromptKind::Start},
-    {"ContinueButton", PromptKind::Win},    {"RetryButton", PromptKind::LoseDie},
-    {"DoneButton", PromptKind::Home},
+    {"CloseButton", Autoplayer::Meaning::Guide}, {"StartButton", Autoplayer::Meaning::Start},
+    {"ContinueButton", Autoplayer::Meaning::Win}, {"RetryButton", Autoplayer::Meaning::LoseDie},
+    {"DoneButton", Autoplayer::Meaning::LeaveHome},
 };
 
 }  // namespace
@@ -144,11 +144,11 @@ bool Autoplayer::PressScreenButton() {
                 // Screen rects count y from the top; the pointer counts it from the bottom.
                 const engine::Vector2 at{r.x + r.width * 0.5f,
                                          static_cast<float>(engine::Screen::height()) - (r.y + r.height * 0.5f)};
-                PromptKind meaning = known.meaning;
-                if (meaning == PromptKind::LoseDie) {
+                Meaning meaning = known.meaning;
+                if (meaning == Meaning::LoseDie) {
                     GameSceneControl* scene = GameSceneControl::Instance();
                     PlayerBase* player = scene ? scene->Player() : nullptr;
-                    if (player && !player->Dead()) meaning = PromptKind::LoseRating;
+                    if (player && !player->Dead()) meaning = Meaning::LoseRating;
                 }
                 Press(meaning, at);
                 return true;

@@ -23,7 +23,6 @@ class Spline;
 namespace game {
 
 class GameSceneControl;
-enum class PromptKind;
 class PlayerBase;
 
 struct AutoplayTally {
@@ -35,6 +34,9 @@ struct AutoplayTally {
 
 class Autoplayer {
 public:
+    // What a press means for the tally and whether the finger stays down.
+    enum class Meaning { Guide, Start, Win, LoseDie, LoseRating, LeaveHome };
+
     // Lanes she may run in, as sideways offsets from the road's centre.
     static constexpr float Lanes[] = {-2.1f, -1.5f, 0.f, 1.5f, 2.1f};
     // How far ahead, along the road, obstacles and money are considered.
@@ -79,7 +81,7 @@ private:
     void Tap(const engine::Vector2& at, bool keepHeld);
     // Counts what pressing a button or prompt of that meaning ends, taps it, and arms the quit
     // when that was the last level to play.
-    void Press(PromptKind meaning, const engine::Vector2& at);
+    void Press(Meaning meaning, const engine::Vector2& at);
     void Run(PlayerBase& player, engine::Spline& road);
     void ScanRoad(GameSceneControl& scene, engine::Spline& road);
     float ChooseLane(float along, float current);

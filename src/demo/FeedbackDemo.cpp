@@ -5,7 +5,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "flow/data/StaticDataService.h"
 #include "core/fx/FXService.h"
 #include "core/input/InputService.h"
 #include "core/settings/SettingsService.h"
@@ -14,6 +13,7 @@
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Time.h"
+#include "core/data/AssetPaths.h"
 
 namespace game {
 

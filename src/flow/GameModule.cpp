@@ -19,6 +19,8 @@
 #include "runner/road/RoadElementsModule.h"
 #include "runner/tricks/TricksModule.h"
 #include "demo/TestRoadDriver.h"
+#include "ui/FaultNotice.h"
+#include "toolkit/ToolkitModule.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/ScreenFrameworkModule.h"
 #include "ui/screens/LevelScreensModule.h"
@@ -45,12 +47,14 @@ void RegisterGameModule() {
     RegisterClothesComponents();
     RegisterGateComponents();
     ComponentRegistry::Register<TapPrompt>("TapPrompt");
+    ComponentRegistry::Register<FaultNotice>("FaultNotice");
     RegisterRunnerPresentation();
     RegisterRunnerGameplay();
     RegisterRoadElements();
     RegisterTrickComponents();
     RegisterLevelRoadComponents();
     RegisterGameplayAssetKinds();
+    RegisterToolkitAssetKinds();
 }
 
 }  // namespace game

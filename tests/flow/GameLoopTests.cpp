@@ -94,7 +94,7 @@ class FakeRating final : public IRatingSystem {
 public:
     explicit FakeRating(Calls& calls) : _c(calls) {}
     bool pass = false;
-    void Initialize(PlayerBase*, OpponentBase*, const LevelMetaData&) override {}
+    void Initialize(const RatedRunners&, const LevelMetaData&) override {}
     void ClearUp() override {}
     void Rate() override { _c.log.push_back("rate"); }
     bool PassWinCondition() override { return pass; }
@@ -265,6 +265,7 @@ TEST_F(GameLoopTest, LeavingWithinTwoSecondsOfAWinShowsNoWinScreen) {
     EventBus::TriggerWin.Raise();
     Seconds(1.0);
     ui.OnContinueReady.Raise();
+    Seconds(0.02);
     EXPECT_EQ(calls.Count("sdk interstitial"), 1);
     EXPECT_EQ(levelLoad.nexts, 1);
     state.Exit();
@@ -299,6 +300,29 @@ TEST_F(GameLoopTest, AHomeLevelStartsAtOnceWithTheHomeScreen) {
     EXPECT_EQ(calls.Count("ui:menu"), 0);
     EXPECT_EQ(calls.Count("bgm 11"), 1);  // HomeBGM
     EXPECT_EQ(calls.Count("sdk start 4 0 3"), 0);
+}
+
+TEST_F(GameLoopTest, ScreenRequestsChangeTheLevelOnlyAfterTheScreensRaiseReturned) {
+    Level(LevelType::Regular, LevelTrackType::Double);
+    ui.StartGameTriggered.Raise();
+    struct Case {
+        engine::Event<>* event;
+        const int* counter;
+    };
+    for (const Case& c : {Case{&ui.OnRetryPressed, &levelLoad.restarts}, Case{&ui.OnHomeDone, &levelLoad.nexts},
+                          Case{&ui.OnContinueReady, &levelLoad.nexts}}) {
+        const int before = *c.counter;
+        int insideRaise = -1;
+        // A later listener stands for the screen still raising: the level has not changed yet.
+        engine::Subscription probe = c.event->Subscribe([&] { insideRaise = *c.counter; });
+        c.event->Raise();
+        EXPECT_EQ(insideRaise, before);
+        EXPECT_EQ(*c.counter, before);
+        Seconds(0.02);
+        EXPECT_EQ(*c.counter, before + 1);
+    }
+    ui.OnDeveloperWin.Raise();
+    EXPECT_EQ(state.state(), GameLoopStateType::Win);
 }
 
 }  // namespace

@@ -28,13 +28,13 @@ namespace {
 
 class RecordingRating final : public IRatingSystem {
 public:
-    PlayerBase* player = nullptr;
-    OpponentBase* opponent = nullptr;
+    const IRatedLook* player = nullptr;
+    const IRatedLook* opponent = nullptr;
     LevelMetaData meta;
     int initialized = 0;
-    void Initialize(PlayerBase* p, OpponentBase* o, const LevelMetaData& m) override {
-        player = p;
-        opponent = o;
+    void Initialize(const RatedRunners& r, const LevelMetaData& m) override {
+        player = r.player.Get();
+        opponent = r.opponent.Get();
         meta = m;
         ++initialized;
     }
@@ -101,8 +101,8 @@ TEST_F(LevelBuildTest, EveryLevelBuildsItsRoadHeroineAndRivalOnlyWhereItRaces) {
         EXPECT_NE(scene->Player()->Movement()->baseSpline(), nullptr) << "the heroine rides the level's road";
         const bool races = level->metaData.IsOpponentLevel();
         EXPECT_EQ(scene->Opponent() != nullptr, races);
-        EXPECT_EQ(rating.player, scene->Player());
-        EXPECT_EQ(rating.opponent, scene->Opponent());
+        EXPECT_EQ(rating.player, scene->Player() ? scene->Player()->Builder() : nullptr);
+        EXPECT_EQ(rating.opponent, scene->Opponent() ? scene->Opponent()->Builder() : nullptr);
         EXPECT_EQ(rating.meta.levelType, level->metaData.levelType);
         if (races) {
             EXPECT_NE(scene->Opponent()->Movement()->baseSpline(), nullptr);

@@ -8,6 +8,8 @@
 #include "flow/levels/LevelLoadService.h"
 #include "support/FakeStaticData.h"
 #include "platform/assets/Resources.h"
+#include "core/data/ScenesData.h"
+#include "core/data/LevelsStorage.h"
 
 using namespace game;
 

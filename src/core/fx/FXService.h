@@ -11,6 +11,7 @@
 #include "platform/object/Transform.h"
 #include "platform/render/ParticleSystem.h"
 #include "core/utils/KeyedPool.h"
+#include "core/data/GlobalSettings.h"
 
 namespace game {
 

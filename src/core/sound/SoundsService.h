@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Event.h"
 #include "core/utils/KeyedPool.h"
+#include "core/data/GlobalSettings.h"
 
 namespace game {
 

@@ -3,6 +3,19 @@
 #include "core/data/ObjectsPool.h"
 
 #include "platform/assets/AssetCatalog.h"
+#include "core/data/TrackData.h"
+#include "core/data/LevelsStorage.h"
+#include "core/data/BodySetupData.h"
+#include "appearance/PetsStorage.h"
+#include "appearance/OutfitsStorage.h"
+#include "appearance/CustomizersData.h"
+#include "appearance/SkinColorsData.h"
+#include "core/data/GlobalSettings.h"
+#include "core/data/ScenesData.h"
+#include "meta/HomeConfig.h"
+#include "meta/RelationshipData.h"
+#include "meta/ShopData.h"
+#include "runner/LocationStorage.h"
 
 namespace game {
 

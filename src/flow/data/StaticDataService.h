@@ -2,27 +2,10 @@
 // fixed order, and hands them out for the whole run.
 #pragma once
 
+#include "core/data/AssetPaths.h"
 #include "core/data/IStaticDataService.h"
 
 namespace game {
-
-struct AssetPath {
-    static constexpr const char* ScenesData = "Gameplay/_GlobalSettings/Scenes Data";
-    static constexpr const char* LevelsStorage = "Gameplay/Level Builder/_LevelsStorage";
-    static constexpr const char* MetaSettings = "Gameplay/_GlobalSettings/Meta Settings";
-    static constexpr const char* FxSettings = "Gameplay/_GlobalSettings/FxSettings";
-    static constexpr const char* SoundsData = "Gameplay/_GlobalSettings/Sounds Data";
-    static constexpr const char* EntitiesData = "Gameplay/_GlobalSettings/Entities Data";
-    static constexpr const char* LocationStorage = "Gameplay/Runner/Locations/_Location Storage";
-    static constexpr const char* HomeData = "Gameplay/HomeBuild/_HomeData";
-    static constexpr const char* RelationshipData = "Gameplay/Runner/Relationship Data";
-    static constexpr const char* PetsStorage = "Gameplay/Pets/_Pets Storage";
-    static constexpr const char* PetsOutfitsStorage = "Gameplay/Pets/Outfits/_PetsOutfitsStorage";
-    static constexpr const char* SkinColorsData = "Gameplay/Runner/Customization/Skin Colors Data";
-    static constexpr const char* ShopData = "Gameplay/Shop/Shop Data";
-    static constexpr const char* OutfitsStorage = "Gameplay/Runner/Outfits/_Outfits Storage";
-    static constexpr const char* CustomizersData = "Gameplay/Runner/Customization/Customizers Data";
-};
 
 // Claims the configuration folders and files in the asset catalog, so asset-check and the
 // start-up check know what each file under Gameplay/ is.

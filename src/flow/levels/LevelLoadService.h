@@ -7,6 +7,7 @@
 #include "core/progress/IPersistentProgressService.h"
 #include "flow/states/IGameStateMachine.h"
 #include "platform/runtime/Event.h"
+#include "core/data/LevelsStorage.h"
 
 namespace game {
 

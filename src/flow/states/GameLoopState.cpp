@@ -39,7 +39,12 @@ void GameLoopState::Subscribe() {
     _subscriptions += ui.OnLoseGotChance.Subscribe([this] { Win(); });
     _subscriptions += ui.OnLoseRevive.Subscribe([this] { OnRevive(); });
     _subscriptions += ui.OnFinishDialog.Subscribe([this] { OnFinishDialog(); });
-    _subscriptions += ui.OnContinueReady.Subscribe([this] { OnContinue(); });
+    _subscriptions += ui.OnContinueReady.Subscribe([this] { AfterScreenEvent([this] { OnContinue(); }); });
+    _subscriptions += ui.OnRetryPressed.Subscribe(
+        [this] { AfterScreenEvent([this] { _levelLoadService->Restart(); }); });
+    _subscriptions += ui.OnHomeDone.Subscribe(
+        [this] { AfterScreenEvent([this] { _levelLoadService->NextLevel(true); }); });
+    _subscriptions += ui.OnDeveloperWin.Subscribe([] { EventBus::TriggerWin.Raise(); });
     _subscriptions += ui.OnRewardGot.Subscribe([this] { _levelLoadService->ForceNextLevel(LevelType::HomeBuild); });
     _subscriptions += ui.OnMoneyPanelHide.Subscribe([this] { OnMoneyPanelHidden(); });
     if (PlayerBase* player = _player.Get()) {
@@ -177,6 +182,10 @@ void GameLoopState::OnMoneyPanelHidden() {
 void GameLoopState::OnContinue() {
     _sdkService->ShowInterstitial(PlacementID::BetweenLevels);
     _levelLoadService->NextLevel(true);
+}
+
+void GameLoopState::AfterScreenEvent(std::function<void()> action) {
+    engine::Tweens::DelayedCall(0.f, std::move(action), /*unscaled=*/true);
 }
 
 void GameLoopState::Save() { _saveLoadService->SaveProgress(); }

@@ -4,6 +4,8 @@
 // flow what to show, reports the level to the SDK service and saves when the game is left.
 #pragma once
 
+#include <functional>
+
 #include "appearance/rating/RatingSystem.h"
 #include "core/data/LevelsStorage.h"
 #include "flow/levels/LevelLoadService.h"
@@ -62,6 +64,9 @@ private:
     void OnRevive();
     void OnMoneyPanelHidden();
     void OnContinue();
+    // Screens raise the events that change the level; the level changes once the screen's raise
+    // returned (later in the same frame), so no screen is ended while it is still raising.
+    void AfterScreenEvent(std::function<void()> action);
     void Save();
     bool IsHomeLevel() const { return _levelMeta.levelType == LevelType::HomeBuild; }
 

@@ -11,8 +11,25 @@
 #include "runner/road/Finish.h"
 #include "runner/road/Location.h"
 #include "runner/rival/OpponentBase.h"
+#include "core/data/GlobalSettings.h"
 
 namespace game {
+
+namespace {
+
+// The looks the rating compares: the heroine's and the rival's builders, and the egg the
+// heroine carries on a pet level (levels without pets simply have none).
+RatedRunners RatedRunnersOf(PlayerBase* player, OpponentBase* opponent) {
+    RatedRunners runners;
+    if (player) {
+        runners.player = player->Builder();
+        runners.egg = player->GetComponentInChildren<IEggGrowth>(/*includeInactive=*/true);
+    }
+    if (opponent) runners.opponent = opponent->Builder();
+    return runners;
+}
+
+}  // namespace
 
 void LoadLevelState::Enter(std::string sceneName) {
     _gameFactory->Cleanup();
@@ -51,7 +68,7 @@ void LoadLevelState::BuildWorld() {
     if (!level) {
         spdlog::error("LoadLevelState: no level data for the saved level index; the scene stays empty");
         scene->InitGameWorld(nullptr, levelSetup, nullptr, nullptr);
-        _rating->Initialize(nullptr, nullptr, scene->LevelMeta());
+        _rating->Initialize(RatedRunners{}, scene->LevelMeta());
         return;
     }
     LevelMetaData meta = level->metaData;
@@ -111,7 +128,7 @@ void LoadLevelState::BuildWorld() {
             if (levelSetup) levelSetup->ChangeAfterLocation(locationData->changeData);
         }
     }
-    _rating->Initialize(scene->Player(), rival, meta);
+    _rating->Initialize(RatedRunnersOf(scene->Player(), rival), meta);
 }
 
 void LoadLevelState::InformProgressReaders() {

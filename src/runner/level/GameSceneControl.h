@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/data/LevelsStorage.h"
+#include "core/levels/ILevelScene.h"
 #include "runner/level/LevelSetup.h"
 #include "runner/CameraController.h"
 #include "runner/Ken.h"
@@ -17,7 +18,7 @@
 namespace game {
 
 
-class GameSceneControl : public engine::Component {
+class GameSceneControl : public engine::Component, public ILevelScene {
 public:
     engine::Event<> OnAppQuit;
     engine::Event<bool> OnAppFocus;
@@ -49,7 +50,7 @@ public:
     OpponentBase* Opponent() const { return _opponent.Get(); }
     LevelSetup* CurrentLevel() const { return _currentLevel.Get(); }
     Finish* GetFinish() const { return finish.Get(); }
-    const LevelMetaData& LevelMeta() const { return _levelMeta; }
+    const LevelMetaData& LevelMeta() const override { return _levelMeta; }
 
     bool IsRunnerScene() const { return LevelMetaData::IsRunnerLevel(levelType); }
     bool IsHomeScene() const { return levelType == LevelType::HomeBuild; }

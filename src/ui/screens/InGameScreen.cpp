@@ -9,7 +9,6 @@
 #include "core/events/EventBus.h"
 #include "runner/level/GameSceneControl.h"
 #include "platform/tween/Tweens.h"
-#include "flow/levels/LevelLoadService.h"
 #include "core/sound/SoundsService.h"
 #include "core/utils/AnimateHelper.h"
 #include "core/utils/FloatToUiExtension.h"
@@ -172,7 +171,7 @@ void InGameScreen::OnMakeupFinished() {
 void InGameScreen::InitializeButtons() {
     if (engine::Button* retry = retryBtn.Get()) _buttons += retry->onClick.Subscribe([this] { Retry(); });
     if (engine::Button* cheat = cheatBtn.Get()) {
-        _buttons += cheat->onClick.Subscribe([] { EventBus::TriggerWin.Raise(); });
+        _buttons += cheat->onClick.Subscribe([this] { OnDeveloperWin.Raise(); });
     }
 }
 
@@ -181,11 +180,7 @@ void InGameScreen::DeinitializeButtons() { _buttons.Clear(); }
 void InGameScreen::Retry() {
     engine::Haptics::Selection();
     if (auto* sdk = AllServices::Container().Single<ISDKService>()) sdk->ShowInterstitial(PlacementID::ReturnToMenu);
-    if (auto* levelLoad = AllServices::Container().Single<ILevelLoadService>()) {
-        levelLoad->Restart();
-    } else {
-        spdlog::error("InGameScreen: no level-load service; retry does nothing");
-    }
+    OnRetry.Raise();
 }
 
 void InGameScreen::RefreshBalance(float money, bool punch) {

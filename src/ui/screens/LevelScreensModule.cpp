@@ -4,7 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "runner/level/GameSceneControl.h"
-#include "flow/levels/LevelLoadService.h"
+#include "core/levels/ILevelLoadService.h"
 #include "core/sound/SoundsService.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/object/ComponentRegistry.h"

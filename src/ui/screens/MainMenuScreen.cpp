@@ -4,7 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "runner/level/GameSceneControl.h"
-#include "flow/levels/LevelLoadService.h"
+#include "core/levels/ILevelLoadService.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "core/services/AllServices.h"
 #include "core/utils/FloatToUiExtension.h"
