@@ -10,6 +10,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraSystem.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/render/Camera.h"
 #include "platform/haptics/Haptics.h"
@@ -281,6 +282,36 @@ TEST_F(ShippedCameraTest, TheRaceViewKeepsBothRunnersInTheFrameAtTheEdgesOfTheir
                 << "a runner's side at x " << x << " is at viewport (" << v.x << ", " << v.y << ")";
         }
     }
+}
+
+// The finish view looks from behind her at the finish, low, towards the sky: a location's finish
+// arch standing between that camera and the finish would fill the top of the picture with its
+// underside, so every piece reaching above the camera stands behind it.
+TEST_F(ShippedCameraTest, NoFinishArchHangsBetweenTheFinishCameraAndTheFinish) {
+    ASSERT_NE(rig, nullptr);
+    Transform* finalCamera = rig->transform().Find("Final Camera");
+    ASSERT_NE(finalCamera, nullptr);
+    const auto* final = finalCamera->gameObject().GetComponent<VirtualCamera>();
+    ASSERT_NE(final, nullptr);
+    const Vector3 eye = final->followOffset;  // from her place on the finish, which faces +z
+    int pieces = 0;
+    for (const char* location : {"LightForest", "WinterForest", "Clouds", "Stones", "Lava", "Underwater"}) {
+        SCOPED_TRACE(location);
+        GameObject* go = Make((std::string("Templates/Locations/") + location).c_str());
+        ASSERT_NE(go, nullptr);
+        Transform* part = go->transform().Find("FinishPart");
+        ASSERT_NE(part, nullptr);
+        for (size_t i = 0; i < part->childCount(); ++i) {
+            const Transform& piece = *part->GetChild(i);
+            const Vector3 at = piece.localPosition();
+            const Vector3 half = piece.localScale() * 0.5f;
+            if (at.y + half.y < eye.y - 0.5f) continue;  // below the camera's eye: seen against the ground
+            ++pieces;
+            EXPECT_LT(at.z + half.z, eye.z) << piece.gameObject().name() << " hangs in front of the finish camera";
+        }
+        go->SetActive(false);
+    }
+    EXPECT_GT(pieces, 0) << "the arches were found";
 }
 
 }  // namespace
