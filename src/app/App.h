@@ -33,6 +33,10 @@ struct AppOptions {
     // show this object in its inspector once it exists.
     bool devPanel = false;
     std::string devInspect;
+    float autoplayRead = 0.5f;   // with autoplay: seconds a screen is looked at before pressing
+    bool fixedStep = false;      // in a window too, each frame is 1/60 s of game time
+    int windowWidth = 540;       // the window's size at start (it may be resized)
+    int windowHeight = 960;
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop right away

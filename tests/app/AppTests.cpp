@@ -83,6 +83,23 @@ TEST_F(AppTest, TheDeveloperPanelsFlagsExistOnlyInDeveloperBuilds) {
     }
 }
 
+TEST_F(AppTest, WindowSizeIsWidthByHeightAndAnythingElseIsRefused) {
+    const char* wide[] = {"stylesprint", "--window", "1000x560"};
+    app::AppOptions parsed;
+    EXPECT_FALSE(app::ParseCommandLine(3, const_cast<char**>(wide), parsed).has_value());
+    EXPECT_EQ(parsed.windowWidth, 1000);
+    EXPECT_EQ(parsed.windowHeight, 560);
+    for (const char* size : {"1000", "1000x", "x560", "0x560", "1000x-5", "1000x560x2", "big"}) {
+        SCOPED_TRACE(size);
+        const char* bad[] = {"stylesprint", "--window", size};
+        app::AppOptions refused;
+        const auto code = app::ParseCommandLine(3, const_cast<char**>(bad), refused);
+        ASSERT_TRUE(code.has_value());
+        EXPECT_NE(*code, 0);
+        EXPECT_EQ(refused.windowWidth, 540) << "a refused size leaves the default";
+    }
+}
+
 TEST_F(AppTest, RunsTheRequestedFramesThenQuitsWithTheNotification) {
     int quits = 0;
     Subscription s = Application::OnQuitting.Subscribe([&] { ++quits; });
