@@ -29,8 +29,9 @@ asset-check: build
 level-bake: build
 	@build/$(PRESET)/tools/level-bake/level-bake $(ARGS)
 
+# Runs every benchmark (a few minutes) and writes the figures into docs/performance.md.
 bench: build
-	@for b in build/$(PRESET)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@bash scripts/bench-report.sh build/$(PRESET)
 
 clean:
 	@rm -rf build

@@ -12,6 +12,7 @@ PACKAGES=(
   libtweeny-dev
   fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
+  jq util-linux
 )
 
 missing=()

@@ -215,6 +215,7 @@ AppResult RunApp(const AppOptions& options) {
         loop.AddSystem(&Audio::frameSystem());
         loop.AddSystem(&cameras);
         loop.AddSystem(&render);
+        if (options.frameWatcher) loop.AddSystem(options.frameWatcher);
         if (!options.screenshot.empty()) {
             if (frames < 0) frames = 1;
             render.RequestScreenshot(options.screenshot, frames);
@@ -229,7 +230,10 @@ AppResult RunApp(const AppOptions& options) {
             result.frames = loop.Run(*backend, frames);
             if (!options.screenshot.empty() && !render.screenshotWritten()) result.exitCode = 1;
             result.finalScene = world.activeSceneName();
-            if (result.frames > 0) result.msPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
+            if (result.frames > 0) {
+                result.msPerFrame = loop.frameSeconds() * 1000.0 / result.frames;
+                result.logicMsPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
+            }
         }
         prefs.Save();
         TweenManager::Main().KillAll();
@@ -240,12 +244,12 @@ AppResult RunApp(const AppOptions& options) {
             result.lost = tally.lost;
             result.died = tally.died;
         }
-        spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame", result.frames,
-                     result.finalScene, result.msPerFrame);
+        spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame (logic {:.4f} ms)",
+                     result.frames, result.finalScene, result.msPerFrame, result.logicMsPerFrame);
         if (autoplay) {
-            std::printf("autoplay: %d levels, %d won, %d lost, %d died, %lld frames, %.4f ms per frame\n",
+            std::printf("autoplay: %d levels, %d won, %d lost, %d died, %lld frames, %.4f ms per frame (logic %.4f ms)\n",
                         result.levels, result.won, result.lost, result.died, static_cast<long long>(result.frames),
-                        result.msPerFrame);
+                        result.msPerFrame, result.logicMsPerFrame);
             std::fflush(stdout);
         }
     }

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class IFrameSystem;
+}
+
 namespace app {
 
 struct AppOptions {
@@ -25,6 +29,8 @@ struct AppOptions {
     bool autoplay = false;   // a built-in player plays level after level (headless)
     int levels = 0;          // with autoplay: quit after this many levels were left (0: no limit)
     float autoplaySkill = 0.8f;  // with autoplay: how often it heads for the right gate of a pair
+    // Joins the frame loop after every other system (tests watch whole frames through it).
+    engine::IFrameSystem* frameWatcher = nullptr;
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop right away
@@ -38,7 +44,8 @@ struct AppResult {
     int exitCode = 0;
     int64_t frames = 0;
     std::string finalScene;
-    double msPerFrame = 0.0;  // mean wall time of a frame's game work
+    double msPerFrame = 0.0;       // mean wall time of a whole frame (game work and drawing)
+    double logicMsPerFrame = 0.0;  // the game work's share of it
     // With autoplay: levels left and how they ended.
     int levels = 0, won = 0, lost = 0, died = 0;
 };

@@ -8,7 +8,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -22,6 +22,9 @@ class Spline;
 
 namespace game {
 
+namespace ui {
+class AnimatedScreen;
+}
 class GameSceneControl;
 enum class PromptKind;
 class PlayerBase;
@@ -85,7 +88,8 @@ private:
     int _levelLimit;
     float _skill;
     engine::RandomSource _random;
-    std::map<int, bool> _pairChoices;  // by the pair's distance along the road, rounded down
+    // By the pair's distance along the road, rounded down; sorted by it.
+    std::vector<std::pair<int, bool>> _pairChoices;
     AutoplayTally _tally;
     bool _held = false;
     engine::Vector2 _pointer{0.f};
@@ -99,6 +103,8 @@ private:
     int _quitCountdown = 0;
     engine::Ref<engine::Button> _seenButton;  // the button it is about to press
     int _seenFrames = 0;
+    std::vector<ui::AnimatedScreen*> _liveScreens;
+    std::vector<engine::Button*> _buttons;
 };
 
 }  // namespace game
