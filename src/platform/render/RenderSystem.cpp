@@ -178,6 +178,12 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     _opaque.clear();
     _transparent.clear();
     _shadows.clear();
+    // Room for two slots of every live renderer, so that more of them coming into view than
+    // ever before does not grow the lists inside a running frame.
+    const size_t live = LiveList<Renderer>::All().size() * 2;
+    _opaque.reserve(live);
+    _transparent.reserve(live);
+    _shadows.reserve(live);
 
     auto addShadow = [&](Renderer& r) {
         Vector3 c;
