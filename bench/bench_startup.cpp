@@ -1,7 +1,8 @@
 // Start-up costs of the whole game, headless, each measured in a fresh child process so that
-// nothing is warm but the file cache: from the start to the end of the first frame that shows
-// the main menu, and the frames in which each screen first shows (the frame it appears in and
-// the two after it, the worst of them) during an autoplayed run of three levels.
+// nothing is warm but the file cache: a returning player's start to the end of the first frame
+// that shows the main menu, and the frames in which each screen first shows (the frame it
+// appears in and the two after it, the worst of them) during a first run autoplayed for three
+// levels.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -76,16 +77,44 @@ private:
     double _last = 0.0;
 };
 
+namespace fs = std::filesystem;
+
+// A returning player's data: the first run's guide was seen, so a start goes to the menu.
+const fs::path& ReturningPlayer() {
+    static const fs::path dir = [] {
+        const fs::path d = fs::temp_directory_path() / ("stylesprint-bench-returning-" + std::to_string(getpid()));
+        fs::remove_all(d);
+        if (fork() == 0) {
+            app::AppOptions options;
+            options.headless = true;
+            options.dataDir = d;
+            options.assetsDir = STYLESPRINT_ASSETS;
+            options.seed = 3;
+            options.logLevel = "error";
+            options.autoplay = true;
+            options.levels = 1;
+            app::RunApp(options);
+            _exit(0);
+        }
+        int status = 0;
+        wait(&status);
+        return d;
+    }();
+    return dir;
+}
+
 // Runs the game in a child process and returns what it wrote: "menu SECONDS" (from `start`)
-// and one "show NAME SECONDS" line per screen.
+// and one "show NAME SECONDS" line per screen. `quitAtMenu`: a returning player's start, quit
+// at the menu; else a first run, autoplayed for three levels.
 std::string RunChild(bool quitAtMenu, double start) {
+    const fs::path dir = fs::temp_directory_path() / ("stylesprint-bench-start-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    if (quitAtMenu) fs::copy(ReturningPlayer(), dir, fs::copy_options::recursive);
     int fds[2];
     if (pipe(fds) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const auto dir = std::filesystem::temp_directory_path() / ("stylesprint-bench-start-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
         StartWatcher watcher(quitAtMenu);
         app::AppOptions options;
         options.headless = true;
@@ -95,6 +124,7 @@ std::string RunChild(bool quitAtMenu, double start) {
         options.logLevel = "error";
         options.autoplay = !quitAtMenu;
         options.levels = 3;
+        options.frames = quitAtMenu ? 600 : -1;  // a start that never shows the menu must end
         options.frameWatcher = &watcher;
         app::RunApp(options);
         std::ostringstream out;
@@ -106,7 +136,6 @@ std::string RunChild(bool quitAtMenu, double start) {
         }
         const std::string text = out.str();
         if (write(fds[1], text.data(), text.size()) < 0) _exit(1);
-        std::filesystem::remove_all(dir);
         _exit(0);
     }
     close(fds[1]);
@@ -116,6 +145,7 @@ std::string RunChild(bool quitAtMenu, double start) {
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    fs::remove_all(dir);
     return text;
 }
 

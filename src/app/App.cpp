@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/StartContentCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include "core/autoplay/Autoplayer.h"
 #include "core/services/AllServices.h"
 #include "platform/EngineModule.h"
-#include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
@@ -117,16 +117,7 @@ AppResult RunApp(const AppOptions& options) {
     RegisterEngineModule();
     game::RegisterGameModule();
     Physics::LoadSettings();
-    // Content is checked at every start: problems are logged, and the game plays on with what
-    // loads (a broken asset must not stop a player).
-    {
-        const AssetCatalog::Report report = AssetCatalog::CheckAll();
-        for (const std::string& line : report.problems) spdlog::error("{}", line);
-        if (!report.problems.empty()) {
-            spdlog::error("stylesprint: {} content problems in {} assets (run asset-check)", report.problems.size(),
-                          report.assets);
-        }
-    }
+    CheckContentIfChanged(dataDir);
 
     PreferenceStore prefs(dataDir);
     PreferenceStore::SetMain(&prefs);
