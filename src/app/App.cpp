@@ -33,6 +33,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/UiSystem.h"
 
 #ifndef STYLESPRINT_ASSETS
@@ -122,6 +123,8 @@ AppResult RunApp(const AppOptions& options) {
     PreferenceStore prefs(dataDir);
     PreferenceStore::SetMain(&prefs);
     Audio::Init(options.headless);
+    // The UI font's atlases are baked before the first frame, not in the frame a screen shows.
+    if (Font* font = Font::Default()) font->PrepareAtlases();
 
     {
         // The frame systems outlive the world, so objects torn down with it may still reach them.
