@@ -395,6 +395,7 @@ void GlRenderBackend::SetViewUniforms(const Program& p) {
 }
 
 void GlRenderBackend::BeginView(const ViewParams& view) {
+    DrawPendingSky();  // the previous view's
     _view = view;
     _viewProj = view.projection * view.view;
     for (const Program* p : {&_mesh, &_shadow, &_quad}) SetViewUniforms(*p);
@@ -405,25 +406,34 @@ void GlRenderBackend::BeginView(const ViewParams& view) {
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (view.clearColor && view.drawSky) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        glUseProgram(_sky.id);
-        const Matrix4 inv = glm::inverse(_viewProj);
-        glUniformMatrix4fv(_sky.invViewProj, 1, GL_FALSE, &inv[0][0]);
-        glUniform3fv(_sky.camPos, 1, &view.cameraPosition.x);
-        glUniform3f(_sky.skyTop, view.skyTop.r, view.skyTop.g, view.skyTop.b);
-        glUniform3f(_sky.skyHorizon, view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b);
-        glBindVertexArray(_skyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++_stats.drawCalls;
-        ++_stats.triangles;
-        ++_stats.instances;
-    }
+    // The sky waits for the opaque pass: drawn at the far plane behind the depth test, only the
+    // pixels nothing covers are shaded (a software rasterizer pays for every shaded pixel).
+    _skyPending = view.clearColor && view.drawSky;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // content winds clockwise seen from the front
+}
+
+void GlRenderBackend::DrawPendingSky() {
+    if (!_skyPending) return;
+    _skyPending = false;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(_sky.id);
+    const Matrix4 inv = glm::inverse(_viewProj);
+    glUniformMatrix4fv(_sky.invViewProj, 1, GL_FALSE, &inv[0][0]);
+    glUniform3fv(_sky.camPos, 1, &_view.cameraPosition.x);
+    glUniform3f(_sky.skyTop, _view.skyTop.r, _view.skyTop.g, _view.skyTop.b);
+    glUniform3f(_sky.skyHorizon, _view.skyHorizon.r, _view.skyHorizon.g, _view.skyHorizon.b);
+    glBindVertexArray(_skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++_stats.drawCalls;
+    ++_stats.triangles;
+    ++_stats.instances;
 }
 
 GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
@@ -508,6 +518,7 @@ void GlRenderBackend::UploadInstances(std::span<const MeshInstance> instances) {
 
 void GlRenderBackend::DrawMesh(const Mesh& mesh, size_t subMesh, const Material& material,
                                std::span<const MeshInstance> instances, DrawPass pass) {
+    if (pass == DrawPass::Transparent) DrawPendingSky();
     const SubMesh range = mesh.subMesh(subMesh);
     if (instances.empty() || range.indexCount == 0) return;
     GpuMesh& g = Upload(mesh);
@@ -546,6 +557,7 @@ void GlRenderBackend::DrawMesh(const Mesh& mesh, size_t subMesh, const Material&
 }
 
 void GlRenderBackend::DrawShadows(std::span<const MeshInstance> discs) {
+    DrawPendingSky();
     if (discs.empty()) return;
     UploadInstances(discs);
     glUseProgram(_shadow.id);
@@ -565,6 +577,7 @@ void GlRenderBackend::DrawShadows(std::span<const MeshInstance> discs) {
 }
 
 void GlRenderBackend::DrawQuads(const Material& material, TextureId texture, std::span<const QuadVertex> vertices) {
+    DrawPendingSky();
     const size_t quads = vertices.size() / 4;
     if (quads == 0) return;
     EnsureQuadIndices(quads);
@@ -599,6 +612,7 @@ void GlRenderBackend::DrawQuads(const Material& material, TextureId texture, std
 }
 
 void GlRenderBackend::DrawScreenQuads(TextureId texture, const ClipRect& clip, std::span<const QuadVertex> vertices) {
+    DrawPendingSky();
     const size_t quads = vertices.size() / 4;
     if (quads == 0) return;
     EnsureQuadIndices(quads);
@@ -655,6 +669,7 @@ void GlRenderBackend::CollectUnused() {
 }
 
 void GlRenderBackend::EndFrame() {
+    DrawPendingSky();
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -663,6 +678,7 @@ void GlRenderBackend::EndFrame() {
 }
 
 bool GlRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgb) {
+    DrawPendingSky();
     width = _width;
     height = _height;
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);

@@ -63,9 +63,12 @@ private:
     void BindInstanceAttributes();
     void EnsureQuadIndices(size_t quads);
     void CollectUnused();
+    // Draws the view's sky where the opaque pass left the far plane.
+    void DrawPendingSky();
 
     std::string _header;
     Program _mesh, _shadow, _quad, _screen, _sky;
+    bool _skyPending = false;
     uint32_t _instanceBuffer = 0;
     uint32_t _quadVao = 0, _quadBuffer = 0, _quadIndices = 0;
     size_t _quadIndexCapacity = 0;  // quads
