@@ -8,9 +8,6 @@
 
 namespace engine {
 
-void TweenEventSink::Push(Tween* tween, TweenEvent kind) {
-    if (tween->HasCallback(kind) || (kind == TweenEvent::Complete && tween == _root)) _events.push_back({_root, tween, kind});
-}
 
 void Tween::SetDelay(float seconds) {
     if (!(seconds >= 0.f) || !std::isfinite(seconds)) {
@@ -84,28 +81,6 @@ bool Tween::MatchesId(std::string_view id) const { return !_id.empty() && _id ==
 int Tween::EffectiveLoops() const {
     if (_loops < 0 && (_parent != nullptr || _duration <= TimeEpsilon)) return 1;
     return _loops;
-}
-
-float Tween::EasedProgress(float u) const {
-    float e;
-    if (_hasCustomEase) {
-        e = _customEase(u);
-    } else {
-        const Ease ease = _easeSet ? _ease : (_linearByDefault ? Ease::Linear : TweenSettings::defaultEase);
-        e = EaseValue(ease, u, _easeParam);
-    }
-    if (!std::isfinite(e)) e = u;
-    // Float rounding of the curves must not keep a finished tween a hair short of its end.
-    if (u >= 1.f && std::fabs(e - 1.f) < 1e-5f) e = 1.f;
-    if (u <= 0.f && std::fabs(e) < 1e-5f) e = 0.f;
-    return e;
-}
-
-float Tween::LoopProgress(double local, int loop) const {
-    float u = _duration > 0.0 ? static_cast<float>(local / _duration) : 1.f;
-    u = std::clamp(u, 0.f, 1.f);
-    if (LoopIsBackward(loop)) u = 1.f - u;
-    return EasedProgress(u);
 }
 
 void Tween::ApplyLoopTime(double local, int loop, TweenEventSink* sink) {

@@ -4,6 +4,8 @@
 // Game code never holds a Tween: it gets a TweenHandle (TweenHandle.h) from Tweens.h.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -48,7 +50,8 @@ struct PendingTweenEvent {
 class TweenEventSink {
 public:
     TweenEventSink(std::vector<PendingTweenEvent>& events, Tween* root) : _events(events), _root(root) {}
-    void Push(Tween* tween, TweenEvent kind);
+    // Keeps the event when the tween has a callback for it (or it is the root's end).
+    inline void Push(Tween* tween, TweenEvent kind);
 
 private:
     std::vector<PendingTweenEvent>& _events;
@@ -194,5 +197,32 @@ public:
     static constexpr Kind KindId = Kind::Callback;
     CallbackTween() : Tween(KindId) {}
 };
+
+// Inline: every running value tween calls these on every update.
+inline float Tween::EasedProgress(float u) const {
+    float e;
+    if (_hasCustomEase) {
+        e = _customEase(u);
+    } else {
+        const Ease ease = _easeSet ? _ease : (_linearByDefault ? Ease::Linear : TweenSettings::defaultEase);
+        e = EaseValue(ease, u, _easeParam);
+    }
+    if (!std::isfinite(e)) e = u;
+    // Float rounding of the curves must not keep a finished tween a hair short of its end.
+    if (u >= 1.f && std::fabs(e - 1.f) < 1e-5f) e = 1.f;
+    if (u <= 0.f && std::fabs(e) < 1e-5f) e = 0.f;
+    return e;
+}
+
+inline float Tween::LoopProgress(double local, int loop) const {
+    float u = _duration > 0.0 ? static_cast<float>(local / _duration) : 1.f;
+    u = std::clamp(u, 0.f, 1.f);
+    if (LoopIsBackward(loop)) u = 1.f - u;
+    return EasedProgress(u);
+}
+
+inline void TweenEventSink::Push(Tween* tween, TweenEvent kind) {
+    if (tween->HasCallback(kind) || (kind == TweenEvent::Complete && tween == _root)) _events.push_back({_root, tween, kind});
+}
 
 }  // namespace engine
