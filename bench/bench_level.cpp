@@ -12,14 +12,14 @@
 #include <memory>
 #include <string>
 
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "core/assets/IAssets.h"
-#include "core/bootstrap/EventBus.h"
-#include "core/bootstrap/GameSceneControl.h"
-#include "core/data/StaticDataService.h"
-#include "core/factory/GameFactory.h"
+#include "core/events/EventBus.h"
+#include "runner/level/GameSceneControl.h"
+#include "flow/data/StaticDataService.h"
+#include "flow/factory/GameFactory.h"
 #include "core/input/InputService.h"
-#include "core/states/LoadLevelState.h"
+#include "flow/states/LoadLevelState.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/assets/Resources.h"
@@ -47,7 +47,7 @@ namespace {
 
 class NoRating final : public game::IRatingSystem {
 public:
-    void Initialize(game::PlayerBase*, game::OpponentBase*, const game::LevelMetaData&) override {}
+    void Initialize(const game::RatedRunners&, const game::LevelMetaData&) override {}
     void ClearUp() override {}
     void Rate() override {}
     bool PassWinCondition() override { return false; }

@@ -7,8 +7,8 @@
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
-#include "GameModule.h"
-#include "core/autoplay/Autoplayer.h"
+#include "flow/GameModule.h"
+#include "app/Autoplayer.h"
 #include "core/services/AllServices.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"

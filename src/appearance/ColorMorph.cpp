@@ -1,6 +1,5 @@
 #include "appearance/ColorMorph.h"
 
-#include "core/data/StaticDataService.h"
 #include "platform/assets/Resources.h"
 
 #include "core/data/IStaticDataService.h"
@@ -8,6 +7,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tweens.h"
+#include "core/data/AssetPaths.h"
+#include "appearance/SkinColorsData.h"
 
 namespace game {
 

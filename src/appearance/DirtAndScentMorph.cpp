@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "appearance/ColorMorph.h"
-#include "appearance/MorphSeams.h"
+#include "appearance/BuilderInterfaces.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/GameObject.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/AppearanceTypes.h"
+#include "core/data/AppearanceTypes.h"
 #include "core/data/GameEnums.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"

@@ -8,6 +8,7 @@
 #include "core/services/AllServices.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Log.h"
+#include "appearance/CustomizersData.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // components themselves live with the gates.
 #pragma once
 
-#include "appearance/AppearanceTypes.h"
+#include "core/data/AppearanceTypes.h"
 #include "core/data/GameEnums.h"
 #include "platform/math/Math.h"
 #include "platform/runtime/Event.h"

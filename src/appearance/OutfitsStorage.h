@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/AppearanceTypes.h"
+#include "core/data/AppearanceTypes.h"
 #include "core/data/GameEnums.h"
 #include "platform/object/ObjectTemplate.h"
 

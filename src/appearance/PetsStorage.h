@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/AppearanceTypes.h"
+#include "core/data/AppearanceTypes.h"
 #include "core/data/GameEnums.h"
 #include "platform/object/ObjectTemplate.h"
 

@@ -81,6 +81,10 @@ void ScaleMorph::DoMorph(BodyPart part, float value, Rule rule) {
     const ScaleStructure s = *found;
     const bool position = s.scaleType == ScaleType::Positionate;
     Ref<ScaleMorph> self(this);
+    // The legs are two bones changed alike, but the model stands on both at once: only the first
+    // leg that changes lifts it, or every leg would add its own share and the feet would float
+    // (or sink into the road when the legs get shorter).
+    bool lifting = false;
     for (const Ref<Transform>& boneRef : s.bones) {
         Transform* bone = boneRef.Get();
         if (!bone) continue;
@@ -89,7 +93,8 @@ void ScaleMorph::DoMorph(BodyPart part, float value, Rule rule) {
         if (Vector3Helper::ReachedMax(target, s.maxScale)) break;
         TweenHandle tween = position ? Tweens::LocalMove(*bone, target, _tweenDuration)
                                      : Tweens::Scale(*bone, target, _tweenDuration);
-        if (part == BodyPart::Legs) {
+        if (part == BodyPart::Legs && !lifting) {
+            lifting = true;
             auto previous = std::make_shared<Vector3>(current);
             tween.OnUpdate([self, boneRef, previous, position] {
                 if (!self || !boneRef) return;

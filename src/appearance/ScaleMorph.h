@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "appearance/AppearanceTypes.h"
+#include "core/data/AppearanceTypes.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -65,6 +65,8 @@ private:
     const ScaleStructure* Find(BodyPart part) const;
     void AdjustLegs(const engine::Vector3& previous, const engine::Vector3& now);
 
+    // How far the model rises per unit of leg scale: on a rig, its height from the leg joint
+    // down to the ankle, so the feet keep their height over the road.
     float _adjustFactor = 0.75f;
     float _tweenDuration = 0.5f;
 };

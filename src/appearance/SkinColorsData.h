@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "appearance/AppearanceTypes.h"
+#include "core/data/AppearanceTypes.h"
 #include "platform/math/Math.h"
 
 namespace game {

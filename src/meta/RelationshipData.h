@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/MetaTypes.h"
+#include "core/data/MetaTypes.h"
 #include "platform/assets/Reflection.h"
 
 namespace game {

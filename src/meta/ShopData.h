@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/data/GameEnums.h"
-#include "meta/MetaTypes.h"
+#include "core/data/MetaTypes.h"
 #include "platform/object/ObjectTemplate.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "meta/ShopService.h"
+#include "meta/ShopData.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "core/data/IStaticDataService.h"
 #include "core/progress/PlayerProgress.h"
 #include "platform/runtime/Event.h"
+#include "meta/ShopData.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/TweenHandle.h"
-#include "ui/components/SingletonComponent.h"
+#include "core/components/SingletonComponent.h"
 
 namespace engine {
 class Transform;

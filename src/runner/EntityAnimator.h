@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "appearance/clothes/IWinDancer.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -12,7 +13,7 @@
 
 namespace game {
 
-class EntityAnimator : public engine::Component, public engine::IAnimationEventReceiver {
+class EntityAnimator : public engine::Component, public engine::IAnimationEventReceiver, public IWinDancer {
 public:
     static constexpr const char* IdleKey = "Idle";
     static constexpr const char* MoveKey = "Move";
@@ -48,10 +49,10 @@ public:
     void PlayFinishJump();
     void PlayWinJump();
     // Dances the variant given by SetWinDanceIndex.
-    void PlayWinDance();
+    void PlayWinDance() override;
     void PlayWinEggRaise();
     void PlayLose();
-    void SetWinDanceIndex(int index) { _winDanceIndex = index; }
+    void SetWinDanceIndex(int index) override { _winDanceIndex = index; }
     void OnStep() { OnWalkStep.Raise(); }
 
     bool Moving() const { return _moving; }

@@ -4,7 +4,7 @@
 // when the runner is driven forward.
 #pragma once
 
-#include "appearance/MorphSeams.h"
+#include "appearance/BuilderInterfaces.h"
 #include "runner/EntityAnimator.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"

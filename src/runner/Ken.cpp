@@ -1,6 +1,6 @@
 #include "runner/Ken.h"
 
-#include "core/bootstrap/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/GameObject.h"

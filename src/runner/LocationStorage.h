@@ -8,7 +8,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/render/Material.h"
-#include "runner/RunnerTypes.h"
+#include "core/data/RunnerTypes.h"
 
 namespace game {
 

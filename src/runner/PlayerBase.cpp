@@ -3,9 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include "appearance/PlayerBuilder.h"
-#include "core/bootstrap/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/fx/FXService.h"
-#include "core/levels/LevelSetup.h"
+#include "runner/level/LevelSetup.h"
 #include "core/sound/SoundsService.h"
 #include "meta/MoneyService.h"
 #include "platform/haptics/Haptics.h"

@@ -5,6 +5,7 @@
 
 #include "core/input/InputService.h"
 #include "core/services/AllServices.h"
+#include "platform/input/Input.h"
 #include "platform/object/Transform.h"
 #include "platform/runtime/Time.h"
 
@@ -22,8 +23,18 @@ void PlayerMovement::Update() {
     UpdateMovement();
     const float dt = engine::Time::deltaTime();
     const float h = _inputService ? _inputService->MouseDirection().x : 0.f;
-    MoveSideways(h, dt);
+    MoveSideways(SteeringRate(dt), dt);
     if (CanMoveForward()) Turn(h, dt);
+}
+
+float PlayerMovement::SteeringRate(float dt) const {
+    if (!_inputService || dt <= 0.f) return 0.f;
+    // This frame's drag in steering units (the "Mouse X" axis: pixels times the sensitivity),
+    // unclamped, and as a rate per 60 Hz frame: her sideways distance then follows the distance
+    // dragged, however fast the finger moved and whatever the frame rate. At 60 Hz a drag of up
+    // to 10 px a frame steers exactly as the clamped axis value does.
+    const float drag = _inputService->Direction().x * engine::Input::sensitivity();
+    return drag * (ReferenceFrameTime / dt);
 }
 
 void PlayerMovement::MoveSideways(float h, float dt) {

@@ -1,5 +1,6 @@
 // PlayerMovement: the heroine's ride. She runs only while the screen is held, and the
-// horizontal drag moves her body sideways inside the road's limits and turns it while held.
+// horizontal drag moves her body sideways inside the road's limits (by the distance dragged) and
+// turns it while held.
 #pragma once
 
 #include "runner/EntityMovement.h"
@@ -24,6 +25,11 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
+    // The frame time the steering is tuned at (60 Hz).
+    static constexpr float ReferenceFrameTime = 1.f / 60.f;
+
+    // The sideways steering value of this frame's drag, as a rate (see the .cpp).
+    float SteeringRate(float dt) const;
     void MoveSideways(float h, float dt);
     void Turn(float h, float dt);
 

@@ -12,8 +12,8 @@ void TapPrompt::Awake() {
     SetVisible(false);
 }
 
-void TapPrompt::Show(PromptKind kind, std::string titleText, std::string hintText, std::function<void()> onTap) {
-    _kind = kind;
+void TapPrompt::Show(std::string titleText, std::string hintText, std::function<void()> onTap) {
+    _showing = true;
     _shownFor = 0.f;
     _onTap = std::move(onTap);
     if (engine::Text* t = title.Get()) t->SetText(std::move(titleText));
@@ -22,7 +22,7 @@ void TapPrompt::Show(PromptKind kind, std::string titleText, std::string hintTex
 }
 
 void TapPrompt::Hide() {
-    _kind = PromptKind::None;
+    _showing = false;
     _onTap = nullptr;
     SetVisible(false);
 }
@@ -35,7 +35,7 @@ void TapPrompt::SetVisible(bool visible) {
 }
 
 void TapPrompt::Update() {
-    if (_kind == PromptKind::None) return;
+    if (!_showing) return;
     _shownFor += engine::Time::unscaledDeltaTime();
     if (_shownFor < ArmDelay || !engine::Input::GetMouseButtonDown(0)) return;
     std::function<void()> onTap = std::move(_onTap);

@@ -1,6 +1,6 @@
 // TapPrompt: a banner with a title and a hint that waits for one tap anywhere on the screen. The
-// screen flow uses it to stand in for the level's screens (start, win, lose) until they exist:
-// the tap is the screen's main button. It lives in the persistent scene and survives level loads.
+// house shows it while it has no screens of its own, so a visit there always leads back to the
+// runway. It lives in the persistent scene and survives level loads.
 #pragma once
 
 #include <functional>
@@ -9,16 +9,13 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Text.h"
-#include "ui/components/SingletonComponent.h"
+#include "core/components/SingletonComponent.h"
 
 namespace engine {
 class CanvasGroup;
 }
 
 namespace game {
-
-// What the prompt stands in for; autoplay reads it to know which button it is pressing.
-enum class PromptKind { None = 0, Guide = 1, Start = 2, Win = 3, LoseDie = 4, LoseRating = 5, Home = 6 };
 
 class TapPrompt : public SingletonComponent<TapPrompt> {
 public:
@@ -31,11 +28,11 @@ public:
     engine::Ref<engine::CanvasGroup> group;
 
     // Shows the banner; the first armed tap hides it and calls `onTap` once.
-    void Show(PromptKind kind, std::string titleText, std::string hintText, std::function<void()> onTap);
+    void Show(std::string titleText, std::string hintText, std::function<void()> onTap);
     void Hide();
 
-    PromptKind kind() const { return _kind; }
-    bool Armed() const { return _kind != PromptKind::None && _shownFor >= ArmDelay; }
+    bool Showing() const { return _showing; }
+    bool Armed() const { return _showing && _shownFor >= ArmDelay; }
 
     void Awake() override;
     void Update() override;
@@ -44,7 +41,7 @@ public:
 private:
     void SetVisible(bool visible);
 
-    PromptKind _kind = PromptKind::None;
+    bool _showing = false;
     float _shownFor = 0.f;
     std::function<void()> _onTap;
 };

@@ -76,6 +76,7 @@ void UISpawnerService::OnLose(LoseCause cause) {
     if (auto* lose = dynamic_cast<ui::LoseScreen*>(Show(ScreenKeys::LoseScreen, cause))) {
         relays += lose->OnGotChance.Subscribe([this] { OnLoseGotChance.Raise(); });
         relays += lose->OnRevive.Subscribe([this] { OnLoseRevive.Raise(); });
+        relays += lose->OnRetry.Subscribe([this] { OnRetryPressed.Raise(); });
     }
 }
 
@@ -90,6 +91,8 @@ void UISpawnerService::ShowInGameScreen() {
     engine::Subscriptions& relays = RelaysFor(ModuleScreenKey::Ingame);
     if (auto* inGame = dynamic_cast<ui::InGameScreen*>(Show(ModuleScreenKey::Ingame))) {
         relays += inGame->OnRatingFinishDisplay.Subscribe([this] { OnRatingFinished.Raise(); });
+        relays += inGame->OnRetry.Subscribe([this] { OnRetryPressed.Raise(); });
+        relays += inGame->OnDeveloperWin.Subscribe([this] { OnDeveloperWin.Raise(); });
     }
 }
 
@@ -120,10 +123,7 @@ void UISpawnerService::ShowHomeBuildScreen() {
         spdlog::error("UISpawnerService: {}: no TapPrompt; the home level cannot be left", kHomePromptTemplate);
         return;
     }
-    ILevelLoadService* levelLoad = _levelLoadService;
-    prompt->Show(PromptKind::Home, "Home", "Tap to go back to the runway", [levelLoad] {
-        if (levelLoad) levelLoad->NextLevel(true);
-    });
+    prompt->Show("Home", "Tap to go back to the runway", [this] { OnHomeDone.Raise(); });
 }
 
 void UISpawnerService::ShowHomeItemUpgradeScreen(const ItemUpgradeData& data) {

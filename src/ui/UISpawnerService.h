@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/data/GameEnums.h"
-#include "core/levels/LevelLoadService.h"
+#include "core/levels/ILevelLoadService.h"
 #include "platform/runtime/Event.h"
 
 namespace game {
@@ -33,6 +33,12 @@ public:
     engine::Event<> OnHomeUpgradeScreenShow;
     engine::Event<> OnLoseRevive;
     engine::Event<> OnGuideScreenHide;
+    // Retry on the in-game or the lose screen.
+    engine::Event<> OnRetryPressed;
+    // The in-game screen's developer button.
+    engine::Event<> OnDeveloperWin;
+    // The player is done with the house and goes back to the runway.
+    engine::Event<> OnHomeDone;
 
     virtual void OnWin() = 0;
     virtual void OnLose(LoseCause cause) = 0;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "core/bootstrap/GameSceneControl.h"
+#include "runner/level/GameSceneControl.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
@@ -115,7 +115,7 @@ private:
         game::GameSceneControl* scene = game::GameSceneControl::Instance();
         game::PlayerBase* player = scene ? scene->Player() : nullptr;
         const game::TapPrompt* prompt = game::TapPrompt::Instance();
-        if (!player || player->Dead() || (prompt && prompt->kind() != game::PromptKind::None)) {
+        if (!player || player->Dead() || (prompt && prompt->Showing())) {
             _lastZ = -1e9f;
             return false;
         }

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/App.h"
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "core/progress/DataExtensions.h"
 #include "core/progress/PlayerProgress.h"
 #include "platform/runtime/Log.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "appearance/ICustomizer.h"
-#include "appearance/MorphSeams.h"
+#include "appearance/BuilderInterfaces.h"
 #include "core/data/IStaticDataService.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
@@ -17,6 +17,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "appearance/SkinColorsData.h"
+#include "appearance/CustomizersData.h"
+#include "support/FakeEffects.h"
+#include "support/FakeStaticData.h"
 
 namespace game::testing {
 
@@ -25,58 +29,13 @@ inline const engine::Color kDarkSkin{0.3f, 0.2f, 0.1f, 1};
 inline const engine::Color kRightBlink{0, 1, 0, 1};
 inline const engine::Color kWrongBlink{1, 0, 0, 1};
 
-class StaticData final : public IStaticDataService {
-public:
+// The shared fake with the skin colours and customizer settings the looks read.
+struct StaticData : fakes::FakeStaticData {
     SkinColorsData colors;
-    CustomizersData customizers;
-    void Load() override {}
-    const ScenesData* ForScenes() const override { return nullptr; }
-    const LevelsStorage* ForLevelsStorage() const override { return nullptr; }
-    const LevelBuilder* ForLevel(int) const override { return nullptr; }
-    const MetaSettings* ForGameplaySettings() const override { return nullptr; }
-    const FxSettings* ForFXSettings() const override { return nullptr; }
-    const SoundsData* FoSoundsData() const override { return nullptr; }
-    const EntitiesData* ForEntities() const override { return nullptr; }
-    const SkinColorsData* ForSkinColors() const override { return &colors; }
-    const LocationStorage* ForLocationStorage() const override { return nullptr; }
-    const RelationshipData* ForRelationshipData() const override { return nullptr; }
-    const homebuild::HomeData* ForHomeData() const override { return nullptr; }
-    const PetsStorage* ForPetStorage() const override { return nullptr; }
-    const PetData* ForPet(PetID) const override { return nullptr; }
-    const ShopData* ForShop() const override { return nullptr; }
-    const OutfitsStorage* ForOutfitsStorage() const override { return nullptr; }
-    const OutfitsStorage* ForOutfitsStorage(LevelType) const override { return nullptr; }
-    const CustomizersData* ForCustomizersData() const override { return &customizers; }
-};
-
-// Records pooled spawns; foreign effects are real particle systems under the given parent.
-class Effects final : public IFXService {
-public:
-    struct Spawn {
-        FxEnum fx;
-        engine::Vector3 position;
-    };
-    std::vector<Spawn> spawns;
-    int foreign = 0;
-
-    void PoolStartFXs() override {}
-    void CleanUp() override {}
-    void SpawnFX(FxEnum fx, const engine::Vector3& p, float) override { spawns.push_back({fx, p}); }
-    void SpawnFX(FxEnum fx, const engine::Vector3& p, const engine::Quaternion&, float) override {
-        spawns.push_back({fx, p});
-    }
-    void SpawnFX(FxEnum fx, const engine::Vector3& p, engine::Transform*, float) override { spawns.push_back({fx, p}); }
-    void SpawnRandomFX(const std::vector<FxEnum>&, const engine::Vector3&, float) override {}
-    void SpawnRandomFX(const std::vector<FxEnum>&, const engine::Vector3&, engine::Transform*, float) override {}
-    engine::ParticleSystem* SpawnForeignFX(FxEnum fx, const engine::Vector3& p) override {
-        return SpawnForeignFX(fx, p, nullptr);
-    }
-    engine::ParticleSystem* SpawnForeignFX(FxEnum, const engine::Vector3&, engine::Transform* parent) override {
-        ++foreign;
-        auto* go = engine::World::Current().CreateGameObject("Effect", parent);
-        auto* ps = go->AddComponent<engine::ParticleSystem>();
-        ps->playOnAwake = false;
-        return ps;
+    CustomizersData customizerSettings;
+    StaticData() {
+        skinColors = &colors;
+        customizers = &customizerSettings;
     }
 };
 
@@ -177,7 +136,7 @@ protected:
                                    {SkinColorType::Dark, kDarkSkin, {}},
                                    {SkinColorType::Right, kRightBlink, {}},
                                    {SkinColorType::Wrong, kWrongBlink, {}}};
-        effects = std::make_shared<Effects>();
+        effects = std::make_shared<fakes::FakeEffects>();
         AllServices::Container().RegisterSingle<IStaticDataService>(data);
         AllServices::Container().RegisterSingle<IFXService>(effects);
 
@@ -216,7 +175,7 @@ protected:
 
     engine::World world;
     std::shared_ptr<StaticData> data;
-    std::shared_ptr<Effects> effects;
+    std::shared_ptr<fakes::FakeEffects> effects;
     engine::GameObject* root = nullptr;
     engine::GameObject* model = nullptr;
     engine::GameObject* hips = nullptr;

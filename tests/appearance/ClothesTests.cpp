@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AppearanceFixture.h"
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "appearance/ColorMorph.h"
 #include "appearance/ScaleMorph.h"
 #include "appearance/clothes/ClothProvider.h"
@@ -527,10 +527,10 @@ TEST_F(SkinProviderTest, DanceSelectionSetsTheWinDance) {
     shop->selected[ShopCategory::DanceAnimation] = 1;
     SkinProvider* dancer = Make(ShopCategory::DanceAnimation);
     Frame();
-    EXPECT_EQ(dancer->animator->WinDanceIndex(), 11);
+    EXPECT_EQ(dynamic_cast<EntityAnimator*>(dancer->animator.Get())->WinDanceIndex(), 11);
     EXPECT_EQ(updates, 1);
     shop->SelectItem(ShopCategory::DanceAnimation, 0);
-    EXPECT_EQ(dancer->animator->WinDanceIndex(), 10);
+    EXPECT_EQ(dynamic_cast<EntityAnimator*>(dancer->animator.Get())->WinDanceIndex(), 10);
 }
 
 // --- the head kept at its size ---

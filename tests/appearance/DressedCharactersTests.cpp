@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "AppearanceFixture.h"
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "appearance/EntityBuilder.h"
 #include "appearance/PlayerBuilder.h"
 #include "appearance/clothes/ClothProvider.h"
 #include "appearance/clothes/ClothesModule.h"
 #include "core/data/GameEnums.h"
-#include "core/data/StaticDataService.h"
+#include "flow/data/StaticDataService.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"

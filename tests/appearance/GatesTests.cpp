@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AppearanceFixture.h"
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "appearance/PlayerBuilder.h"
 #include "appearance/gates/DirtAndScentGate.h"
 #include "appearance/gates/BodyCustomizer.h"
@@ -18,8 +18,8 @@
 #include "appearance/gates/CustomizablesConfigurer.h"
 #include "appearance/gates/GateIcons.h"
 #include "appearance/gates/GatesModule.h"
-#include "core/data/StaticDataService.h"
-#include "core/levels/LevelBaker.h"
+#include "flow/data/StaticDataService.h"
+#include "level-bake/LevelBaker.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"

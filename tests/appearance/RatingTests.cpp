@@ -20,6 +20,11 @@
 #include "platform/assets/Resources.h"
 #include "platform/object/World.h"
 #include "platform/tween/TweenManager.h"
+#include "core/data/LevelsStorage.h"
+#include "core/data/GlobalSettings.h"
+#include "appearance/PetsStorage.h"
+#include "appearance/OutfitsStorage.h"
+#include "support/FakeStaticData.h"
 
 namespace game {
 namespace {
@@ -50,33 +55,16 @@ public:
     float EggGrowthResult() const override { return growth; }
 };
 
-class FakeStaticData final : public IStaticDataService {
-public:
-    MetaSettings meta;
-    OutfitsStorage outfits;
-    PetsStorage pets;
-    bool hasMeta = true;
-    bool hasOutfits = true;
-    bool hasPets = true;
-
-    void Load() override {}
-    const ScenesData* ForScenes() const override { return nullptr; }
-    const LevelsStorage* ForLevelsStorage() const override { return nullptr; }
-    const LevelBuilder* ForLevel(int) const override { return nullptr; }
-    const MetaSettings* ForGameplaySettings() const override { return hasMeta ? &meta : nullptr; }
-    const FxSettings* ForFXSettings() const override { return nullptr; }
-    const SoundsData* FoSoundsData() const override { return nullptr; }
-    const EntitiesData* ForEntities() const override { return nullptr; }
-    const SkinColorsData* ForSkinColors() const override { return nullptr; }
-    const LocationStorage* ForLocationStorage() const override { return nullptr; }
-    const RelationshipData* ForRelationshipData() const override { return nullptr; }
-    const homebuild::HomeData* ForHomeData() const override { return nullptr; }
-    const PetsStorage* ForPetStorage() const override { return hasPets ? &pets : nullptr; }
-    const PetData* ForPet(PetID) const override { return nullptr; }
-    const ShopData* ForShop() const override { return nullptr; }
-    const OutfitsStorage* ForOutfitsStorage() const override { return hasOutfits ? &outfits : nullptr; }
-    const OutfitsStorage* ForOutfitsStorage(LevelType) const override { return ForOutfitsStorage(); }
-    const CustomizersData* ForCustomizersData() const override { return nullptr; }
+// The shared fake with the records the rating reads; a test drops one by nulling its pointer.
+struct RatingStaticData : fakes::FakeStaticData {
+    MetaSettings metaRecord;
+    OutfitsStorage outfitsRecord;
+    PetsStorage petsRecord;
+    RatingStaticData() {
+        meta = &metaRecord;
+        outfits = &outfitsRecord;
+        pets = &petsRecord;
+    }
 };
 
 // The goal outfit of most tests: five clothes of the Barbie theme with a Middle skin.
@@ -125,9 +113,9 @@ protected:
         for (const char* path : {"Outfits/Barbie", "Outfits/Angel"}) {
             OutfitSetEntry entry;
             entry.entity = engine::AssetRef<EntityOutfitSet>(path);
-            data.outfits.clothes.push_back(entry);
+            data.outfitsRecord.clothes.push_back(entry);
         }
-        data.meta.ratingData = {100.f, 1.f, 1.f, 1.f};
+        data.metaRecord.ratingData = {100.f, 1.f, 1.f, 1.f};
     }
     void TearDown() override {
         engine::Resources::SetRoot("");
@@ -148,7 +136,7 @@ protected:
     std::unique_ptr<RatingSystem> Rating() { return std::make_unique<RatingSystem>(&data); }
 
     engine::World world;
-    FakeStaticData data;
+    RatingStaticData data;
 
 private:
     std::filesystem::path _root;
@@ -185,7 +173,7 @@ TEST_F(RatingTest, ClashingClothNamesAreRatedOnceAndMissingOutfitsRateTheBodyOnl
     EXPECT_EQ(rating->Criterias(), kBodyNames);
     EXPECT_NEAR(rating->RatingRate(), 100.f / 7.f, 1e-4f);
 
-    data.hasOutfits = false;
+    data.outfits = nullptr;
     FakeLook* heroine = Look("Heroine", 5);
     rating->Initialize(RatedRunners{heroine, nullptr, nullptr}, Level(LevelType::Regular));
     EXPECT_EQ(rating->Criterias(), kBodyNames);
@@ -209,7 +197,7 @@ class RatingShareTest : public RatingTest, public ::testing::WithParamInterface<
 
 TEST_P(RatingShareTest, SharesAndTotal) {
     const ShareCase& c = GetParam();
-    data.meta.ratingData = c.settings;
+    data.metaRecord.ratingData = c.settings;
     FakeLook* heroine = Look("Heroine", c.clothesWorn);
     heroine->upgraded = c.upgraded;
     heroine->badParts = c.badParts;
@@ -327,7 +315,7 @@ TEST_F(RatingTest, SingleRoadLevelsHaveNoRivalAndRateNothing) {
 
 TEST_F(RatingTest, MissingOrDestroyedRunnersRateZeroWithoutFailing) {
     auto rating = Rating();
-    rating->Initialize(nullptr, nullptr, Level(LevelType::Regular));
+    rating->Initialize(RatedRunners{}, Level(LevelType::Regular));
     rating->Rate();
     EXPECT_EQ(rating->PlayerRating().total, 0.f);
     EXPECT_FALSE(rating->PassWinCondition());
@@ -361,7 +349,7 @@ TEST_F(RatingTest, PetLevelsScoreTheEggOrTheMaximumAgainstThePassLimit) {
         {LevelType::HomeBuild, 1.f, 0, 0, false},
     };
     for (const Case& c : cases) {
-        data.pets.passLimit = c.passLimit;
+        data.petsRecord.passLimit = c.passLimit;
         FakeEgg* egg = c.growth ? Egg(*c.growth) : nullptr;
         auto rating = Rating();
         rating->Initialize(RatedRunners{nullptr, nullptr, egg}, Level(c.type, LevelTrackType::Single));
@@ -371,7 +359,7 @@ TEST_F(RatingTest, PetLevelsScoreTheEggOrTheMaximumAgainstThePassLimit) {
     }
 
     // Without the pets storage the default pass limit (30) holds.
-    data.hasPets = false;
+    data.pets = nullptr;
     auto rating = Rating();
     rating->Initialize(RatedRunners{nullptr, nullptr, Egg(0.3f)}, Level(LevelType::PetGrow, LevelTrackType::Single));
     rating->Rate();
@@ -379,8 +367,8 @@ TEST_F(RatingTest, PetLevelsScoreTheEggOrTheMaximumAgainstThePassLimit) {
 }
 
 TEST_F(RatingTest, MissingMetaSettingsUseTheDefaultRatingRecord) {
-    data.hasMeta = false;
-    data.meta.ratingData = {10, 5, 5, 5};  // not to be read
+    data.meta = nullptr;
+    data.metaRecord.ratingData = {10, 5, 5, 5};  // not to be read
     auto rating = Rating();
     rating->Initialize(RatedRunners{}, Level(LevelType::Regular));
     EXPECT_NEAR(rating->RatingRate(), 100.f / 12, 1e-4f);

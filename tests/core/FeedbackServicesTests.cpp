@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/data/StaticDataService.h"
+#include "flow/data/StaticDataService.h"
 #include "core/fx/FXService.h"
 #include "core/input/InputService.h"
 #include "core/settings/SettingsService.h"
@@ -20,6 +20,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "core/data/GlobalSettings.h"
 
 using namespace game;
 using engine::Vector2;
@@ -301,6 +302,31 @@ TEST_F(InputHandlerTest, PressAndReleaseInOneFrameLeaveEverythingOffAndZero) {
     EXPECT_EQ(input.Delta(), Vector2(0.f, 0.f));
     EXPECT_EQ(input.Direction(), Vector2(0.f, 0.f));
     EXPECT_EQ(input.MouseDirection(), Vector2(0.f, 0.f));
+}
+
+TEST_F(InputHandlerTest, APressRightAfterAReleaseIsAHold) {
+    InputService input(handler);
+    for (int gap : {0, 1}) {  // the press in the release's frame, or in the next one
+        Frame([] { engine::Input::FeedPointerDown(100.f, 100.f); });
+        Frame([] { engine::Input::FeedPointerMove(120.f, 100.f); });
+        if (gap == 0) {
+            Frame([] {
+                engine::Input::FeedPointerUp(120.f, 100.f);
+                engine::Input::FeedPointerDown(300.f, 100.f);
+            });
+        } else {
+            Frame([] { engine::Input::FeedPointerUp(120.f, 100.f); });
+            Frame([] { engine::Input::FeedPointerDown(300.f, 100.f); });
+        }
+        EXPECT_TRUE(InputHandler::InputOn()) << "gap " << gap;
+        EXPECT_EQ(input.Delta(), Vector2(0.f, 0.f)) << "measured from the new press";
+        Frames(30);
+        EXPECT_TRUE(InputHandler::InputOn()) << "gap " << gap << ": still held";
+        Frame([] { engine::Input::FeedPointerMove(310.f, 100.f); });
+        EXPECT_EQ(input.Delta(), Vector2(10.f, 0.f)) << "gap " << gap;
+        Frame([] { engine::Input::FeedPointerUp(310.f, 100.f); });
+        EXPECT_FALSE(InputHandler::InputOn());
+    }
 }
 
 TEST_F(InputHandlerTest, MouseDirectionXIsClampedYIsNot) {

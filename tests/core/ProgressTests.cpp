@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "core/FakeStaticData.h"
-#include "core/factory/GameFactory.h"
-#include "core/levels/LevelLoadService.h"
+#include "support/FakeStaticData.h"
+#include "flow/factory/GameFactory.h"
+#include "flow/levels/LevelLoadService.h"
 #include "core/progress/DataExtensions.h"
 #include "core/progress/SaveLoadService.h"
 #include "platform/prefs/PreferenceStore.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/bootstrap/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
 #include "platform/anim/Animator.h"
@@ -20,6 +20,7 @@
 #include "runner/CameraController.h"
 #include "runner/EntityAnimator.h"
 #include "runner/Ken.h"
+#include "support/FakeEffects.h"
 
 namespace game {
 namespace {
@@ -28,25 +29,6 @@ using engine::Animator;
 using engine::GameObject;
 using engine::Vector3;
 using engine::VirtualCamera;
-
-class Effects final : public IFXService {
-public:
-    struct Spawn {
-        FxEnum fx;
-        Vector3 position;
-        float time;
-    };
-    std::vector<Spawn> spawns;
-    void PoolStartFXs() override {}
-    void CleanUp() override {}
-    void SpawnFX(FxEnum fx, const Vector3& p, float t) override { spawns.push_back({fx, p, t}); }
-    void SpawnFX(FxEnum fx, const Vector3& p, const engine::Quaternion&, float t) override { spawns.push_back({fx, p, t}); }
-    void SpawnFX(FxEnum fx, const Vector3& p, engine::Transform*, float t) override { spawns.push_back({fx, p, t}); }
-    void SpawnRandomFX(const std::vector<FxEnum>&, const Vector3&, float) override {}
-    void SpawnRandomFX(const std::vector<FxEnum>&, const Vector3&, engine::Transform*, float) override {}
-    engine::ParticleSystem* SpawnForeignFX(FxEnum, const Vector3&) override { return nullptr; }
-    engine::ParticleSystem* SpawnForeignFX(FxEnum, const Vector3&, engine::Transform*) override { return nullptr; }
-};
 
 class PresentationTest : public ::testing::Test {
 protected:
@@ -57,7 +39,7 @@ protected:
         engine::TweenManager::Main().Reset();
         engine::Resources::SetRoot(STYLESPRINT_ASSETS);
         AllServices::Container().Clear();
-        effects = std::make_shared<Effects>();
+        effects = std::make_shared<fakes::FakeEffects>();
         AllServices::Container().RegisterSingle<IFXService>(effects);
     }
     void TearDown() override {
@@ -83,7 +65,7 @@ protected:
     }
 
     engine::World world;
-    std::shared_ptr<Effects> effects;
+    std::shared_ptr<fakes::FakeEffects> effects;
 };
 
 // ---- CameraController ----

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "core/data/GameEnums.h"
 #include "core/fx/FXService.h"
 #include "platform/EngineModule.h"
@@ -24,6 +24,7 @@
 #include "runner/tricks/TrickZone.h"
 #include "runner/tricks/TricksModule.h"
 #include "RunnerFixture.h"
+#include "support/FakeEffects.h"
 
 using namespace engine;
 
@@ -41,41 +42,12 @@ public:
     bool CanMoveForward() const override { return true; }
 };
 
-// Effects as the helper asks for them; kept effects are real objects so their end can be seen.
-class TrickFX final : public IFXService {
-public:
-    struct Spawn {
-        FxEnum fx;
-        Vector3 position;
-    };
-    std::vector<Spawn> spawns;
-    Ref<ParticleSystem> lastKept;
-    Ref<GameObject> lastKeptObject;
-
-    void PoolStartFXs() override {}
-    void CleanUp() override {}
-    void SpawnFX(FxEnum fx, const Vector3& p, float) override { spawns.push_back({fx, p}); }
-    void SpawnFX(FxEnum fx, const Vector3& p, const Quaternion&, float) override { spawns.push_back({fx, p}); }
-    void SpawnFX(FxEnum fx, const Vector3& p, Transform*, float) override { spawns.push_back({fx, p}); }
-    void SpawnRandomFX(const std::vector<FxEnum>&, const Vector3&, float) override {}
-    void SpawnRandomFX(const std::vector<FxEnum>&, const Vector3&, Transform*, float) override {}
-    ParticleSystem* SpawnForeignFX(FxEnum fx, const Vector3& p) override { return SpawnForeignFX(fx, p, nullptr); }
-    ParticleSystem* SpawnForeignFX(FxEnum fx, const Vector3& p, Transform* parent) override {
-        spawns.push_back({fx, p});
-        GameObject* go = World::CurrentOrNull()->CreateGameObject("KeptFX", parent);
-        go->transform().SetLocalPosition(p);
-        lastKeptObject = go;
-        lastKept = go->AddComponent<ParticleSystem>();
-        return lastKept.Get();
-    }
-};
-
 class MoveHelperTest : public RunnerTest {
 protected:
     MoveHelperTest() {
         TweenManager::Main().Reset();
         loop.AddSystem(&tweens);
-        fx = std::make_shared<TrickFX>();
+        fx = std::make_shared<fakes::FakeEffects>();
         AllServices::Container().RegisterSingle<IFXService>(fx);
 
         road = Road("Road", 300.f);
@@ -128,7 +100,7 @@ protected:
     Transform& root() const { return movement->transform(); }
 
     TweenSystem tweens;
-    std::shared_ptr<TrickFX> fx;
+    std::shared_ptr<fakes::FakeEffects> fx;
     Spline* road = nullptr;
     SteadyMovement* movement = nullptr;
     BoxCollider* box = nullptr;

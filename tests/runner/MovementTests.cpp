@@ -100,6 +100,84 @@ INSTANTIATE_TEST_SUITE_P(Drags, SidewaysLimitTest,
                                            DragCase{"SlowLeftRaw", -2.f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The sideways distance follows the distance dragged: 80 px drags, slow (over half a second) or
+// flicked (in one to three frames), at 30, 60 and 120 frames a second, all end where a slow drag at
+// 60 Hz always has: 80 px x 0.1 axis per px x speed 10 / 60 Hz.
+struct SteerCase {
+    const char* name;
+    double hz;
+    int dragFrames;  // frames the 80 px are spread over
+    bool inertiaOn;
+};
+
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
+
+class SteeringDistanceTest : public RunnerTest, public ::testing::WithParamInterface<SteerCase> {
+protected:
+    void Step(double dt, float pointerX) {
+        Input::BeginFrame();
+        Input::FeedPointerMove(pointerX, kPointerY);
+        loop.RunFrame(dt);
+    }
+};
+
+TEST_P(SteeringDistanceTest, EightyPixelsMoveHerAsFarAsASlowDragAt60Hz) {
+    constexpr float kPixels = 80.f;
+    constexpr float kExpected = kPixels * 0.1f * 10.f / 60.f;
+    const SteerCase c = GetParam();
+    Spline* road = Road("Road", 500.f);
+    auto* heroine = Runner<PlayerMovement>("Heroine");
+    heroine->inertiaOn = c.inertiaOn;
+    heroine->Initialize(road);
+    heroine->StartMove();
+    const double dt = 1.0 / c.hz;
+    Input::BeginFrame();
+    Input::FeedPointerDown(kPointerX, kPointerY);
+    loop.RunFrame(dt);
+
+    float pointerX = kPointerX;
+    for (int i = 0; i < c.dragFrames; ++i) Step(dt, pointerX += kPixels / static_cast<float>(c.dragFrames));
+    // Held still for a second: the smoothing hands out the rest of the drag.
+    for (int i = 0; i < static_cast<int>(c.hz); ++i) Step(dt, pointerX);
+    EXPECT_NEAR(body->transform().localPosition().x, kExpected, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, SteeringDistanceTest,
+    ::testing::Values(SteerCase{"Slow30Hz", 30.0, 15, true}, SteerCase{"Slow60Hz", 60.0, 30, true},
+                      SteerCase{"Slow120Hz", 120.0, 60, true}, SteerCase{"Flick30Hz", 30.0, 1, true},
+                      SteerCase{"Flick60Hz", 60.0, 2, true}, SteerCase{"Flick120Hz", 120.0, 3, true},
+                      SteerCase{"SlowRaw120Hz", 120.0, 60, false}, SteerCase{"FlickRaw60Hz", 60.0, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lifting the finger and putting it down again at once (in the release's frame or the next)
+// is a new hold: she runs on for as long as the finger stays down.
+class RePressTest : public RunnerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RePressTest, APressRightAfterAReleaseKeepsHerRunning) {
+    const int gap = GetParam();
+    Spline* road = Road("Road", 500.f);
+    auto* heroine = Runner<PlayerMovement>("Heroine");
+    heroine->Initialize(road);
+    heroine->StartMove();
+    Press();
+    Frames(30);
+    Input::BeginFrame();
+    Input::FeedPointerUp(kPointerX, kPointerY);
+    if (gap == 1) {
+        Frame();
+        Input::BeginFrame();
+    }
+    Input::FeedPointerDown(kPointerX, kPointerY);
+    Frame();
+    Frames(390);  // held 6.5 s: past the 5 s ramp
+    EXPECT_TRUE(heroine->CanMoveForward());
+    EXPECT_FLOAT_EQ(heroine->follower()->followSpeed, heroine->forwardSpeed) << "running at full speed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, RePressTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? std::string("SameFrame") : std::string("NextFrame"); });
+
 TEST_F(RunnerTest, TheBodyTurnsBackWhileHeldAndFreezesOnRelease) {
     Spline* road = Road("Road", 500.f);
     auto* heroine = Runner<PlayerMovement>("Heroine");

@@ -2,7 +2,7 @@
 // reviving, when the finish is reported by level type, and the tears stopping on a win.
 #include <memory>
 
-#include "core/bootstrap/EventBus.h"
+#include "core/events/EventBus.h"
 #include "meta/MoneyService.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/physics/Collider.h"

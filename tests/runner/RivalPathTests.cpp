@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,9 +12,9 @@
 #include "appearance/gates/ClothCustomizer.h"
 #include "appearance/gates/CustomizablesConfigurer.h"
 #include "appearance/gates/Customizer.h"
-#include "core/bootstrap/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/data/LevelsStorage.h"
-#include "core/levels/LevelSetup.h"
+#include "runner/level/LevelSetup.h"
 #include "platform/runtime/Random.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
@@ -208,6 +209,39 @@ TEST_F(RivalPathTest, AGateJustBeyondARoadPointKeepsItsPointThroughTheThinning) 
     EXPECT_TRUE(Contains(points, At(kLeftX, 41.4f))) << Show(points);
     EXPECT_FALSE(Contains(points, At(kLane, 40.f))) << Show(points);
     EXPECT_TRUE(Contains(points, At(kLane, kRoadLength))) << "the end is kept: " << Show(points);
+}
+
+// Level 09's case: on a bend her lane runs on the inside, so a road point that lies more than the
+// thinning distance before a gate along the road's centre line is nearer than that along her own
+// path; the thinning measures along her path, and the gate's point stays.
+TEST_F(RivalPathTest, OnABendAGateJustBeyondARoadPointAlongTheCentreKeepsItsPoint) {
+    // An arc of radius 20 bending right, towards her lane at +3, with a control point every 2.
+    constexpr float kRadius = 20.f;
+    constexpr float kStep = 2.f / kRadius;
+    std::vector<SplinePoint> road;
+    for (int i = 0; i <= 16; ++i) {
+        const float a = static_cast<float>(i) * kStep;
+        road.emplace_back(Vector3(kRadius - kRadius * std::cos(a), 0.f, kRadius * std::sin(a)));
+    }
+    level->SetPoints(road);
+    // The chosen gate on her lane, 3.4 along the centre line beyond control point 4 (and so 1.4
+    // beyond control point 5, whose road point gives way to it in any case).
+    const double roadPercent = level->GetPointPercent(4);
+    const SplineSample atGate = level->Evaluate(level->Travel(roadPercent, 3.4f));
+    const Vector3 gate = atGate.position + atGate.right * kLane;
+    gates.right.clothes = {{gate, ClothCategory::Top}};
+
+    // The case itself: beyond the thinning distance along the centre, within it along her lane.
+    const Vector3 roadPoint = AIChoiceHandler::BasePoints(*level, kLane)[4];
+    ASSERT_GT(level->CalculateLength(roadPercent, level->Project(gate).percent), AIChoiceHandler::MinPointDistance);
+    ASSERT_LT(glm::length(gate - roadPoint), AIChoiceHandler::MinPointDistance);
+
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        const std::vector<Vector3> points = Plan(1.f, seed);
+        EXPECT_TRUE(Contains(points, gate)) << "seed " << seed << ": " << Show(points);
+        EXPECT_FALSE(Contains(points, roadPoint)) << "the road point gives way: " << Show(points);
+        EXPECT_TRUE(Contains(points, AIChoiceHandler::BasePoints(*level, kLane).back())) << "the end is kept";
+    }
 }
 
 TEST_F(RivalPathTest, ARightClothOfNoCategoryIsNeverTaken) {

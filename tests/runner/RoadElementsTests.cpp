@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "appearance/ICustomizer.h"
-#include "core/bootstrap/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/data/GameEnums.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
@@ -31,7 +31,8 @@
 #include "runner/road/Obstacle.h"
 #include "runner/road/RoadElementsModule.h"
 #include "runner/road/Zombie.h"
-#include "ui/components/CollisionNotifier.h"
+#include "core/components/CollisionNotifier.h"
+#include "support/FakeEffects.h"
 
 namespace game {
 namespace {
@@ -46,33 +47,6 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what
     EXPECT_NEAR(actual.y, expected.y, kEps) << what;
     EXPECT_NEAR(actual.z, expected.z, kEps) << what;
 }
-
-class RecordingFX final : public IFXService {
-public:
-    struct Spawn {
-        FxEnum fx;
-        Vector3 position;
-        bool kept;
-    };
-    std::vector<Spawn> spawns;
-    size_t Count(FxEnum fx) const {
-        size_t n = 0;
-        for (const Spawn& s : spawns) n += s.fx == fx ? 1 : 0;
-        return n;
-    }
-    void PoolStartFXs() override {}
-    void CleanUp() override {}
-    void SpawnFX(FxEnum fx, const Vector3& p, float) override { spawns.push_back({fx, p, false}); }
-    void SpawnFX(FxEnum fx, const Vector3& p, const Quaternion&, float) override { spawns.push_back({fx, p, false}); }
-    void SpawnFX(FxEnum fx, const Vector3& p, Transform*, float) override { spawns.push_back({fx, p, false}); }
-    void SpawnRandomFX(const std::vector<FxEnum>&, const Vector3&, float) override {}
-    void SpawnRandomFX(const std::vector<FxEnum>&, const Vector3&, Transform*, float) override {}
-    ParticleSystem* SpawnForeignFX(FxEnum fx, const Vector3& p) override {
-        spawns.push_back({fx, p, true});
-        return nullptr;
-    }
-    ParticleSystem* SpawnForeignFX(FxEnum fx, const Vector3& p, Transform*) override { return SpawnForeignFX(fx, p); }
-};
 
 // A gate as the fairy sees it: right or wrong for the level, and whether it was removed.
 class FakeGate final : public Component, public ICustomizer {
@@ -104,7 +78,8 @@ protected:
         RegisterGameModule();
         RegisterRoadElements();
         AllServices::Container().Clear();
-        fx = std::make_shared<RecordingFX>();
+        fx = std::make_shared<fakes::FakeEffects>();
+        fx->realForeign = false;
         AllServices::Container().RegisterSingle<IFXService>(fx);
         loop.AddSystem(&tweens);
     }
@@ -123,7 +98,7 @@ protected:
     World world;
     FrameLoop loop{world};
     TweenSystem tweens;
-    std::shared_ptr<RecordingFX> fx;
+    std::shared_ptr<fakes::FakeEffects> fx;
 };
 
 // --- obstacles and money ---

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "platform/EngineModule.h"
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/window/HeadlessBackend.h"
 #include "runner/PlayerMovement.h"
-#include "runner/TrackData.h"
+#include "core/data/TrackData.h"
 #include "RunnerFixture.h"
 
 using namespace engine;

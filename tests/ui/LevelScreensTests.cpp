@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "appearance/rating/RatingUI.h"
-#include "core/FakeLevelLoad.h"
-#include "core/bootstrap/EventBus.h"
-#include "core/data/StaticDataService.h"
-#include "core/levels/LevelLoadService.h"
+#include "support/FakeLevelLoad.h"
+#include "core/events/EventBus.h"
+#include "flow/data/StaticDataService.h"
+#include "flow/levels/LevelLoadService.h"
 #include "meta/MoneyService.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -186,7 +186,7 @@ TEST_F(LevelScreensTest, LoseTextsAndOffersFollowTheCause) {
     }
 }
 
-TEST_F(LevelScreensTest, LoseRetryRestartsAndARewardedChanceRaisesOnceThenHides) {
+TEST_F(LevelScreensTest, LoseRetryAsksOnceAndARewardedChanceRaisesOnceThenHides) {
     auto sdk = std::make_shared<RewardingSdk>();
     AllServices::Container().RegisterSingle<ISDKService>(sdk);
     auto* lose = Show<LoseScreen>(ScreenKeys::LoseScreen, LoseCause::Rating);
@@ -194,13 +194,16 @@ TEST_F(LevelScreensTest, LoseRetryRestartsAndARewardedChanceRaisesOnceThenHides)
     Frames(6);
     int chances = 0;
     int revives = 0;
+    int retries = 0;
     subs += lose->OnGotChance.Subscribe([&] { ++chances; });
+    subs += lose->OnRetry.Subscribe([&] { ++retries; });
     subs += lose->OnRevive.Subscribe([&] { ++revives; });
 
     Button* retry = ButtonNamed(*lose, "SafeRoot/Panel/RetryButton");
     ASSERT_NE(retry, nullptr);
     retry->Click();
-    EXPECT_EQ(levelLoad->restarts, 1);
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(levelLoad->restarts, 0) << "only the game loop changes the level";
 
     ASSERT_TRUE(lose->getChanceBtn->interactable);
     lose->getChanceBtn->Click();
@@ -236,8 +239,11 @@ TEST_F(LevelScreensTest, InGameShowsTheLevelAndFollowsTheBalance) {
     Frames(5);
     ASSERT_NE(screen->retryBtn.Get(), nullptr);
     EXPECT_EQ(screen->retryBtn->name(), "InGameRetryButton");
+    int retries = 0;
+    subs += screen->OnRetry.Subscribe([&] { ++retries; });
     screen->retryBtn->Click();
-    EXPECT_EQ(levelLoad->restarts, 1);
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(levelLoad->restarts, 0) << "only the game loop changes the level";
 }
 
 TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevels) {

@@ -12,8 +12,8 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Time.h"
-#include "ui/components/CollisionNotifier.h"
-#include "ui/components/SingletonComponent.h"
+#include "core/components/CollisionNotifier.h"
+#include "core/components/SingletonComponent.h"
 
 using namespace engine;
 using namespace game;

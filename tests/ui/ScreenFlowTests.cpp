@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "core/FakeLevelLoad.h"
-#include "core/FakeStaticData.h"
+#include "support/FakeLevelLoad.h"
+#include "support/FakeStaticData.h"
 #include "core/data/IStaticDataService.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "core/settings/SettingsService.h"
@@ -220,6 +220,15 @@ TEST_F(ScreenFlowTest, ScreenEventsAreRelayedAsServiceEvents) {
         {"start", [](IUISpawnerService& s) { s.ShowMainMenuScreen(); },
          [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<MainMenuScreen>()->TriggerStartGame; },
          &IUISpawnerService::StartGameTriggered},
+        {"in-game retry", [](IUISpawnerService& s) { s.ShowInGameScreen(); },
+         [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<InGameScreen>()->OnRetry; },
+         &IUISpawnerService::OnRetryPressed},
+        {"lose retry", [](IUISpawnerService& s) { s.OnLose(LoseCause::Rating); },
+         [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<LoseScreen>()->OnRetry; },
+         &IUISpawnerService::OnRetryPressed},
+        {"developer win", [](IUISpawnerService& s) { s.ShowInGameScreen(); },
+         [](UiScreenManager& m) -> Event<>& { return m.GetActiveScreen<InGameScreen>()->OnDeveloperWin; },
+         &IUISpawnerService::OnDeveloperWin},
     };
     for (const Relay& relay : relays) {
         SCOPED_TRACE(relay.name);

@@ -8,9 +8,10 @@
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
-#include "GameModule.h"
+#include "flow/GameModule.h"
 #include "core/data/LevelsStorage.h"
-#include "core/levels/LevelBaker.h"
+#include "flow/levels/LevelLocationCheck.h"
+#include "level-bake/LevelBaker.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
 
     engine::AssetCatalog::Report report = engine::AssetCatalog::CheckAll();
     CheckBakedLevels(report);
+    for (std::string& line : game::CheckLevelLocations()) report.problems.push_back(std::move(line));
     for (const std::string& line : report.problems) std::printf("%s\n", line.c_str());
     if (!quiet) {
         std::fprintf(stderr, "asset-check: %zu assets under %s, %zu problems\n", report.assets, assets.c_str(),

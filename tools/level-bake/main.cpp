@@ -14,8 +14,8 @@
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
-#include "GameModule.h"
-#include "core/levels/LevelBaker.h"
+#include "flow/GameModule.h"
+#include "level-bake/LevelBaker.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "appearance/MorphSeams.h"
+#include "appearance/BuilderInterfaces.h"
 #include "appearance/OutfitsStorage.h"
 #include "appearance/clothes/SkinItem.h"
 #include "platform/assets/Resources.h"

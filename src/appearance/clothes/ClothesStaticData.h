@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "appearance/AppearanceTypes.h"
+#include "core/data/AppearanceTypes.h"
 
 namespace game::ClothesStaticData {
 

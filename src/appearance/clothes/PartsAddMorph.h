@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "appearance/MorphSeams.h"
+#include "appearance/BuilderInterfaces.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"

@@ -4,7 +4,6 @@
 #include "meta/ShopService.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/runtime/Log.h"
-#include "runner/EntityAnimator.h"
 
 namespace game {
 
@@ -73,7 +72,7 @@ void SkinProvider::UpdateSkin(const ShopItemConfig* config) {
                          config->data.id, config->data.prefab.path);
         }
     } else if (category == ShopCategory::DanceAnimation) {
-        if (EntityAnimator* anim = animator.Get()) {
+        if (IWinDancer* anim = animator.Get()) {
             anim->SetWinDanceIndex(config->data.id);
             if (instantAnimate) anim->PlayWinDance();
         }

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "appearance/clothes/SkinItem.h"
-#include "meta/MetaTypes.h"
+#include "core/data/MetaTypes.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/runtime/Event.h"
+#include "appearance/clothes/IWinDancer.h"
 
 namespace game {
 
-class EntityAnimator;
 class IShopService;
 class ShopItemConfig;
 
@@ -28,7 +28,7 @@ public:
     // The skeleton root the skin binds to.
     engine::Ref<engine::Transform> root;
     engine::Ref<SkinItem> currentSkin;
-    engine::Ref<EntityAnimator> animator;
+    engine::Ref<IWinDancer> animator;
     // Dance the chosen win dance at once.
     bool instantAnimate = false;
 

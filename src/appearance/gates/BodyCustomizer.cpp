@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer3D.h"
+#include "appearance/SkinColorsData.h"
 
 namespace game {
 

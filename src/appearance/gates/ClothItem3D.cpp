@@ -1,7 +1,7 @@
 #include "appearance/gates/ClothItem3D.h"
 
 #include "appearance/clothes/SkinItem.h"
-#include "core/bootstrap/GameSceneControl.h"
+#include "core/levels/ILevelScene.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/GameObject.h"
@@ -43,7 +43,7 @@ const ClothItemData* ClothItem3D::FindCloth() const {
 }
 
 void ClothItem3D::Start() {
-    if (const GameSceneControl* scene = GameSceneControl::Instance()) _levelMeta = scene->LevelMeta();
+    if (const ILevelScene* scene = ILevelScene::Current()) _levelMeta = scene->LevelMeta();
     const ClothItemData* cloth = FindCloth();
     if (!cloth) {
         spdlog::info("ClothItem3D: {}: no {} cloth for this level; the item is hidden", gameObject().name(),

@@ -10,8 +10,9 @@
 #include <set>
 
 #include "platform/object/GameObject.h"
-#include "runner/PlayerBase.h"
-#include "runner/rival/OpponentBase.h"
+#include "core/data/GlobalSettings.h"
+#include "appearance/OutfitsStorage.h"
+#include "appearance/PetsStorage.h"
 
 namespace game {
 
@@ -38,17 +39,6 @@ RatingSystem::RatingSystem(IStaticDataService* staticData) : _staticDataService(
 float RatingSystem::RoundHalfEven(float x) {
     // The default floating-point rounding mode rounds halves to even; nothing in the game changes it.
     return std::nearbyint(x);
-}
-
-void RatingSystem::Initialize(PlayerBase* player, OpponentBase* opponent, const LevelMetaData& levelMeta) {
-    RatedRunners runners;
-    if (player) {
-        runners.player = player->Builder();
-        // The pet controller sits on the heroine; levels without pets simply have none.
-        runners.egg = player->GetComponentInChildren<IEggGrowth>(/*includeInactive=*/true);
-    }
-    if (opponent) runners.opponent = opponent->Builder();
-    Initialize(runners, levelMeta);
 }
 
 void RatingSystem::Initialize(const RatedRunners& runners, const LevelMetaData& levelMeta) {

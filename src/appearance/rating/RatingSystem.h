@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "appearance/rating/RatingSeams.h"
+#include "appearance/rating/RatingInputs.h"
 #include "core/data/IStaticDataService.h"
 #include "platform/object/Ref.h"
+#include "core/data/LevelsStorage.h"
+#include "core/data/GlobalSettings.h"
 
 namespace game {
-
-class PlayerBase;
-class OpponentBase;
 
 // One criterion of one runner.
 struct RatingData {
@@ -29,22 +28,24 @@ struct EntityRating {
     float total = 0.f;
 };
 
+// What is rated on a level, held weakly: a look or egg that is gone counts as none.
+struct RatedRunners {
+    engine::Ref<IRatedLook> player;
+    engine::Ref<IRatedLook> opponent;
+    engine::Ref<IEggGrowth> egg;
+};
+
 class IRatingSystem : public IService {
 public:
-    virtual void Initialize(PlayerBase* player, OpponentBase* opponent, const LevelMetaData& levelMeta) = 0;
+    // Keeps the heroine's look, the rival's look (only on two-road levels; a rival given
+    // elsewhere is dropped with a warning) and the heroine's egg, then builds the criteria.
+    virtual void Initialize(const RatedRunners& runners, const LevelMetaData& levelMeta) = 0;
     virtual void ClearUp() = 0;
     virtual void Rate() = 0;
     virtual bool PassWinCondition() = 0;
     virtual const std::vector<std::string>& Criterias() const = 0;
     virtual const EntityRating& PlayerRating() const = 0;
     virtual const EntityRating& OpponentRating() const = 0;
-};
-
-// What is rated on a level, held weakly: a look or egg that is gone counts as none.
-struct RatedRunners {
-    engine::Ref<IRatedLook> player;
-    engine::Ref<IRatedLook> opponent;
-    engine::Ref<IEggGrowth> egg;
 };
 
 class RatingSystem final : public IRatingSystem {
@@ -56,11 +57,7 @@ public:
     // Copies the rating settings of the meta settings now (defaults, with an error, when absent).
     explicit RatingSystem(IStaticDataService* staticData);
 
-    // Keeps the heroine's builder, the rival's builder (only on two-road levels; a rival given
-    // elsewhere is dropped with a warning) and the heroine's egg, then builds the criteria.
-    void Initialize(PlayerBase* player, OpponentBase* opponent, const LevelMetaData& levelMeta) override;
-    // The same with the rated parts given directly.
-    void Initialize(const RatedRunners& runners, const LevelMetaData& levelMeta);
+    void Initialize(const RatedRunners& runners, const LevelMetaData& levelMeta) override;
     void ClearUp() override;
     // Scores the heroine by level type, then the rival when there is one. Calling it again
     // scores afresh with the same names.

@@ -1,18 +1,32 @@
 // IStaticDataService: the global configuration assets, read once at start-up.
 #pragma once
 
-#include "appearance/CustomizersData.h"
-#include "appearance/OutfitsStorage.h"
-#include "appearance/PetsStorage.h"
-#include "appearance/SkinColorsData.h"
-#include "core/data/GlobalSettings.h"
-#include "core/data/LevelsStorage.h"
-#include "core/data/ScenesData.h"
+#include "core/data/AppearanceTypes.h"
+#include "core/data/GameEnums.h"
 #include "core/services/AllServices.h"
-#include "meta/HomeConfig.h"
-#include "meta/RelationshipData.h"
-#include "meta/ShopData.h"
-#include "runner/LocationStorage.h"
+
+// Only declared here: each room includes the records it reads, so editing one room's
+// configuration rebuilds that room's files and not every user of the service.
+namespace game {
+struct ScenesData;
+struct LevelsStorage;
+struct LevelBuilder;
+struct MetaSettings;
+struct FxSettings;
+struct SoundsData;
+struct EntitiesData;
+struct SkinColorsData;
+struct LocationStorage;
+struct RelationshipData;
+struct PetsStorage;
+struct PetData;
+struct ShopData;
+struct OutfitsStorage;
+struct CustomizersData;
+namespace homebuild {
+struct HomeData;
+}
+}  // namespace game
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "appearance/AppearanceTypes.h"
-#include "appearance/BodySetupData.h"
+#include "core/data/AppearanceTypes.h"
+#include "core/data/BodySetupData.h"
 #include "core/data/GameEnums.h"
 #include "platform/object/ObjectTemplate.h"
-#include "runner/RunnerTypes.h"
-#include "runner/TrackData.h"
+#include "core/data/RunnerTypes.h"
+#include "core/data/TrackData.h"
 
 namespace game {
 

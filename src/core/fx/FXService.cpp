@@ -10,6 +10,7 @@
 #include "platform/object/World.h"
 #include "platform/runtime/Random.h"
 #include "platform/tween/Tweens.h"
+#include "core/data/GlobalSettings.h"
 
 namespace game {
 

@@ -10,7 +10,8 @@
 #include "core/data/IStaticDataService.h"
 #include "platform/object/Transform.h"
 #include "platform/render/ParticleSystem.h"
-#include "ui/components/KeyedPool.h"
+#include "core/utils/KeyedPool.h"
+#include "core/data/GlobalSettings.h"
 
 namespace game {
 

@@ -32,6 +32,10 @@ public:
     }
 
 private:
+    void Press();
+    void Measure();
+    void Release();
+
     engine::Vector2 _delta{0.f};
     engine::Vector2 _direction{0.f};
     engine::Vector3 _startDeltaPos{0.f};

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "appearance/AppearanceTypes.h"
-#include "meta/MetaTypes.h"
+#include "core/data/AppearanceTypes.h"
+#include "core/data/MetaTypes.h"
 #include "platform/assets/Reflection.h"
 
 namespace game {

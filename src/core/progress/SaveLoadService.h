@@ -3,7 +3,7 @@
 // under another key before anything can overwrite it, and the game starts on new progress.
 #pragma once
 
-#include "core/factory/GameFactory.h"
+#include "core/factory/IGameFactory.h"
 #include "core/progress/IPersistentProgressService.h"
 
 namespace engine {

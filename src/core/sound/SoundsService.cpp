@@ -7,6 +7,7 @@
 
 #include "platform/object/World.h"
 #include "platform/tween/Tweens.h"
+#include "core/data/GlobalSettings.h"
 
 namespace game {
 

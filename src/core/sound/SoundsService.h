@@ -9,7 +9,8 @@
 #include "core/settings/SettingsService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Event.h"
-#include "ui/components/KeyedPool.h"
+#include "core/utils/KeyedPool.h"
+#include "core/data/GlobalSettings.h"
 
 namespace game {
 

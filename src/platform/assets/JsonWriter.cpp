@@ -7,7 +7,7 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 JsonWriter::JsonWriter(ReferencePath referencePath) : _referencePath(std::move(referencePath)) {}
 
@@ -25,17 +25,17 @@ double JsonWriter::FloatForText(float value) {
     return shortest;
 }
 
-Json JsonWriter::Write(RecordAccess& record) {
-    Json out = Json::object();
-    Json* savedObject = std::exchange(_object, &out);
-    Json* savedSlot = std::exchange(_slot, nullptr);
+OrderedJson JsonWriter::Write(RecordAccess& record) {
+    OrderedJson out = OrderedJson::object();
+    OrderedJson* savedObject = std::exchange(_object, &out);
+    OrderedJson* savedSlot = std::exchange(_slot, nullptr);
     record.Visit(*this);
     _object = savedObject;
     _slot = savedSlot;
     return out;
 }
 
-Json& JsonWriter::Out(const char* name) {
+OrderedJson& JsonWriter::Out(const char* name) {
     if (name) {
         if (_object) return (*_object)[name];
     } else if (_slot) {
@@ -57,26 +57,26 @@ void JsonWriter::String(const char* name, std::string& value) { Out(name) = valu
 void JsonWriter::Enum(const char* name, int64_t& value, const EnumInfo*) { Out(name) = value; }
 
 void JsonWriter::Floats(const char* name, float* values, int count) {
-    Json array = Json::array();
+    OrderedJson array = OrderedJson::array();
     for (int i = 0; i < count; ++i) array.push_back(FloatForText(values[i]));
     Out(name) = std::move(array);
 }
 
 void JsonWriter::ColorValue(const char* name, Color& value) {
-    Out(name) = Json::array(
+    Out(name) = OrderedJson::array(
         {FloatForText(value.r), FloatForText(value.g), FloatForText(value.b), FloatForText(value.a)});
 }
 
 void JsonWriter::Nested(const char* name, RecordAccess& record) {
-    Json nested = Write(record);
+    OrderedJson nested = Write(record);
     Out(name) = std::move(nested);
 }
 
 void JsonWriter::Array(const char* name, ArrayAccess& array) {
-    Json out = Json::array();
+    OrderedJson out = OrderedJson::array();
     const size_t size = array.Size();
     for (size_t i = 0; i < size; ++i) out.emplace_back();
-    Json* savedSlot = _slot;
+    OrderedJson* savedSlot = _slot;
     for (size_t i = 0; i < size; ++i) {
         _slot = &out[i];
         array.VisitElement(i, *this);
@@ -86,8 +86,8 @@ void JsonWriter::Array(const char* name, ArrayAccess& array) {
 }
 
 void JsonWriter::Map(const char* name, MapAccess& map) {
-    Json out = Json::object();
-    Json* savedSlot = _slot;
+    OrderedJson out = OrderedJson::object();
+    OrderedJson* savedSlot = _slot;
     for (const std::string& key : map.Keys()) {
         _slot = &out[key];
         map.VisitValue(key, *this);

@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-std::vector<CameraBrain*>& Registry() {
+std::vector<CameraBrain*>& LiveBrainRegistry() {
     static std::vector<CameraBrain*> brains;
     return brains;
 }
@@ -42,11 +42,11 @@ void CameraBrain::Fields(FieldVisitor& v) {
     v.Field("customBlends", customBlends);
 }
 
-const std::vector<CameraBrain*>& CameraBrain::LiveBrains() { return Registry(); }
+const std::vector<CameraBrain*>& CameraBrain::LiveBrains() { return LiveBrainRegistry(); }
 
 void CameraBrain::OnEnable() {
     if (_registered) return;
-    Registry().push_back(this);
+    LiveBrainRegistry().push_back(this);
     _registered = true;
 }
 
@@ -54,7 +54,7 @@ void CameraBrain::OnDisable() { Unregister(); }
 
 void CameraBrain::Unregister() {
     if (!_registered) return;
-    std::erase(Registry(), this);
+    std::erase(LiveBrainRegistry(), this);
     _registered = false;
 }
 

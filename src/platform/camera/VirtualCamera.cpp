@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-std::vector<VirtualCamera*>& Registry() {
+std::vector<VirtualCamera*>& LiveCameraRegistry() {
     static std::vector<VirtualCamera*> cameras;
     return cameras;
 }
@@ -51,11 +51,11 @@ void VirtualCamera::Fields(FieldVisitor& v) {
     v.Field("fieldOfView", fieldOfView);
 }
 
-const std::vector<VirtualCamera*>& VirtualCamera::LiveCameras() { return Registry(); }
+const std::vector<VirtualCamera*>& VirtualCamera::LiveCameras() { return LiveCameraRegistry(); }
 
 void VirtualCamera::OnEnable() {
     if (!_registered) {
-        Registry().push_back(this);
+        LiveCameraRegistry().push_back(this);
         _registered = true;
     }
     _activationSequence = ++g_activationCounter;
@@ -74,7 +74,7 @@ void VirtualCamera::OnDisable() { Unregister(); }
 
 void VirtualCamera::Unregister() {
     if (!_registered) return;
-    std::erase(Registry(), this);
+    std::erase(LiveCameraRegistry(), this);
     _registered = false;
 }
 

@@ -7,12 +7,12 @@
 namespace engine {
 
 namespace {
-using Registry = SwapRegistry<Rigidbody>;
+using BodyRegistry = SwapRegistry<Rigidbody>;
 // Starts above 0 so that a collider's zero cache stamp always means "resolve".
 uint64_t g_generation = 1;
 }  // namespace
 
-const std::vector<Rigidbody*>& Rigidbody::All() { return Registry::All(); }
+const std::vector<Rigidbody*>& Rigidbody::All() { return BodyRegistry::All(); }
 uint64_t Rigidbody::Generation() { return g_generation; }
 
 Rigidbody::~Rigidbody() { Unregister(); }
@@ -20,7 +20,7 @@ Rigidbody::~Rigidbody() { Unregister(); }
 void Rigidbody::MovePosition(const Vector3& position) { transform().SetPosition(position); }
 
 void Rigidbody::OnEnable() {
-    Registry::Add(this, _registryIndex);
+    BodyRegistry::Add(this, _registryIndex);
     ++g_generation;
 }
 
@@ -30,7 +30,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::Unregister() {
-    if (Registry::Remove(_registryIndex)) ++g_generation;
+    if (BodyRegistry::Remove(_registryIndex)) ++g_generation;
 }
 
 void Rigidbody::Fields(FieldVisitor& v) {

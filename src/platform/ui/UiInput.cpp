@@ -29,7 +29,7 @@ struct Press {
     Ref<GameObject> down, click, drag;  // the objects whose handlers take this press
 };
 
-struct State {
+struct DispatchState {
     UiPointerState pointer;
     bool enabled = true;
     float thresholdDp = 10.f;
@@ -38,8 +38,8 @@ struct State {
     Ref<GameObject> hover;
 };
 
-State& S() {
-    static State state;
+DispatchState& Dispatch() {
+    static DispatchState state;
     return state;
 }
 
@@ -65,7 +65,7 @@ struct Hit {
 };
 
 Hit RaycastTop(Vector2 p) {
-    const auto& targets = S().targets;
+    const auto& targets = Dispatch().targets;
     for (size_t i = targets.size(); i-- > 0;) {
         const Target& t = targets[i];
         Graphic* g = t.graphic.Get();
@@ -99,7 +99,7 @@ void Send(GameObject* go, F&& f) {
 }
 
 PointerEvent MakeEvent(Vector2 position, GameObject* hit) {
-    const State& s = S();
+    const DispatchState& s = Dispatch();
     PointerEvent e;
     e.position = position;
     e.pressPosition = s.press.active ? s.press.position : position;
@@ -109,7 +109,7 @@ PointerEvent MakeEvent(Vector2 position, GameObject* hit) {
 }
 
 void CancelPress(Vector2 position) {
-    State& s = S();
+    DispatchState& s = Dispatch();
     if (!s.press.active) return;
     const PointerEvent e = MakeEvent(position, nullptr);
     if (!s.press.cancelled) {
@@ -122,14 +122,14 @@ void CancelPress(Vector2 position) {
 }
 
 void EndPress(Vector2 position, GameObject* hit) {
-    State& s = S();
+    DispatchState& s = Dispatch();
     const PointerEvent e = MakeEvent(position, hit);
     Send<IPointerUpHandler>(s.press.down.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     s.press = Press{};
 }
 
 void UpdateHover(GameObject* hit, Vector2 position) {
-    State& s = S();
+    DispatchState& s = Dispatch();
     GameObject* target = nullptr;
     for (GameObject* go = hit; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr) {
         bool found = false;
@@ -156,7 +156,7 @@ void UpdateHover(GameObject* hit, Vector2 position) {
 }  // namespace
 
 void UiInput::SetPointer(const UiPointerState& state) {
-    UiPointerState& p = S().pointer;
+    UiPointerState& p = Dispatch().pointer;
     // Edges not yet processed stay set, so a tap between two Process calls is not lost.
     const bool pressed = p.pressed || state.pressed;
     const bool released = p.released || state.released;
@@ -165,10 +165,10 @@ void UiInput::SetPointer(const UiPointerState& state) {
     p.released = released;
 }
 
-const UiPointerState& UiInput::pointer() { return S().pointer; }
+const UiPointerState& UiInput::pointer() { return Dispatch().pointer; }
 
 void UiInput::Process() {
-    State& s = S();
+    DispatchState& s = Dispatch();
     UiPointerState& p = s.pointer;
     const Vector2 pos = p.position;
     if (!s.enabled) {
@@ -223,22 +223,22 @@ void UiInput::Process() {
     p.pressed = p.released = false;
 }
 
-bool UiInput::IsPointerOverUi() { return IsPointerOverUi(S().pointer.position); }
+bool UiInput::IsPointerOverUi() { return IsPointerOverUi(Dispatch().pointer.position); }
 
 bool UiInput::IsPointerOverUi(Vector2 position) { return RaycastTop(position).object != nullptr; }
 
 GameObject* UiInput::Raycast(Vector2 position) { return RaycastTop(position).object; }
 
-void UiInput::SetEnabled(bool enabled) { S().enabled = enabled; }
+void UiInput::SetEnabled(bool enabled) { Dispatch().enabled = enabled; }
 
-bool UiInput::enabled() { return S().enabled; }
+bool UiInput::enabled() { return Dispatch().enabled; }
 
-void UiInput::SetDragThreshold(float dp) { S().thresholdDp = dp > 0.f ? dp : 0.f; }
+void UiInput::SetDragThreshold(float dp) { Dispatch().thresholdDp = dp > 0.f ? dp : 0.f; }
 
-float UiInput::dragThresholdPixels() { return S().thresholdDp * Screen::dpi() / 160.f; }
+float UiInput::dragThresholdPixels() { return Dispatch().thresholdDp * Screen::dpi() / 160.f; }
 
 void UiInput::Reset() {
-    State& s = S();
+    DispatchState& s = Dispatch();
     s.pointer = UiPointerState{};
     s.press = Press{};
     s.hover.Reset();
@@ -246,7 +246,7 @@ void UiInput::Reset() {
     s.enabled = true;
 }
 
-void UiInput::BeginTargets() { S().targets.clear(); }
+void UiInput::BeginTargets() { Dispatch().targets.clear(); }
 
 void UiInput::AddTarget(Graphic& graphic, const UiFrame& frame, const ClipRect& clip, bool interactable) {
     Target t;
@@ -254,9 +254,9 @@ void UiInput::AddTarget(Graphic& graphic, const UiFrame& frame, const ClipRect& 
     RectTransform::Corners(frame, t.corners);
     t.clip = clip;
     t.interactable = interactable;
-    S().targets.push_back(t);
+    Dispatch().targets.push_back(t);
 }
 
-size_t UiInput::targetCount() { return S().targets.size(); }
+size_t UiInput::targetCount() { return Dispatch().targets.size(); }
 
 }  // namespace engine

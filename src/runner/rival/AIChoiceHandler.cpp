@@ -12,7 +12,7 @@
 #include "appearance/gates/ClothCustomizer.h"
 #include "appearance/gates/CustomizablesConfigurer.h"
 #include "appearance/gates/Customizer.h"
-#include "core/levels/LevelSetup.h"
+#include "runner/level/LevelSetup.h"
 #include "core/utils/MathHelper.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -147,22 +147,6 @@ std::vector<Vector3> AIChoiceHandler::PlanPoints(const engine::Spline& levelSpli
 
     const std::vector<Vector3> right = GetResultOf(levelSpline, laneOffset, chance, rightClothes, gates.right, random);
     const std::vector<Vector3> wrong = GetResultOf(levelSpline, laneOffset, 1.f - chance, wrongClothes, gates.wrong, random);
-    // A road point just before a gate point would make the thinning drop the gate point and
-    // send her straight past a gate she chose: the gates' points win over the plain road's.
-    const float length = levelSpline.CalculateLength();
-    std::vector<float> gateAlong;
-    for (const std::vector<Vector3>* side : {&right, &wrong}) {
-        for (const Vector3& p : *side) gateAlong.push_back(static_cast<float>(levelSpline.Project(p).percent) * length);
-    }
-    for (size_t i = points.size() > 2 ? points.size() - 2 : 0; i >= 1 && i + 1 < points.size(); --i) {
-        const float along = static_cast<float>(levelSpline.Project(points[i]).percent) * length;
-        for (float g : gateAlong) {
-            if (std::fabs(g - along) <= MinPointDistance) {
-                points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
-        }
-    }
     points.insert(points.end(), right.begin(), right.end());
     points.insert(points.end(), wrong.begin(), wrong.end());
     return points;
@@ -170,8 +154,11 @@ std::vector<Vector3> AIChoiceHandler::PlanPoints(const engine::Spline& levelSpli
 
 void AIChoiceHandler::PlanPath(const engine::Spline& levelSpline, engine::Spline& path, float laneOffset,
                                const RoadGates& gates, float chance, engine::RandomSource& random) {
-    const std::vector<Vector3> points =
-        SortPoints(levelSpline, PlanPoints(levelSpline, laneOffset, gates, chance, random));
+    // PlanPoints lists one road point per control point of the level's road before the gates' points.
+    std::vector<Vector3> points;
+    std::vector<bool> gatePoints;
+    SortPoints(levelSpline, PlanPoints(levelSpline, laneOffset, gates, chance, random), levelSpline.pointCount(),
+               points, gatePoints);
     if (points.size() < 2) {
         spdlog::warn("AIChoiceHandler: the level's road gives fewer than two points; the rival keeps her path as authored");
         return;
@@ -183,7 +170,7 @@ void AIChoiceHandler::PlanPath(const engine::Spline& levelSpline, engine::Spline
         path.SetPoints(std::move(pts), engine::SplineSpace::World);
     };
     setPath(points);
-    setPath(ExcludeNearPoints(path));
+    setPath(ExcludeNearPoints(path, gatePoints));
     AdjustTangents(path);
 }
 
@@ -199,30 +186,67 @@ std::vector<Vector3> AIChoiceHandler::BasePoints(const engine::Spline& levelSpli
 }
 
 std::vector<Vector3> AIChoiceHandler::SortPoints(const engine::Spline& levelSpline, const std::vector<Vector3>& points) {
-    std::map<double, Vector3> byPercent;
-    for (const Vector3& p : points) byPercent.emplace(levelSpline.Project(p).percent, p);  // first one wins
-    std::vector<Vector3> out;
-    out.reserve(byPercent.size());
-    for (const auto& [percent, p] : byPercent) out.push_back(p);
-    return out;
+    std::vector<Vector3> sorted;
+    std::vector<bool> gatePoints;
+    SortPoints(levelSpline, points, points.size(), sorted, gatePoints);
+    return sorted;
 }
 
-std::vector<Vector3> AIChoiceHandler::ExcludeNearPoints(const engine::Spline& path) {
+void AIChoiceHandler::SortPoints(const engine::Spline& levelSpline, const std::vector<Vector3>& points,
+                                 size_t firstGatePoint, std::vector<Vector3>& sorted, std::vector<bool>& gatePoints) {
+    struct Entry {
+        Vector3 position;
+        bool gate;
+    };
+    std::map<double, Entry> byPercent;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const bool gate = i >= firstGatePoint;
+        auto [it, added] = byPercent.try_emplace(levelSpline.Project(points[i]).percent, Entry{points[i], gate});
+        // The first one of a percent wins, except that a gate's point wins over the plain road's.
+        if (!added && gate && !it->second.gate) it->second = Entry{points[i], gate};
+    }
+    sorted.clear();
+    gatePoints.clear();
+    sorted.reserve(byPercent.size());
+    gatePoints.reserve(byPercent.size());
+    for (const auto& [percent, entry] : byPercent) {
+        sorted.push_back(entry.position);
+        gatePoints.push_back(entry.gate);
+    }
+}
+
+std::vector<Vector3> AIChoiceHandler::ExcludeNearPoints(const engine::Spline& path) { return ExcludeNearPoints(path, {}); }
+
+std::vector<Vector3> AIChoiceHandler::ExcludeNearPoints(const engine::Spline& path, const std::vector<bool>& gatePoints) {
     const std::vector<SplinePoint> pts = path.GetPoints(engine::SplineSpace::World);
     if (pts.size() <= 2) {
         std::vector<Vector3> out;
         for (const SplinePoint& p : pts) out.push_back(p.position);
         return out;
     }
-    std::vector<Vector3> out{pts.front().position};
-    float reference = 0.f;
+    auto isGate = [&gatePoints](size_t i) { return i < gatePoints.size() && gatePoints[i]; };
+    // Indices of the kept points with their distances along the path.
+    std::vector<size_t> kept{0};
+    std::vector<float> keptAlong{0.f};
     for (size_t i = 1; i + 1 < pts.size(); ++i) {
         const float along = path.CalculateLength(0.0, path.GetPointPercent(i));
-        if (along - reference > MinPointDistance) {
-            out.push_back(pts[i].position);
-            reference = along;
+        if (isGate(i)) {
+            // The distances are those along this path, the one she runs: a road point kept just
+            // before a gate's point gives way to it (the start never does), so she never runs
+            // straight past a gate she chose or into one she meant to pass by.
+            while (kept.size() > 1 && !isGate(kept.back()) && along - keptAlong.back() <= MinPointDistance) {
+                kept.pop_back();
+                keptAlong.pop_back();
+            }
+        }
+        if (along - keptAlong.back() > MinPointDistance) {
+            kept.push_back(i);
+            keptAlong.push_back(along);
         }
     }
+    std::vector<Vector3> out;
+    out.reserve(kept.size() + 1);
+    for (size_t i : kept) out.push_back(pts[i].position);
     out.push_back(pts.back().position);
     return out;
 }

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "appearance/AppearanceTypes.h"
+#include "core/data/AppearanceTypes.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -94,9 +94,19 @@ public:
     // Ordered by the percent of their projection on the level spline; a repeated percent is dropped.
     static std::vector<engine::Vector3> SortPoints(const engine::Spline& levelSpline,
                                                    const std::vector<engine::Vector3>& points);
+    // The same, where the points from `firstGatePoint` on are the gates' (taken or passed by): on a
+    // repeated percent a gate's point wins over a road point. `gatePoints` tells which sorted
+    // point is a gate's.
+    static void SortPoints(const engine::Spline& levelSpline, const std::vector<engine::Vector3>& points,
+                           size_t firstGatePoint, std::vector<engine::Vector3>& sorted, std::vector<bool>& gatePoints);
     // Keeps the first and last points and every other one lying more than MinPointDistance along
     // `path` beyond the previous kept one.
     static std::vector<engine::Vector3> ExcludeNearPoints(const engine::Spline& path);
+    // The same, where `gatePoints` marks the points of gates (one flag per path point; missing
+    // flags are road points): a road point kept too near before a gate's point is dropped for it,
+    // so only road points give way to a gate, and the gates' points among themselves thin as above.
+    static std::vector<engine::Vector3> ExcludeNearPoints(const engine::Spline& path,
+                                                          const std::vector<bool>& gatePoints);
     // Handles a sixth of the way to the next point, along the line to it; the last point keeps its own.
     static void AdjustTangents(engine::Spline& path);
 

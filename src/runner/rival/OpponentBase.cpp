@@ -1,9 +1,9 @@
 #include "runner/rival/OpponentBase.h"
 
 #include "appearance/EntityBuilder.h"
-#include "core/bootstrap/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/data/GameEnums.h"
-#include "core/levels/LevelSetup.h"
+#include "runner/level/LevelSetup.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"

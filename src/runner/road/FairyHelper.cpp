@@ -5,7 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "appearance/ICustomizer.h"
-#include "core/bootstrap/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/data/GameEnums.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"

@@ -10,7 +10,7 @@
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/Ref.h"
 #include "platform/runtime/Event.h"
-#include "ui/components/CollisionNotifier.h"
+#include "core/components/CollisionNotifier.h"
 
 namespace engine {
 class Collider;

@@ -4,7 +4,7 @@
 #include "core/utils/Sprite2DProgressBar.h"
 #include "platform/object/ComponentRegistry.h"
 #include "ui/components/AppearAnimate.h"
-#include "ui/components/CollisionNotifier.h"
+#include "core/components/CollisionNotifier.h"
 #include "ui/components/CustomButton.h"
 #include "ui/components/ProgressBar.h"
 #include "ui/components/RotateByInput.h"

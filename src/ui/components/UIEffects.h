@@ -10,7 +10,7 @@
 #include "platform/object/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "ui/components/KeyedPool.h"
+#include "core/utils/KeyedPool.h"
 
 namespace engine {
 class CanvasGroup;

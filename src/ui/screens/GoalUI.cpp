@@ -5,7 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "appearance/OutfitsStorage.h"
-#include "core/bootstrap/GameSceneControl.h"
+#include "runner/level/GameSceneControl.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/Transform.h"

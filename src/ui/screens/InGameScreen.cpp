@@ -6,10 +6,9 @@
 
 #include "appearance/rating/RatingSystem.h"
 #include "appearance/rating/RatingUI.h"
-#include "core/bootstrap/EventBus.h"
-#include "core/bootstrap/GameSceneControl.h"
+#include "core/events/EventBus.h"
+#include "runner/level/GameSceneControl.h"
 #include "platform/tween/Tweens.h"
-#include "core/levels/LevelLoadService.h"
 #include "core/sound/SoundsService.h"
 #include "core/utils/AnimateHelper.h"
 #include "core/utils/FloatToUiExtension.h"
@@ -168,7 +167,7 @@ void InGameScreen::OnMakeupFinished() {
 void InGameScreen::InitializeButtons() {
     if (engine::Button* retry = retryBtn.Get()) _buttons += retry->onClick.Subscribe([this] { Retry(); });
     if (engine::Button* cheat = cheatBtn.Get()) {
-        _buttons += cheat->onClick.Subscribe([] { EventBus::TriggerWin.Raise(); });
+        _buttons += cheat->onClick.Subscribe([this] { OnDeveloperWin.Raise(); });
     }
 }
 
@@ -177,11 +176,7 @@ void InGameScreen::DeinitializeButtons() { _buttons.Clear(); }
 void InGameScreen::Retry() {
     engine::Haptics::Selection();
     if (auto* sdk = AllServices::Container().Single<ISDKService>()) sdk->ShowInterstitial(PlacementID::ReturnToMenu);
-    if (auto* levelLoad = AllServices::Container().Single<ILevelLoadService>()) {
-        levelLoad->Restart();
-    } else {
-        spdlog::error("InGameScreen: no level-load service; retry does nothing");
-    }
+    OnRetry.Raise();
 }
 
 void InGameScreen::RefreshBalance(float money, bool punch) {

@@ -40,6 +40,10 @@ public:
 
     // The rating display (or the pet display) has finished: the game loop decides the level.
     engine::Event<> OnRatingFinishDisplay;
+    // The player asked to play the level again; the screen flow relays it to the game loop.
+    engine::Event<> OnRetry;
+    // The developer button: win the level now.
+    engine::Event<> OnDeveloperWin;
 
     engine::Ref<engine::Button> retryBtn;
     engine::Ref<engine::Text> moneyCounter;

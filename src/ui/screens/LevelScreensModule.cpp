@@ -3,8 +3,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/bootstrap/GameSceneControl.h"
-#include "core/levels/LevelLoadService.h"
+#include "runner/level/GameSceneControl.h"
+#include "core/levels/ILevelLoadService.h"
 #include "core/sound/SoundsService.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/object/ComponentRegistry.h"

@@ -6,7 +6,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/levels/LevelLoadService.h"
 #include "toolkit/SDKService.h"
 #include "ui/screens/LevelScreensModule.h"
 
@@ -65,11 +64,7 @@ void LoseScreen::DeinitializeButtons() { _buttons.Clear(); }
 
 void LoseScreen::Retry() {
     PlayClickEffect();
-    if (auto* levelLoad = AllServices::Container().Single<ILevelLoadService>()) {
-        levelLoad->Restart();
-    } else {
-        spdlog::error("LoseScreen: no level-load service; retry does nothing");
-    }
+    OnRetry.Raise();
 }
 
 void LoseScreen::GetChance() {

@@ -25,6 +25,8 @@ public:
     engine::Event<> OnGotChance;
     // Raised when the revive ad has completed, before the hide animation.
     engine::Event<> OnRevive;
+    // The player asked to play the level again; the screen flow relays it to the game loop.
+    engine::Event<> OnRetry;
 
     engine::Ref<engine::Button> retryBtn;
     engine::Ref<engine::Button> getChanceBtn;

@@ -3,8 +3,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/bootstrap/GameSceneControl.h"
-#include "core/levels/LevelLoadService.h"
+#include "runner/level/GameSceneControl.h"
+#include "core/levels/ILevelLoadService.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "core/services/AllServices.h"
 #include "core/utils/FloatToUiExtension.h"

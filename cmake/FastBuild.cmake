@@ -1,0 +1,13 @@
+# Build speed. A clean build is most of CI's time, so:
+# - libraries compile in unity batches (their sources share the heavy headers' parsing once a
+#   batch); a file-local name that clashes inside a batch is renamed, not excluded;
+# - test programs compile file by file (each test file keeps its own local helpers) with the
+#   heavy headers precompiled once and shared by every test program.
+option(STYLESPRINT_UNITY_BUILD "Compile libraries in unity batches (faster clean builds)" ON)
+set(STYLESPRINT_UNITY_BATCH 8 CACHE STRING "sources per unity batch")
+
+function(stylesprint_fast_library TARGET)
+  if(STYLESPRINT_UNITY_BUILD)
+    set_target_properties(${TARGET} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${STYLESPRINT_UNITY_BATCH})
+  endif()
+endfunction()

@@ -1,0 +1,269 @@
+#include "app/Autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runner/level/GameSceneControl.h"
+#include "runner/level/LevelSetup.h"
+#include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/object/World.h"
+#include "platform/runtime/Application.h"
+#include "platform/spline/Spline.h"
+#include "platform/ui/Screen.h"
+#include "runner/PlayerBase.h"
+#include "runner/PlayerMovement.h"
+#include "runner/road/Money.h"
+#include "runner/road/Obstacle.h"
+#include "appearance/ICustomizer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/TapPrompt.h"
+#include "ui/framework/UiEventSystem.h"
+#include "ui/framework/UiScreenManager.h"
+
+namespace game {
+
+namespace {
+
+// Pixels of drag per unit of the steering axis (the input reads 0.1 axis per pixel).
+constexpr float kPixelsPerAxis = 10.f;
+// Axis per unit of sideways error: full steering a little over a lane away.
+constexpr float kSteerGain = 0.9f;
+
+engine::Vector2 ScreenCentre() {
+    return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.4f};
+}
+
+}  // namespace
+
+void Autoplayer::Step() {
+    if (_quitAsked) return;
+    if (_quitCountdown > 0) {
+        // The last tap has been let go; give the game a moment to act on it (the next level is
+        // chosen and saved) before quitting.
+        if (--_quitCountdown == 0) {
+            _quitAsked = true;
+            engine::Application::RequestQuit();
+        }
+        return;
+    }
+    if (_releaseNext) {
+        _releaseNext = false;
+        Release();
+        if (_quitPending) _quitCountdown = QuitDelayFrames;
+        return;
+    }
+    if (PressScreenButton()) return;
+    game::TapPrompt* prompt = game::TapPrompt::Instance();
+    if (prompt && prompt->Showing()) {
+        if (prompt->Armed()) {
+            PressPrompt();
+        } else if (_held) {
+            Release();
+        }
+        return;
+    }
+    GameSceneControl* scene = GameSceneControl::Instance();
+    PlayerBase* player = scene ? scene->Player() : nullptr;
+    LevelSetup* level = scene ? scene->CurrentLevel() : nullptr;
+    engine::Spline* road = level ? level->levelSpline.Get() : nullptr;
+    if (!player || !road || !player->gameObject().activeInHierarchy()) {
+        if (_held) Release();
+        return;
+    }
+    if (_scannedScene.Get() != scene) {
+        ScanRoad(*scene, *road);
+        _scannedScene = scene;
+    }
+    Run(*player, *road);
+}
+
+void Autoplayer::PressPrompt() {
+    if (_held) {
+        Release();  // a tap is a fresh press
+        return;
+    }
+    Press(Meaning::LeaveHome, ScreenCentre());  // the house's banner is its only prompt
+}
+
+void Autoplayer::Press(Meaning meaning, const engine::Vector2& at) {
+    switch (meaning) {
+        case Meaning::Win: ++_tally.won; ++_tally.levels; break;
+        case Meaning::LoseRating: ++_tally.lost; ++_tally.levels; break;
+        case Meaning::LoseDie: ++_tally.died; ++_tally.levels; break;
+        case Meaning::LeaveHome: ++_tally.levels; break;
+        default: break;
+    }
+    // The start press is also the run's first stride: the finger stays down.
+    Tap(at, /*keepHeld=*/meaning == Meaning::Start);
+    const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide;
+    if (leavesLevel && _levelLimit > 0 && _tally.levels >= _levelLimit) _quitPending = true;
+}
+
+namespace {
+
+// The buttons it knows, by object name, and what pressing each one means for the tally.
+struct KnownButton {
+    const char* name;
+    Autoplayer::Meaning meaning;
+};
+constexpr KnownButton kButtons[] = {
+    {"CloseButton", Autoplayer::Meaning::Guide}, {"StartButton", Autoplayer::Meaning::Start},
+    {"ContinueButton", Autoplayer::Meaning::Win}, {"RetryButton", Autoplayer::Meaning::LoseDie},
+    {"DoneButton", Autoplayer::Meaning::LeaveHome},
+};
+
+}  // namespace
+
+bool Autoplayer::PressScreenButton() {
+    ui::UiScreenManager* screens = ui::UiScreenManager::Instance();
+    if (!screens) return false;
+    // Kept lists: looking every frame must not allocate.
+    std::vector<ui::AnimatedScreen*>& live = _liveScreens;
+    screens->ActiveScreens(live);
+    if (live.empty()) return false;
+    // Touches are ignored while a screen animates: wait (and keep running) like a player would.
+    if (ui::UiEventSystem::IsBlocked()) return false;
+    for (const KnownButton& known : kButtons) {
+        for (auto it = live.rbegin(); it != live.rend(); ++it) {
+            _buttons.clear();
+            (*it)->gameObject().GetComponentsInChildren(_buttons);
+            for (engine::Button* button : _buttons) {
+                if (button->gameObject().name() != known.name || !button->interactable) continue;
+                auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+                if (!rect) continue;
+                // A player reads a screen for a moment before pressing its button.
+                if (_seenButton.Get() != button) {
+                    _seenButton = button;
+                    _seenFrames = 0;
+                }
+                if (++_seenFrames < ReadFrames) return true;
+                if (_held) {
+                    Release();  // a press is a fresh touch
+                    return true;
+                }
+                const engine::UiRect r = rect->screenRect();
+                // Screen rects count y from the top; the pointer counts it from the bottom.
+                const engine::Vector2 at{r.x + r.width * 0.5f,
+                                         static_cast<float>(engine::Screen::height()) - (r.y + r.height * 0.5f)};
+                Meaning meaning = known.meaning;
+                if (meaning == Meaning::LoseDie) {
+                    GameSceneControl* scene = GameSceneControl::Instance();
+                    PlayerBase* player = scene ? scene->Player() : nullptr;
+                    if (player && !player->Dead()) meaning = Meaning::LoseRating;
+                }
+                Press(meaning, at);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Autoplayer::Tap(const engine::Vector2& at, bool keepHeld) {
+    _pointer = at;
+    engine::Input::FeedPointerMove(at.x, at.y);
+    engine::Input::FeedPointerDown(at.x, at.y);
+    _held = true;
+    _releaseNext = !keepHeld;
+}
+
+void Autoplayer::ScanRoad(GameSceneControl& scene, engine::Spline& road) {
+    (void)scene;
+    _things.clear();
+    const float length = road.CalculateLength();
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world || length <= 0.f) return;
+    auto add = [&](const engine::Vector3& p, Kind kind) {
+        const engine::SplineSample s = road.Project(p);
+        _things.push_back({static_cast<float>(s.percent) * length, glm::dot(p - s.position, s.right), kind});
+    };
+    for (Obstacle* o : world->FindObjectsOfType<Obstacle>()) {
+        if (o->obstacleType == ObstacleType::Kill) add(o->transform().position(), Kind::Kill);
+    }
+    for (Money* m : world->FindObjectsOfType<Money>()) add(m->transform().position(), Kind::Coin);
+    // The gates on her road (the rival's lie 6 to the side and never come into her lanes).
+    for (engine::Component* c : world->FindObjectsOfType<engine::Component>()) {
+        const auto* gate = dynamic_cast<const ICustomizer*>(c);
+        if (!gate) continue;
+        add(c->transform().position(), gate->Right() ? Kind::RightGate : Kind::WrongGate);
+    }
+    _pairChoices.clear();
+    // At most one pair per gate: room for every choice before the run, none made during it.
+    _pairChoices.reserve(_things.size());
+    _targetLane = 0.f;
+}
+
+bool Autoplayer::WantsRight(float along) {
+    const int key = static_cast<int>(along / GatePairSpan);
+    auto it = std::lower_bound(_pairChoices.begin(), _pairChoices.end(), key,
+                               [](const std::pair<int, bool>& choice, int k) { return choice.first < k; });
+    if (it == _pairChoices.end() || it->first != key) it = _pairChoices.insert(it, {key, _random.Value() < _skill});
+    return it->second;
+}
+
+float Autoplayer::ChooseLane(float along, float current) {
+    float best = _targetLane;
+    float bestScore = -1e9f;
+    for (float lane : Lanes) {
+        bool blocked = false;
+        float score = -0.15f * std::fabs(lane - current);
+        for (const RoadThing& t : _things) {
+            const float ahead = t.along - along;
+            if (ahead < -1.f || ahead > LookAhead) continue;
+            const float near = std::fabs(t.lateral - lane);
+            switch (t.kind) {
+                case Kind::Kill:
+                    if (near < ObstacleClearance) blocked = true;
+                    break;
+                case Kind::Coin:
+                    if (near < 0.8f) score += 1.f - ahead / (2.f * LookAhead);
+                    break;
+                case Kind::RightGate:
+                case Kind::WrongGate:
+                    // A gate decides the look: it outweighs any coins.
+                    if (near < 0.9f && ahead >= 0.f && (t.kind == Kind::RightGate) == WantsRight(t.along)) score += 5.f;
+                    break;
+            }
+        }
+        if (blocked) continue;
+        if (lane == _targetLane) score += 0.3f;  // keep to a choice instead of dithering
+        if (score > bestScore) {
+            bestScore = score;
+            best = lane;
+        }
+    }
+    return best;
+}
+
+void Autoplayer::Run(PlayerBase& player, engine::Spline& road) {
+    PlayerMovement* movement = player.Movement();
+    if (!movement) return;
+    engine::Transform* body = movement->target.Get();
+    const float x = body ? body->localPosition().x : 0.f;
+    const engine::SplineSample s = road.Project(player.transform().position());
+    const float along = static_cast<float>(s.percent) * road.CalculateLength();
+    _targetLane = ChooseLane(along, x);
+    const float axis = std::clamp((_targetLane - x) * kSteerGain, -1.f, 1.f);
+    Hold(_pointer.x + axis * kPixelsPerAxis);
+}
+
+void Autoplayer::Hold(float x) {
+    if (!_held) {
+        _pointer = ScreenCentre();
+        engine::Input::FeedPointerDown(_pointer.x, _pointer.y);
+        _held = true;
+        return;
+    }
+    _pointer.x = x;
+    engine::Input::FeedPointerMove(_pointer.x, _pointer.y);
+}
+
+void Autoplayer::Release() {
+    engine::Input::FeedPointerUp(_pointer.x, _pointer.y);
+    _held = false;
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// Autoplayer: a built-in player for headless runs, benchmarks and smoke tests. Each frame, before
+// the game reads its input, it feeds the pointer as a player's finger would: it presses the
+// screens' buttons where they are drawn (start, close, continue, retry), holds it down while the heroine
+// runs and drags it sideways to steer her away from killing obstacles and towards money. It
+// counts the levels it leaves and how each ended, and asks the game to quit after a set number.
+// At each pair of gates it heads for the right one with the probability `skill` (else for the
+// wrong one), so runs at a skill below 1 win some levels and lose others.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/object/Ref.h"
+#include "platform/runtime/Random.h"
+
+namespace engine {
+class Button;
+class Spline;
+}
+
+namespace game {
+
+namespace ui {
+class AnimatedScreen;
+}
+class GameSceneControl;
+class PlayerBase;
+
+struct AutoplayTally {
+    int levels = 0;  // levels left (continued or retried)
+    int won = 0;
+    int lost = 0;    // lost on the rating
+    int died = 0;
+};
+
+class Autoplayer {
+public:
+    // What a press means for the tally and whether the finger stays down.
+    enum class Meaning { Guide, Start, Win, LoseDie, LoseRating, LeaveHome };
+
+    // Lanes she may run in, as sideways offsets from the road's centre.
+    static constexpr float Lanes[] = {-2.1f, -1.5f, 0.f, 1.5f, 2.1f};
+    // How far ahead, along the road, obstacles and money are considered.
+    static constexpr float LookAhead = 14.f;
+    // Sideways clearance from a killing obstacle's centre.
+    static constexpr float ObstacleClearance = 1.5f;
+
+    // Frames a screen's button is looked at before it is pressed.
+    static constexpr int ReadFrames = 30;
+    // Frames between letting go of the last tap and quitting.
+    static constexpr int QuitDelayFrames = 10;
+    // Gates closer than this along the road count as one pair to choose from.
+    static constexpr float GatePairSpan = 3.f;
+
+    // levelLimit <= 0: play until the game is quit otherwise. `skill` in 0..1; `seed` drives its
+    // choices (its own source, so autoplay leaves the game's random draws alone).
+    explicit Autoplayer(int levelLimit, float skill = 0.8f, uint64_t seed = 1)
+        : _levelLimit(levelLimit), _skill(skill), _random(seed) {}
+
+    // Feeds this frame's pointer events; call after the input was reset for the frame.
+    void Step();
+
+    const AutoplayTally& tally() const { return _tally; }
+
+private:
+    enum class Kind { Kill, Coin, RightGate, WrongGate };
+    struct RoadThing {
+        float along;    // distance from the road's start
+        float lateral;  // sideways offset from the road's centre (right positive)
+        Kind kind;
+    };
+
+    void PressPrompt();
+    // Presses the first live button it knows on the screens shown now; false when there is none.
+    bool PressScreenButton();
+    void Tap(const engine::Vector2& at, bool keepHeld);
+    // Counts what pressing a button or prompt of that meaning ends, taps it, and arms the quit
+    // when that was the last level to play.
+    void Press(Meaning meaning, const engine::Vector2& at);
+    void Run(PlayerBase& player, engine::Spline& road);
+    void ScanRoad(GameSceneControl& scene, engine::Spline& road);
+    float ChooseLane(float along, float current);
+    // Whether she goes for the right gate of the pair at `along` (drawn once per pair).
+    bool WantsRight(float along);
+    void Hold(float x);
+    void Release();
+
+    int _levelLimit;
+    float _skill;
+    engine::RandomSource _random;
+    // By the pair's distance along the road, rounded down; sorted by it.
+    std::vector<std::pair<int, bool>> _pairChoices;
+    AutoplayTally _tally;
+    bool _held = false;
+    engine::Vector2 _pointer{0.f};
+    int _framesArmed = 0;
+    engine::Ref<GameSceneControl> _scannedScene;  // the level whose road was scanned
+    std::vector<RoadThing> _things;
+    float _targetLane = 0.f;
+    bool _quitAsked = false;
+    bool _releaseNext = false;  // a tap's finger comes up on the next frame
+    bool _quitPending = false;  // the level limit is reached: quit after this tap
+    int _quitCountdown = 0;
+    engine::Ref<engine::Button> _seenButton;  // the button it is about to press
+    int _seenFrames = 0;
+    std::vector<ui::AnimatedScreen*> _liveScreens;
+    std::vector<engine::Button*> _buttons;
+};
+
+}  // namespace game

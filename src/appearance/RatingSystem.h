@@ -1,2 +1,0 @@
-#pragma once
-#include "appearance/rating/RatingSystem.h"  // older include path of the finish rating

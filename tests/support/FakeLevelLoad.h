@@ -1,0 +1,34 @@
+// A level-load service for tests: the indices the test sets, and a count of every request.
+#pragma once
+
+#include <vector>
+
+#include "flow/levels/LevelLoadService.h"
+
+namespace game::fakes {
+
+class FakeLevelLoad final : public ILevelLoadService {
+public:
+    int loopIndex = 1;
+    int levelIndex = 0;
+    int cycleIndex = 0;
+    int nexts = 0;
+    int restarts = 0;
+    std::vector<LevelType> forced;
+
+    int LevelLoopIndex() const override { return loopIndex; }
+    int LevelIndex() const override { return levelIndex; }
+    int LevelCycleIndex() const override { return cycleIndex; }
+    bool HomeLevelOpened() const override { return false; }
+    void NextLevel(bool) override { ++nexts; }
+    void Restart() override { ++restarts; }
+    void GoToScene(LevelType) override {}
+    bool HasToOpenHome() override { return false; }
+    void EnterProgressLevel(int) override {}
+    LevelType NextLevelType() override { return LevelType::Regular; }
+    void ForceNextLevel(LevelType type) override { forced.push_back(type); }
+    void LoadProgress(PlayerProgress&) override {}
+    void UpdateProgress(PlayerProgress&) override {}
+};
+
+}  // namespace game::fakes
