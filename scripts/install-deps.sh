@@ -7,6 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build make pkg-config ccache
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   nlohmann-json3-dev libssl-dev libspdlog-dev libcli11-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
   libimgui-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libtweeny-dev

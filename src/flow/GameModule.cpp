@@ -19,6 +19,7 @@
 #include "runner/road/RoadElementsModule.h"
 #include "runner/tricks/TricksModule.h"
 #include "demo/TestRoadDriver.h"
+#include "toolkit/ToolkitModule.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/ScreenFrameworkModule.h"
 #include "ui/screens/LevelScreensModule.h"
@@ -51,6 +52,7 @@ void RegisterGameModule() {
     RegisterTrickComponents();
     RegisterLevelRoadComponents();
     RegisterGameplayAssetKinds();
+    RegisterToolkitAssetKinds();
 }
 
 }  // namespace game

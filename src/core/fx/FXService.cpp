@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-std::string NameOf(FxEnum fx) {
+std::string FxName(FxEnum fx) {
     const char* name = engine::EnumInfoOf<FxEnum>()->NameOf(static_cast<int64_t>(fx));
     return name ? name : std::to_string(static_cast<int>(fx));
 }
@@ -46,7 +46,7 @@ engine::ParticleSystem* FXService::Create(FxEnum fx) const {
     const FxData* data = _fxSettings.Get(fx);
     const engine::ObjectTemplate* tmpl = data ? data->prefab.Get() : nullptr;
     if (!tmpl) {
-        spdlog::warn("FXService: no template for effect {}", NameOf(fx));
+        spdlog::warn("FXService: no template for effect {}", FxName(fx));
         return nullptr;
     }
     engine::ParticleSystem* effect = KeyedPool<engine::ParticleSystem>::Create(*tmpl);
@@ -64,7 +64,7 @@ engine::Quaternion FXService::TemplateRotation(FxEnum fx) const {
 void FXService::Spawn(FxEnum fx, const engine::Vector3& position, std::optional<engine::Quaternion> rotation,
                       engine::Transform* parent, float playTime) {
     if (fx == FxEnum::None) return;
-    const std::string name = NameOf(fx);
+    const std::string name = FxName(fx);
     engine::ParticleSystem* effect = _pool->Take(name);
     if (!effect) effect = Create(fx);
     if (!effect) return;
@@ -107,7 +107,7 @@ void FXService::PoolStartFXs() {
         const auto fx = static_cast<FxEnum>(i);
         const int count = _fxSettings.fxDatas[i].pooledByDefaultCount;
         if (fx == FxEnum::None || count <= 0) continue;
-        const std::string name = NameOf(fx);
+        const std::string name = FxName(fx);
         for (int n = 0; n < count; ++n) {
             engine::ParticleSystem* effect = Create(fx);
             if (!effect) break;
@@ -117,6 +117,6 @@ void FXService::PoolStartFXs() {
     }
 }
 
-size_t FXService::PooledCount(FxEnum fx) const { return _pool->Count(NameOf(fx)); }
+size_t FXService::PooledCount(FxEnum fx) const { return _pool->Count(FxName(fx)); }
 
 }  // namespace game

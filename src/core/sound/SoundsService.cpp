@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-std::string NameOf(SoundID id) {
+std::string SoundName(SoundID id) {
     const char* name = engine::EnumInfoOf<SoundID>()->NameOf(static_cast<int64_t>(id));
     return name ? name : std::to_string(static_cast<int>(id));
 }
@@ -55,7 +55,7 @@ engine::AudioSource* SoundsService::CreateSource(const char* name) {
 }
 
 engine::AudioSource* SoundsService::TakeOrCreate(SoundID id) {
-    const std::string name = NameOf(id);
+    const std::string name = SoundName(id);
     if (engine::AudioSource* pooled = _pool->Take(name)) return pooled;
     const engine::AssetRef<engine::AudioClip>* clipRef = nullptr;
     if (!ClipOf(_soundsData, id, &clipRef)) {
@@ -81,7 +81,7 @@ void SoundsService::PlaySound(SoundID id, float volume) {
     engine::Ref<engine::AudioSource> handle(source);
     engine::Tweens::DelayedCall(
         length,
-        [pool, handle, name = NameOf(id)] {
+        [pool, handle, name = SoundName(id)] {
             if (auto p = pool.lock()) p->Return(name, handle.Get());
         },
         /*unscaled=*/true);
@@ -95,12 +95,12 @@ void SoundsService::PlayLoopSound(SoundID id, float volume) {
     source->loop = true;
     source->Play();
     // Back in the pool at once: StopLoopSound finds it there.
-    _pool->Return(NameOf(id), source);
+    _pool->Return(SoundName(id), source);
 }
 
 void SoundsService::StopLoopSound(SoundID id) {
     if (_settingsService && !_settingsService->AudioOn()) return;
-    const std::string name = NameOf(id);
+    const std::string name = SoundName(id);
     engine::AudioSource* source = _pool->Take(name);
     if (!source) return;
     source->Stop();
@@ -111,7 +111,7 @@ void SoundsService::PlayBGM(float volume) {
     if (_bgm) return;
     const engine::AssetRef<engine::AudioClip>* clipRef = nullptr;
     if (!ClipOf(_soundsData, SoundID::RunnerBGM, &clipRef)) {
-        spdlog::info("No such sound{}", NameOf(SoundID::RunnerBGM));
+        spdlog::info("No such sound{}", SoundName(SoundID::RunnerBGM));
         return;
     }
     engine::AudioSource* source = CreateSource("Music");
@@ -130,7 +130,7 @@ void SoundsService::ChangeBGM(SoundID id, float volume) {
     if (!music) return;
     const engine::AssetRef<engine::AudioClip>* clipRef = nullptr;
     if (!ClipOf(_soundsData, id, &clipRef)) {
-        spdlog::info("No such sound{}", NameOf(id));
+        spdlog::info("No such sound{}", SoundName(id));
         return;
     }
     if (music->clip.path == clipRef->path) return;

@@ -15,6 +15,7 @@
 #include "meta/RewardService.h"
 #include "meta/ShopService.h"
 #include "toolkit/SDKService.h"
+#include "toolkit/startup/TavroToolKit.h"
 #include "ui/UISpawnerService.h"
 
 namespace game {
@@ -55,6 +56,8 @@ void BootstrapState::RegisterServices() {
         std::make_shared<SoundsService>(s.Single<IStaticDataService>(), s.Single<ISettingsService>()));
     s.RegisterSingle<IRatingSystem>(std::make_shared<RatingSystem>(s.Single<IStaticDataService>()));
     s.RegisterSingle<ISDKService>(std::make_shared<SDKService>());
+    // The toolkit starts beside the game; nothing here waits for it.
+    TavroToolKit::Instance().Initilize();
 }
 
 void BootstrapState::AddProgressWatchers() {

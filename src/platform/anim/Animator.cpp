@@ -19,7 +19,7 @@ namespace {
 // Bounds the events one evaluation fires after a long hitch: a few loops, not hundreds.
 constexpr int64_t kMaxLoopsPerStep = 4;
 
-float Finite(float f, float fallback) { return std::isfinite(f) ? f : fallback; }
+float AnimatorFinite(float f, float fallback) { return std::isfinite(f) ? f : fallback; }
 
 std::string WithArticle(AnimatorParameterType type) {
     return std::string(type == AnimatorParameterType::Int ? "an " : "a ") + ParameterTypeName(type);
@@ -125,7 +125,7 @@ void Animator::SetInteger(std::string_view name, int value) {
 }
 void Animator::SetFloat(std::string_view name, float value) {
     const int i = Param(name, AnimatorParameterType::Float);
-    if (i >= 0) _values[static_cast<size_t>(i)].f = Finite(value, 0.f);
+    if (i >= 0) _values[static_cast<size_t>(i)].f = AnimatorFinite(value, 0.f);
 }
 bool Animator::GetTrigger(std::string_view name) {
     const int i = Param(name, AnimatorParameterType::Trigger);
@@ -165,8 +165,8 @@ void Animator::CrossFade(std::string_view state, float duration, float normalize
     }
     _pending.requested = true;
     _pending.state.assign(state);
-    _pending.duration = std::max(0.f, Finite(duration, 0.f));
-    _pending.normalizedTime = std::max(0.f, Finite(normalizedTime, 0.f));
+    _pending.duration = std::max(0.f, AnimatorFinite(duration, 0.f));
+    _pending.normalizedTime = std::max(0.f, AnimatorFinite(normalizedTime, 0.f));
 }
 
 // --- evaluation ---
@@ -196,7 +196,7 @@ void Animator::Evaluate(float deltaTime) {
     if (_current < 0) EnterState(_controller->defaultState, 0.0);
     if (!stillValid()) return;
 
-    const float step = std::max(0.f, Finite(deltaTime, 0.f)) * std::max(0.f, Finite(speed, 0.f));
+    const float step = std::max(0.f, AnimatorFinite(deltaTime, 0.f)) * std::max(0.f, AnimatorFinite(speed, 0.f));
     const AnimatorState& state = _controller->states[static_cast<size_t>(_current)];
     _firstAdvance = _freshState;
     _freshState = false;

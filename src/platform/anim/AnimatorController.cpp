@@ -23,7 +23,7 @@ std::string MotionChoices() {
     return list;
 }
 
-bool Finite(float f) { return std::isfinite(f); }
+bool ControllerFinite(float f) { return std::isfinite(f); }
 
 // Which modes make sense for which parameter type.
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
@@ -101,7 +101,7 @@ std::unique_ptr<AnimatorController> AnimatorController::Compile(const nlohmann::
             error(FieldPathJoin(path, "name"), "parameter " + Quote(p.name) + " is defined twice");
             continue;
         }
-        if (!Finite(p.defaultValue)) {
+        if (!ControllerFinite(p.defaultValue)) {
             error(FieldPathJoin(path, "default"), "expected a finite number");
             p.defaultValue = 0.f;
         }
@@ -129,11 +129,11 @@ std::unique_ptr<AnimatorController> AnimatorController::Compile(const nlohmann::
             }
         }
         state.motionName = std::move(s.motion);
-        if (!(s.length > 0.f) || !Finite(s.length)) {
+        if (!(s.length > 0.f) || !ControllerFinite(s.length)) {
             error(FieldPathJoin(path, "length"), "expected a length in seconds above 0");
             s.length = 1.f;
         }
-        if (!(s.speed >= 0.f) || !Finite(s.speed)) {
+        if (!(s.speed >= 0.f) || !ControllerFinite(s.speed)) {
             error(FieldPathJoin(path, "speed"), "expected a speed of 0 or more");
             s.speed = 1.f;
         }
@@ -206,11 +206,11 @@ std::unique_ptr<AnimatorController> AnimatorController::Compile(const nlohmann::
             error(path, "expected conditions or an exit time (it would fire every frame)");
             ok = false;
         }
-        if (t.hasExitTime && (!(t.exitTime >= 0.f) || !Finite(t.exitTime))) {
+        if (t.hasExitTime && (!(t.exitTime >= 0.f) || !ControllerFinite(t.exitTime))) {
             error(FieldPathJoin(path, "exitTime"), "expected a normalized time of 0 or more");
             ok = false;
         }
-        if (!(t.duration >= 0.f) || !Finite(t.duration)) {
+        if (!(t.duration >= 0.f) || !ControllerFinite(t.duration)) {
             error(FieldPathJoin(path, "duration"), "expected a cross-fade duration in seconds, 0 or more");
             ok = false;
         }

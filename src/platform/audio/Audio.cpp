@@ -29,7 +29,7 @@ struct AudioState {
     AudioFrameSystem frameSystem;
 };
 
-AudioState& State() {
+AudioState& AudioShared() {
     static AudioState* state = new AudioState();
     return *state;
 }
@@ -37,7 +37,7 @@ AudioState& State() {
 }  // namespace
 
 void Audio::SetBackend(std::unique_ptr<IAudioMixerBackend> backend) {
-    AudioState& s = State();
+    AudioState& s = AudioShared();
     // Voices belong to the old backend, which closes them as it goes.
     for (AudioSource* source : s.sources) {
         if (!source) continue;
@@ -59,7 +59,7 @@ void Audio::Init(bool headless) {
     std::string error;
     std::unique_ptr<SdlAudioBackend> sdl = SdlAudioBackend::Create(error);
     if (!sdl) {
-        AudioState& s = State();
+        AudioState& s = AudioShared();
         if (!s.warnedNoDevice) {
             s.warnedNoDevice = true;
             spdlog::warn("audio: no audio device ({}); the game goes on silent", error);
@@ -71,14 +71,14 @@ void Audio::Init(bool headless) {
 
 void Audio::Shutdown() { SetBackend(nullptr); }
 
-IAudioMixerBackend& Audio::backend() { return *State().backend; }
+IAudioMixerBackend& Audio::backend() { return *AudioShared().backend; }
 
-NullAudioBackend* Audio::nullBackend() { return dynamic_cast<NullAudioBackend*>(State().backend.get()); }
+NullAudioBackend* Audio::nullBackend() { return dynamic_cast<NullAudioBackend*>(AudioShared().backend.get()); }
 
-IFrameSystem& Audio::frameSystem() { return State().frameSystem; }
+IFrameSystem& Audio::frameSystem() { return AudioShared().frameSystem; }
 
 void Audio::Update() {
-    AudioState& s = State();
+    AudioState& s = AudioShared();
     s.updating = true;
     for (AudioSource*& source : s.sources) {
         if (source && !source->AudioTick(*s.backend)) {
@@ -91,12 +91,12 @@ void Audio::Update() {
 }
 
 void Audio::Track(AudioSource& source) {
-    State().sources.push_back(&source);
+    AudioShared().sources.push_back(&source);
     source._tracked = true;
 }
 
 void Audio::Untrack(AudioSource& source) {
-    AudioState& s = State();
+    AudioState& s = AudioShared();
     auto it = std::find(s.sources.begin(), s.sources.end(), &source);
     if (it == s.sources.end()) return;
     if (s.updating) {
@@ -107,6 +107,6 @@ void Audio::Untrack(AudioSource& source) {
     source._tracked = false;
 }
 
-void Audio::ForgetClip(uint64_t clipId) { State().backend->ForgetClip(clipId); }
+void Audio::ForgetClip(uint64_t clipId) { AudioShared().backend->ForgetClip(clipId); }
 
 }  // namespace engine

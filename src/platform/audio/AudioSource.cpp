@@ -18,7 +18,7 @@ namespace {
 // Frame times summed in double can fall a hair short of a clip's length; that still counts as the end.
 constexpr double kEndTolerance = 1e-6;
 
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
+float ClampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
 }  // namespace
 
 AudioSource::~AudioSource() {
@@ -59,7 +59,7 @@ float AudioSource::time() const {
 AudioSource::Voice AudioSource::StartVoice(const AudioClip& clipToPlay, float volumeScale, bool loopIt) {
     Voice voice;
     voice.volumeScale = volumeScale;
-    voice.sentVolume = Clamp01(volume * volumeScale);
+    voice.sentVolume = ClampVolume(volume * volumeScale);
     voice.id = Audio::backend().Play(clipToPlay, voice.sentVolume, loopIt);
     voice.start = _paused ? _pausedAt : Time::unscaledTime();
     voice.length = clipToPlay.length();
@@ -103,7 +103,7 @@ void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
         spdlog::warn("AudioSource on '{}': PlayOneShot without a clip is ignored", name());
         return;
     }
-    _oneShots.push_back(StartVoice(*oneShot, Clamp01(volumeScale), false));
+    _oneShots.push_back(StartVoice(*oneShot, ClampVolume(volumeScale), false));
     Track();
 }
 
@@ -146,7 +146,7 @@ bool AudioSource::AudioTick(IAudioMixerBackend& backend) {
         if (!MainSounding()) {
             backend.Stop(_main.id);
             _mainActive = false;
-        } else if (const float v = Clamp01(volume); v != _main.sentVolume) {
+        } else if (const float v = ClampVolume(volume); v != _main.sentVolume) {
             _main.sentVolume = v;
             backend.SetVolume(_main.id, v);
         }
@@ -156,7 +156,7 @@ bool AudioSource::AudioTick(IAudioMixerBackend& backend) {
             backend.Stop(shot.id);
             return true;
         }
-        if (const float v = Clamp01(volume * shot.volumeScale); v != shot.sentVolume) {
+        if (const float v = ClampVolume(volume * shot.volumeScale); v != shot.sentVolume) {
             shot.sentVolume = v;
             backend.SetVolume(shot.id, v);
         }

@@ -17,7 +17,7 @@ struct HapticsState {
     std::unique_ptr<IHapticsBackend> backend = std::make_unique<DesktopHaptics>();
 };
 
-HapticsState& State() {
+HapticsState& HapticsShared() {
     static HapticsState state;
     return state;
 }
@@ -35,24 +35,24 @@ const char* HapticKindName(HapticKind kind) {
 }
 
 void Haptics::Pulse(HapticKind kind) {
-    HapticsState& s = State();
+    HapticsState& s = HapticsShared();
     if (!s.enabled) return;
     ++s.counts[Index(kind)];
     s.backend->Pulse(kind);
 }
 
-void Haptics::SetEnabled(bool enabled) { State().enabled = enabled; }
+void Haptics::SetEnabled(bool enabled) { HapticsShared().enabled = enabled; }
 
-bool Haptics::enabled() { return State().enabled; }
+bool Haptics::enabled() { return HapticsShared().enabled; }
 
-int64_t Haptics::Count(HapticKind kind) { return State().counts[Index(kind)]; }
+int64_t Haptics::Count(HapticKind kind) { return HapticsShared().counts[Index(kind)]; }
 
 void Haptics::SetBackend(std::unique_ptr<IHapticsBackend> backend) {
-    State().backend = backend ? std::move(backend) : std::make_unique<DesktopHaptics>();
+    HapticsShared().backend = backend ? std::move(backend) : std::make_unique<DesktopHaptics>();
 }
 
 void Haptics::ResetForTests() {
-    HapticsState& s = State();
+    HapticsState& s = HapticsShared();
     s.enabled = true;
     s.counts = {};
     SetBackend(nullptr);

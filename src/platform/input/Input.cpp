@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-bool Finite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool InputFinite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 }  // namespace
 
 InputState& Input::State() {
@@ -29,7 +29,7 @@ void InputState::BeginFrame() {
 }
 
 void InputState::PointerDown(Vector2 position, int button) {
-    if (!Finite(position) || !Find(button)) return;
+    if (!InputFinite(position) || !Find(button)) return;
     _position = position;
     Button& b = _buttons[static_cast<size_t>(button)];
     if (b.held) return;  // a second press without a release (lost event): still one press
@@ -38,7 +38,7 @@ void InputState::PointerDown(Vector2 position, int button) {
 }
 
 void InputState::PointerMove(Vector2 position) {
-    if (!Finite(position)) return;
+    if (!InputFinite(position)) return;
     _delta += position - _position;
     _position = position;
 }

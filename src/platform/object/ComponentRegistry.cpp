@@ -7,12 +7,12 @@
 namespace engine {
 
 namespace {
-struct Registry {
+struct Factories {
     std::map<std::string, ComponentRegistry::Factory> factories;
     std::unordered_map<std::type_index, std::string> names;
 };
-Registry& Get() {
-    static Registry registry;
+Factories& Get() {
+    static Factories registry;
     return registry;
 }
 }  // namespace

@@ -8,17 +8,17 @@
 namespace engine {
 
 namespace {
-using Registry = SwapRegistry<Collider>;
+using ColliderRegistry = SwapRegistry<Collider>;
 uint64_t g_registryVersion = 1;
 }  // namespace
 
-const std::vector<Collider*>& Collider::All() { return Registry::All(); }
+const std::vector<Collider*>& Collider::All() { return ColliderRegistry::All(); }
 uint64_t Collider::RegistryVersion() { return g_registryVersion; }
 
 Collider::~Collider() { Unregister(); }
 
 void Collider::OnEnable() {
-    if (Registry::Add(this, _registryIndex)) ++g_registryVersion;
+    if (ColliderRegistry::Add(this, _registryIndex)) ++g_registryVersion;
     // A collider that reappears starts afresh: its move while away is a teleport, not a sweep.
     _hasLastStep = false;
     _bodyGeneration = 0;
@@ -28,7 +28,7 @@ void Collider::OnEnable() {
 void Collider::OnDisable() { Unregister(); }
 
 void Collider::Unregister() {
-    if (Registry::Remove(_registryIndex)) ++g_registryVersion;
+    if (ColliderRegistry::Remove(_registryIndex)) ++g_registryVersion;
 }
 
 Rigidbody* Collider::attachedBody() const {

@@ -13,7 +13,7 @@ namespace {
 
 std::atomic<uint64_t> g_nextMeshId{1};
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kMeshPi = 3.14159265358979f;
 
 // A rectangle facing `normal`; `u` lies in it, v = normal x u, so every triangle's
 // cross(b - a, c - a) points along the normal (clockwise seen from the front on screen).
@@ -51,7 +51,7 @@ void StitchRings(Mesh& m, uint32_t firstVertex, int rings, int segments) {
 
 void AddRing(Mesh& m, float radius, float y, Vector3 normalScale, float normalY, int segments, float v) {
     for (int s = 0; s <= segments; ++s) {
-        const float a = 2.f * kPi * static_cast<float>(s) / segments;
+        const float a = 2.f * kMeshPi * static_cast<float>(s) / segments;
         const Vector3 dir(std::sin(a), 0.f, std::cos(a));
         m.positions.emplace_back(dir.x * radius, y, dir.z * radius);
         m.normals.push_back(glm::normalize(Vector3(dir.x * normalScale.x, normalY, dir.z * normalScale.z)));
@@ -66,7 +66,7 @@ void AddCap(Mesh& m, float radius, float y, bool top, int segments) {
     m.normals.push_back(n);
     m.uvs.emplace_back(0.5f, 0.5f);
     for (int s = 0; s <= segments; ++s) {
-        const float a = 2.f * kPi * static_cast<float>(s) / segments;
+        const float a = 2.f * kMeshPi * static_cast<float>(s) / segments;
         m.positions.emplace_back(std::sin(a) * radius, y, std::cos(a) * radius);
         m.normals.push_back(n);
         m.uvs.emplace_back(0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a));
@@ -103,7 +103,7 @@ MeshPtr MakeRoundedColumn(float r, float straight, int rings, int segments) {
         const float offset = part == 0 ? -straight * 0.5f : straight * 0.5f;
         for (int i = 0; i <= half; ++i) {
             if (straight == 0.f && part == 1 && i == 0) continue;  // a sphere needs one equator
-            const float phi = part == 0 ? -kPi * 0.5f + kPi * 0.5f * i / half : kPi * 0.5f * i / half;
+            const float phi = part == 0 ? -kMeshPi * 0.5f + kMeshPi * 0.5f * i / half : kMeshPi * 0.5f * i / half;
             const float c = std::cos(phi), s = std::sin(phi);
             const float y = s * r + offset;
             const float v = (y + r + straight * 0.5f) / (2.f * r + straight);

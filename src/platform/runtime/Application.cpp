@@ -25,7 +25,7 @@ struct ApplicationState {
     UrlOpener::Handler urlOpener = UrlOpener::System();
 };
 
-ApplicationState& State() {
+ApplicationState& AppShared() {
     static ApplicationState state;
     return state;
 }
@@ -48,43 +48,43 @@ void RaiseGuarded(const char* eventName, Raise&& raise) {
 }  // namespace
 
 void Application::NotifyFocus(bool focused) {
-    ApplicationState& s = State();
+    ApplicationState& s = AppShared();
     if (s.focused == focused) return;
     s.focused = focused;
     RaiseGuarded("Application::OnFocusChanged", [focused] { OnFocusChanged.Raise(focused); });
 }
 
 void Application::NotifyQuit() {
-    ApplicationState& s = State();
+    ApplicationState& s = AppShared();
     quitRequested.store(true);
     if (s.quitting) return;
     s.quitting = true;
     RaiseGuarded("Application::OnQuitting", [] { OnQuitting.Raise(); });
 }
 
-bool Application::isFocused() { return State().focused; }
-bool Application::isQuitting() { return State().quitting; }
+bool Application::isFocused() { return AppShared().focused; }
+bool Application::isQuitting() { return AppShared().quitting; }
 
 void Application::RequestQuit() { quitRequested.store(true); }
 bool Application::QuitRequested() { return quitRequested.load(); }
 
-int Application::targetFrameRate() { return State().targetFrameRate; }
+int Application::targetFrameRate() { return AppShared().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : UnlimitedFrameRate;
+    AppShared().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : UnlimitedFrameRate;
 }
 
-bool Application::internetReachable() { return State().internetReachable; }
-void Application::SetInternetReachable(bool reachable) { State().internetReachable = reachable; }
+bool Application::internetReachable() { return AppShared().internetReachable; }
+void Application::SetInternetReachable(bool reachable) { AppShared().internetReachable = reachable; }
 
-std::filesystem::path Application::persistentDataPath() { return State().persistentDataPath; }
-void Application::SetPersistentDataPath(std::filesystem::path path) { State().persistentDataPath = std::move(path); }
+std::filesystem::path Application::persistentDataPath() { return AppShared().persistentDataPath; }
+void Application::SetPersistentDataPath(std::filesystem::path path) { AppShared().persistentDataPath = std::move(path); }
 
 bool Application::OpenURL(std::string_view url) {
     if (const auto reason = UrlOpener::WhyRefused(url)) {
         spdlog::warn("OpenURL refused ({}): \"{}\"", *reason, UrlOpener::Printable(url));
         return false;
     }
-    const UrlOpener::Handler& opener = State().urlOpener;
+    const UrlOpener::Handler& opener = AppShared().urlOpener;
     if (!opener) {
         spdlog::warn("OpenURL refused (no opener installed): {}", url);
         return false;
@@ -102,10 +102,10 @@ bool Application::OpenURL(std::string_view url) {
     return false;
 }
 
-void Application::SetUrlOpener(UrlOpener::Handler opener) { State().urlOpener = std::move(opener); }
+void Application::SetUrlOpener(UrlOpener::Handler opener) { AppShared().urlOpener = std::move(opener); }
 
 void Application::BeginRun() {
-    ApplicationState& state = State();
+    ApplicationState& state = AppShared();
     state.quitting = false;
     state.focused = true;
     quitRequested.store(false);
@@ -114,8 +114,8 @@ void Application::BeginRun() {
 void Application::ResetForTests() {
     OnFocusChanged.Clear();
     OnQuitting.Clear();
-    State() = ApplicationState{};
-    State().urlOpener = UrlOpener::Logging();
+    AppShared() = ApplicationState{};
+    AppShared().urlOpener = UrlOpener::Logging();
     quitRequested.store(false);
 }
 

@@ -62,7 +62,7 @@ struct LogState {
 };
 
 // Never destroyed: captures or late log lines may reach it during static destruction.
-LogState& State() {
+LogState& LogShared() {
     static LogState& state = *new LogState;
     return state;
 }
@@ -104,7 +104,7 @@ void EnsureInstalled(LogState& s) {
 }  // namespace
 
 void Log::Init(std::optional<std::filesystem::path> dataDir, spdlog::level::level_enum level) {
-    LogState& s = State();
+    LogState& s = LogShared();
     std::string problem;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -151,13 +151,13 @@ std::optional<spdlog::level::level_enum> Log::ParseLevel(std::string_view name) 
 }
 
 std::optional<std::filesystem::path> Log::FilePath() {
-    LogState& s = State();
+    LogState& s = LogShared();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.filePath;
 }
 
 spdlog::level::level_enum Log::Level() {
-    LogState& s = State();
+    LogState& s = LogShared();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.level;
 }
@@ -169,7 +169,7 @@ void Log::Flush() {
 LogCapture Log::CaptureForTests() { return LogCapture(); }
 
 LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) {
-    LogState& s = State();
+    LogState& s = LogShared();
     std::lock_guard<std::mutex> lock(s.mutex);
     EnsureInstalled(s);
     s.captures->add_sink(_sink);
@@ -191,7 +191,7 @@ LogCapture& LogCapture::operator=(LogCapture&& other) noexcept {
 
 void LogCapture::Detach() {
     if (!_sink) return;
-    LogState& s = State();
+    LogState& s = LogShared();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.captures->remove_sink(_sink);
     --s.captureCount;

@@ -12,14 +12,14 @@
 namespace engine {
 
 namespace {
-double Clamp01(double p) {
+double ClampPercent(double p) {
     if (!(p >= 0.0)) return 0.0;
     return p > 1.0 ? 1.0 : p;
 }
 }  // namespace
 
-double SplineFollower::ClipStart() const { return std::min(Clamp01(clipFrom), Clamp01(clipTo)); }
-double SplineFollower::ClipEnd() const { return std::max(Clamp01(clipFrom), Clamp01(clipTo)); }
+double SplineFollower::ClipStart() const { return std::min(ClampPercent(clipFrom), ClampPercent(clipTo)); }
+double SplineFollower::ClipEnd() const { return std::max(ClampPercent(clipFrom), ClampPercent(clipTo)); }
 
 void SplineFollower::SetSpline(Spline* spline) {
     _spline = spline;
@@ -35,7 +35,7 @@ void SplineFollower::SetFollow(bool follow) {
 void SplineFollower::SetPercent(double percent) {
     const double from = ClipStart();
     const double to = ClipEnd();
-    _percent = std::clamp(Clamp01(percent), from, to);
+    _percent = std::clamp(ClampPercent(percent), from, to);
     // A placement on an end counts as already reported, so the next update stays silent.
     _reported = _percent >= to ? Edge::End : (_percent <= from ? Edge::Beginning : Edge::None);
     if (Spline* s = _spline.Get()) Apply(*s);
@@ -112,7 +112,7 @@ void SplineFollower::Fields(FieldVisitor& v) {
             clipFrom = a;
             clipTo = b;
         }
-        _percent = Clamp01(_percent);
+        _percent = ClampPercent(_percent);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-std::vector<Canvas*>& Registry() {
+std::vector<Canvas*>& CanvasRegistry() {
     static std::vector<Canvas*> canvases;
     return canvases;
 }
@@ -23,11 +23,11 @@ void Canvas::Fields(FieldVisitor& v) {
     v.Field("scaleFactor", scaleFactor);
 }
 
-void Canvas::OnEnable() { Registry().push_back(this); }
+void Canvas::OnEnable() { CanvasRegistry().push_back(this); }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() { std::erase(CanvasRegistry(), this); }
 
-const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+const std::vector<Canvas*>& Canvas::All() { return CanvasRegistry(); }
 
 float Canvas::scale() const {
     constexpr float kMin = 1e-4f;

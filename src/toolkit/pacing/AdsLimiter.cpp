@@ -1,0 +1,144 @@
+#include "toolkit/pacing/AdsLimiter.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/Time.h"
+#include "toolkit/events/EventsNameCreator.h"
+#include "toolkit/events/ObservableEventKeys.h"
+#include "toolkit/remoteconfig/RemoteConfigValues.h"
+
+namespace game {
+
+AdsLimiter::Clock AdsLimiter::Clock::System() {
+    return Clock{[] {
+                     using namespace std::chrono;
+                     return duration<double>(steady_clock::now().time_since_epoch()).count();
+                 },
+                 [] { return engine::Time::time(); }};
+}
+
+AdsLimiter::AdsLimiter() : AdsLimiter(Clock::System()) {}
+
+AdsLimiter::AdsLimiter(Clock clock, engine::PreferenceStore* prefs)
+    : _clock(std::move(clock)), _prefs(prefs ? prefs : &engine::PreferenceStore::Main()) {
+    const double now = _clock.now();
+    _startUpTime = now;
+    _lastAdTime = now;
+    _lastAppOpenAdTime = now;
+    InitValues();
+    InitEvents();
+    _prefs->SetInt(SessionCountKey, CurrentSessionCount() + 1);
+}
+
+AdsLimiter::~AdsLimiter() { UnsubscribeEvents(); }
+
+void AdsLimiter::InitValues() {
+    const double now = _clock.now();
+    _lastAdTime = now - RemoteConfigValues::inters_cd();
+    _lastAppOpenAdTime = now - RemoteConfigValues::app_open_cd();
+    _startUpTime = now;
+}
+
+namespace {
+
+const std::string& InterHidden() {
+    static const std::string name = EventsNameCreator::GetName(AdTypes::Interstitial, AdActionsEnum::Hidden);
+    return name;
+}
+const std::string& RewardedHidden() {
+    static const std::string name = EventsNameCreator::GetName(AdTypes::Rewarded, AdActionsEnum::Hidden);
+    return name;
+}
+const std::string& AppOpenHidden() {
+    static const std::string name = EventsNameCreator::GetName(AdTypes::AppOpen, AdActionsEnum::Hidden);
+    return name;
+}
+const std::string& LevelStart() {
+    static const std::string name = EventsNameCreator::GetName(GameLoopEnum::Start);
+    return name;
+}
+
+}  // namespace
+
+void AdsLimiter::InitEvents() {
+    auto& bus = EventsObserver::Instance();
+    bus.SubscribeToEvent(InterHidden(), EventHandler::Of<&AdsLimiter::OnInterHiden>(this));
+    bus.SubscribeToEvent(RewardedHidden(), EventHandler::Of<&AdsLimiter::OnRewardedHiden>(this));
+    bus.SubscribeToEvent(AppOpenHidden(), EventHandler::Of<&AdsLimiter::OnAppOpenAdHidden>(this));
+    bus.SubscribeToEvent(LevelStart(), EventHandler::Of<&AdsLimiter::OnLevelStarted>(this));
+}
+
+void AdsLimiter::UnsubscribeEvents() {
+    auto& bus = EventsObserver::Instance();
+    bus.UnsubscribeFromEvent(InterHidden(), EventHandler::Of<&AdsLimiter::OnInterHiden>(this));
+    bus.UnsubscribeFromEvent(RewardedHidden(), EventHandler::Of<&AdsLimiter::OnRewardedHiden>(this));
+    bus.UnsubscribeFromEvent(AppOpenHidden(), EventHandler::Of<&AdsLimiter::OnAppOpenAdHidden>(this));
+    bus.UnsubscribeFromEvent(LevelStart(), EventHandler::Of<&AdsLimiter::OnLevelStarted>(this));
+}
+
+int64_t AdsLimiter::SecondsSince(double since) const {
+    const double elapsed = _clock.now() - since;
+    return elapsed <= 0.0 ? 0 : static_cast<int64_t>(std::floor(elapsed));
+}
+
+int AdsLimiter::CurrentSessionCount() const { return _prefs->GetInt(SessionCountKey, 0); }
+
+int64_t AdsLimiter::PlayedTime() {
+    const int64_t whole = SecondsSince(_startUpTime);
+    // Only the whole seconds counted move the slice start, so frequent reads do not lose the
+    // fractions in between.
+    _startUpTime += static_cast<double>(whole);
+    const int64_t total = _prefs->GetInt64(PlayedTimeKey, 0) + whole;
+    _prefs->SetInt(PlayedTimeKey, total);
+    return total;
+}
+
+bool AdsLimiter::IsFirstInterAvaliable() {
+    if (RemoteConfigValues::inters_uselvls()) return _curLevel >= RemoteConfigValues::inters_level();
+    return PlayedTime() >= RemoteConfigValues::inters_seconds();
+}
+
+bool AdsLimiter::IsInterOffCD() {
+    const int threshold = _lastAdIsInter ? RemoteConfigValues::inters_cd() : RemoteConfigValues::inters_cd_rv();
+    return SecondsSince(_lastAdTime) > threshold;
+}
+
+bool AdsLimiter::IsAppOpenAdOffCD() { return SecondsSince(_lastAppOpenAdTime) > RemoteConfigValues::app_open_cd(); }
+
+bool AdsLimiter::IsColdAppOpenAdAvailableByLaunchTime() {
+    return _clock.gameTime() < static_cast<double>(RemoteConfigValues::app_open_delay());
+}
+
+bool AdsLimiter::IsSoftAppOpenAdAvailableByLaunchTime() {
+    return _clock.gameTime() > static_cast<double>(RemoteConfigValues::app_open_delay());
+}
+
+bool AdsLimiter::IsMinSessionColdLaunchAppOpenAd() {
+    return RemoteConfigValues::app_open_launch() < CurrentSessionCount();
+}
+
+bool AdsLimiter::CanShowInter() { return IsFirstInterAvaliable() && IsInterOffCD() && _canShowInter; }
+bool AdsLimiter::CanShowInterSimple() { return IsInterOffCD() && _canShowInter; }
+bool AdsLimiter::CanShowRW() { return true; }
+bool AdsLimiter::CanShowAppOpenAd() { return IsAppOpenAdOffCD(); }
+bool AdsLimiter::CanShowBanner() { return _canShowBanner; }
+
+void AdsLimiter::OnInterHiden(const EventPayload&) {
+    _lastAdIsInter = true;
+    _lastAdTime = _clock.now();
+}
+
+void AdsLimiter::OnRewardedHiden(const EventPayload&) {
+    _lastAdIsInter = false;
+    _lastAdTime = _clock.now();
+}
+
+void AdsLimiter::OnAppOpenAdHidden(const EventPayload&) { _lastAppOpenAdTime = _clock.now(); }
+
+void AdsLimiter::OnLevelStarted(const EventPayload& data) {
+    _curLevel = EventsObserver::Get<int>(data, ObservableEventKeys::LevelNumber, _curLevel);
+}
+
+}  // namespace game
