@@ -291,6 +291,7 @@ void BM_WindowFrameLevel12(benchmark::State& st) {
     }
     RunningLevel12 level(&gl);
     for (auto _ : st) {
+        window->PollEvents();  // as the game's loop does: the window's events are read every frame
         level.Frame();
         window->Present();
         if (level.frames % 1800 == 0) {

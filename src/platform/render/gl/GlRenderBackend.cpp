@@ -220,6 +220,7 @@ GlRenderBackend::GlRenderBackend() = default;
 
 GlRenderBackend::~GlRenderBackend() {
     if (!_ready) return;
+    if (_inFlight) glDeleteSync(static_cast<GLsync>(_inFlight));
     for (auto& [id, m] : _meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(5, m.buffers);
@@ -371,6 +372,15 @@ void GlRenderBackend::EnsureQuadIndices(size_t quads) {
 }
 
 void GlRenderBackend::BeginFrame(int width, int height) {
+    // At most one frame in flight: a driver that draws behind the program's back (Mesa's
+    // software rasterizer) would otherwise queue frame after frame, and their memory with them,
+    // whenever the game runs below the display's rate. The game's work for this frame has
+    // already overlapped the last one's drawing by now.
+    if (_inFlight) {
+        glClientWaitSync(static_cast<GLsync>(_inFlight), GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        glDeleteSync(static_cast<GLsync>(_inFlight));
+        _inFlight = nullptr;
+    }
     _stats = {};
     _width = width;
     _height = height;
@@ -670,6 +680,7 @@ void GlRenderBackend::CollectUnused() {
 
 void GlRenderBackend::EndFrame() {
     DrawPendingSky();
+    if (!_inFlight) _inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

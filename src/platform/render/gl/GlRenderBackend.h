@@ -69,6 +69,7 @@ private:
     std::string _header;
     Program _mesh, _shadow, _quad, _screen, _sky;
     bool _skyPending = false;
+    void* _inFlight = nullptr;  // the last frame's end (a GL sync), waited for before the next one draws
     uint32_t _instanceBuffer = 0;
     uint32_t _quadVao = 0, _quadBuffer = 0, _quadIndices = 0;
     size_t _quadIndexCapacity = 0;  // quads
