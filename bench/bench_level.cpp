@@ -8,7 +8,6 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
-#include <map>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -240,12 +239,6 @@ void BM_WholeFrameLevel12(benchmark::State& st) {
     st.counters["drawCalls"] = level.backend.stats().drawCalls;
     st.counters["triangles"] = static_cast<double>(level.backend.stats().triangles);
     st.counters["renderers"] = static_cast<double>(LiveList<Renderer>::All().size());
-    // The meshes that draw the most triangles, for the record.
-    std::map<uint64_t, uint64_t> byMesh;
-    for (const DrawRecord& d : level.backend.records()) byMesh[d.meshId] += static_cast<uint64_t>(d.triangles) * d.instances;
-    for (const auto& [id, tris] : byMesh) {
-        if (tris * 10 > level.backend.stats().triangles) st.counters["tris_mesh" + std::to_string(id)] = static_cast<double>(tris);
-    }
 }
 BENCHMARK(BM_WholeFrameLevel12)->Unit(benchmark::kMicrosecond);
 
