@@ -2,12 +2,15 @@
 # Runs every benchmark and writes their figures into docs/performance.md, between its
 # "bench:begin" and "bench:end" marks. Everything runs pinned to one core (`taskset -c 0`), but
 # the window case, which runs on two (`taskset -c 0,1`) under Xvfb, as a phone's software-GL
-# stand-in would. Usage: bench-report.sh BUILD_DIR
+# stand-in would. On a shared machine, BENCH_CORE and BENCH_CORES pick quieter ones.
+# Usage: bench-report.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: bench-report.sh BUILD_DIR}
 root=$(cd "$(dirname "$0")/.." && pwd)
 doc="$root/docs/performance.md"
 out="$build/bench-results"
+one=${BENCH_CORE:-0}
+two=${BENCH_CORES:-0,1}
 mkdir -p "$out"
 rm -f "$out"/*.json
 
@@ -22,14 +25,14 @@ run() {  # name, cpu list, extra args...
 for b in "$build"/bench/bench_*; do
   name=$(basename "$b")
   if [ "$name" = bench_level ]; then
-    run "$name" 0 --benchmark_filter='-BM_WindowFrameLevel12'
+    run "$name" "$one" --benchmark_filter='-BM_WindowFrameLevel12'
   else
-    run "$name" 0
+    run "$name" "$one"
   fi
 done
 if command -v xvfb-run >/dev/null 2>&1; then
-  echo "== bench_level window case (cores 0,1, Xvfb)"
-  SDL_AUDIODRIVER=dummy taskset -c 0,1 xvfb-run -a -s "-screen 0 540x960x24" \
+  echo "== bench_level window case (cores $two, Xvfb)"
+  SDL_AUDIODRIVER=dummy taskset -c "$two" xvfb-run -a -s "-screen 0 540x960x24" \
     "$build/bench/bench_level" --benchmark_filter='BM_WindowFrameLevel12' \
     --benchmark_out="$out/bench_level-window.json" --benchmark_out_format=json
 fi
@@ -38,7 +41,7 @@ fi
 table=$(for f in "$out"/*.json; do
   file=$(basename "$f" .json)
   cores=${file##*-}
-  [ "$cores" = window ] && cores="0,1"
+  [ "$cores" = window ] && cores="$two"
   jq -r --arg file "${file%-*}" --arg cores "$cores" '
     .benchmarks[] | select(.run_type == "iteration" and (.error_occurred | not)) |
     . as $b |
