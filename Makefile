@@ -3,8 +3,10 @@
 PRESET ?= default
 JOBS   ?= $(shell nproc)
 ARGS   ?=
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_TIME ?= 60
 
-.PHONY: play test test-asan build deps bench asset-check level-bake clean
+.PHONY: play test test-asan build deps bench fuzz asset-check level-bake clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,6 +34,14 @@ level-bake: build
 # Runs every benchmark (a few minutes) and writes the figures into docs/performance.md.
 bench: build
 	@bash scripts/bench-report.sh build/$(PRESET)
+
+# Builds the libFuzzer targets with clang and the sanitizers, then runs each for FUZZ_TIME seconds
+# from its corpus in fuzz/corpus (new inputs go to build/fuzz/corpus, findings to build/fuzz/findings).
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash scripts/fuzz.sh build/fuzz $(FUZZ_TIME)
 
 clean:
 	@rm -rf build

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need, and only those missing.
 # Idempotent and quiet when everything is present; run as root or with sudo available.
+# `install-deps.sh fuzz` also installs what `make fuzz` needs (clang and its libFuzzer runtime).
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +16,9 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
   jq util-linux
 )
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

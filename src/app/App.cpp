@@ -35,6 +35,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/FaultNotice.h"
 
 #ifndef STYLESPRINT_ASSETS
 #define STYLESPRINT_ASSETS "assets"
@@ -121,6 +122,8 @@ AppResult RunApp(const AppOptions& options) {
     CheckContentIfChanged(dataDir);
 
     PreferenceStore prefs(dataDir);
+    // Everything the game stores reaches the disk at once: a kill loses at most the level in play.
+    prefs.SetWriteThrough(true);
     PreferenceStore::SetMain(&prefs);
     Audio::Init(options.headless);
     // The UI font's atlases are baked before the first frame, not in the frame a screen shows.
@@ -147,6 +150,12 @@ AppResult RunApp(const AppOptions& options) {
                 store.Save();
             }
         } saveOnBackground(prefs);
+        // The player hears once a run that their progress is not being kept; the store retries.
+        bool toldSaveFailing = false;
+        Subscription saveFailing = prefs.OnSaveFailing.Subscribe([&toldSaveFailing] {
+            if (toldSaveFailing) return;
+            toldSaveFailing = game::FaultNotice::Tell("Your progress cannot be saved; the game keeps trying");
+        });
         Subscription saveOnFocus = Application::OnFocusChanged.Subscribe([&](bool focused) {
             if (!focused) saveOnBackground.pending = true;
         });
@@ -229,7 +238,11 @@ AppResult RunApp(const AppOptions& options) {
                 result.logicMsPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
             }
         }
-        prefs.Save();
+        // A run that could not keep the player's progress must not look like a good one to a script.
+        if (!prefs.Save() && options.headless && result.exitCode == 0) {
+            spdlog::error("stylesprint: the last save of the progress failed; exiting with status 1");
+            result.exitCode = 1;
+        }
         TweenManager::Main().KillAll();
         if (autoplay) {
             const game::AutoplayTally& tally = autoplayer.tally();

@@ -19,6 +19,7 @@
 #include "runner/road/RoadElementsModule.h"
 #include "runner/tricks/TricksModule.h"
 #include "demo/TestRoadDriver.h"
+#include "ui/FaultNotice.h"
 #include "toolkit/ToolkitModule.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/ScreenFrameworkModule.h"
@@ -46,6 +47,7 @@ void RegisterGameModule() {
     RegisterClothesComponents();
     RegisterGateComponents();
     ComponentRegistry::Register<TapPrompt>("TapPrompt");
+    ComponentRegistry::Register<FaultNotice>("FaultNotice");
     RegisterRunnerPresentation();
     RegisterRunnerGameplay();
     RegisterRoadElements();

@@ -3,6 +3,8 @@
 
 #include "core/data/IStaticDataService.h"
 #include "core/progress/PlayerProgress.h"
+#include "core/progress/StoredRange.h"
+#include "meta/RelationshipData.h"
 
 namespace game {
 
@@ -19,7 +21,13 @@ public:
     RelationshipSaveData SaveData() const override { return _data; }
     const RelationshipData* Data() const override { return _staticData; }
     void UpdateProgressData(const RelationshipSaveData& data) override { _data = data; }
-    void LoadProgress(PlayerProgress& progress) override { _data = progress.relationshipData; }
+    void LoadProgress(PlayerProgress& progress) override {
+        if (_staticData) {
+            int& stage = progress.relationshipData.stageIndex;
+            stage = ClampStored("relationshipData.stageIndex", stage, 0, static_cast<int>(_staticData->stages.size()) - 1);
+        }
+        _data = progress.relationshipData;
+    }
     void UpdateProgress(PlayerProgress& progress) override { progress.relationshipData = _data; }
 
 private:

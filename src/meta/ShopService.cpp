@@ -1,6 +1,8 @@
 #include "meta/ShopService.h"
 #include "meta/ShopData.h"
 
+#include "core/progress/StoredRange.h"
+
 namespace game {
 
 void ShopService::LoadProgress(PlayerProgress& progress) {
@@ -10,6 +12,10 @@ void ShopService::LoadProgress(PlayerProgress& progress) {
     for (const ShopCategoryData& category : _data->items) {
         ShopCategorySaveData* saved = _saveData->CategorySaveData(category.category);
         CategoryConfig& config = _items[category.category];
+        if (saved) {
+            saved->selectedSkin = ClampStored("shopData.categories.selectedSkin", saved->selectedSkin, 0,
+                                              static_cast<int>(category.items.size()) - 1);
+        }
         config.selectedIndex = saved ? saved->selectedSkin : 0;
         config.items.resize(category.items.size());
         for (size_t i = 0; i < category.items.size(); ++i) {

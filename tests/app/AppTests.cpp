@@ -1,6 +1,7 @@
 // The whole application, headless and in-process: command line, a clean quit after N frames,
 // saving on quit, a damaged preference file, and the shipped content passing its checks.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,8 +25,10 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Application::ResetForTests();
+        // The pid keeps two test runs on one machine (two builds, two checkouts) out of each other's way.
         dir = fs::temp_directory_path() /
-              ("stylesprint-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("stylesprint-app-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         options.headless = true;
         options.dataDir = dir;
@@ -174,6 +177,39 @@ TEST_F(AppTest, AutoplayPlaysLevelsThroughToContinueOrRetryAndSavesWhatWasEarned
     EXPECT_TRUE(progress.metaData.guideShowed);
     // New progress starts with the meta settings' start money (100); pickups on the road add to it.
     EXPECT_GT(progress.metaData.money, 100.f);
+}
+
+// Content changed after the build-time check: a road template cut short. The game names the file
+// and plays on with the next level instead of sitting in a level with no road.
+TEST_F(AppTest, AutoplayPlaysOnPastALevelWhoseRoadTemplateIsDamaged) {
+    const fs::path assets = dir / "assets";
+    fs::create_directories(dir);
+    fs::copy(STYLESPRINT_ASSETS, assets, fs::copy_options::recursive);
+    const fs::path road = assets / "Templates" / "Levels" / "Level 02.json";
+    fs::resize_file(road, fs::file_size(road) / 3);
+    options.assetsDir = assets;
+    options.dataDir = dir / "data";
+    options.frames = -1;
+    options.autoplay = true;
+    options.levels = 6;
+    auto log = Log::CaptureForTests();
+    const app::AppResult result = app::RunApp(options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.levels, 6) << "every level asked for was played and left";
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "Templates/Levels/Level 02")) << "the file at fault is named";
+    EXPECT_FALSE(log.Contains(spdlog::level::err, "FaultNotice: ")) << "and shown on screen";
+}
+
+TEST_F(AppTest, AHeadlessRunWhoseLastSaveFailedExitsNonZero) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "not a directory";
+    options.dataDir = dir / "file" / "data";
+    options.frames = -1;
+    options.autoplay = true;
+    options.levels = 1;
+    const app::AppResult result = app::RunApp(options);
+    EXPECT_EQ(result.levels, 1) << "the game plays on without its store";
+    EXPECT_EQ(result.exitCode, 1);
 }
 
 TEST(ShippedContentTest, EveryAssetPassesItsChecks) {

@@ -1,6 +1,7 @@
 // The stored form of the progress, lists of any length, the magic helper cleared on load, and
 // an unreadable "Progress" text kept instead of lost.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -67,7 +68,7 @@ TEST(ProgressFormTest, TextsFromOtherVersionsKeepWhatTheyHave) {
 class SaveLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "stylesprint-core-saveload";
+        dir = std::filesystem::temp_directory_path() / ("stylesprint-core-saveload-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         store = std::make_unique<engine::PreferenceStore>(dir);
         engine::PreferenceStore::SetMain(store.get());
@@ -96,16 +97,20 @@ TEST_F(SaveLoadTest, NothingStoredGivesNoProgressAndASaveStoresTheTree) {
     EXPECT_EQ(back->levelData.levelDataIndex, 7);
 }
 
-TEST_F(SaveLoadTest, UnreadableProgressIsKeptAndTheGameStartsOnNewProgress) {
-    const std::string damaged = R"({"levelData":{"levelDataIndex":"seven"}})";
+TEST_F(SaveLoadTest, UnreadableProgressIsKeptAndOnlyItsBadFieldsAreLost) {
+    const std::string damaged = R"({"levelData":{"levelDataIndex":"seven","levelLoopIndex":9}})";
     const std::string notJson = "{\"levelData\": {";
     store->SetString(SaveLoadService::ProgressKey, damaged);
     auto log = engine::Log::CaptureForTests();
-    EXPECT_EQ(saveLoad.LoadProgress(), nullptr);
+    std::unique_ptr<PlayerProgress> partly = saveLoad.LoadProgress();
+    ASSERT_NE(partly, nullptr) << "one wrongly typed field must not reset the player";
+    EXPECT_EQ(partly->levelData.levelDataIndex, 0) << "the bad field takes its default";
+    EXPECT_EQ(partly->levelData.levelLoopIndex, 9) << "the field beside it keeps its stored value";
+    EXPECT_TRUE(log.Contains(spdlog::level::warn, "levelData.levelDataIndex"));
     EXPECT_TRUE(log.Contains(spdlog::level::err, "Progress.unreadable"));
     EXPECT_EQ(store->GetString("Progress.unreadable"), damaged);
 
-    // A second bad text does not overwrite the first one kept.
+    // A text that is not JSON starts on new progress; it does not overwrite the first one kept.
     store->SetString(SaveLoadService::ProgressKey, notJson);
     EXPECT_EQ(saveLoad.LoadProgress(), nullptr);
     EXPECT_EQ(store->GetString("Progress.unreadable"), damaged);

@@ -44,7 +44,8 @@ int LevelsStorage::GetNextIndex(int index, int loopIndex, IndexDraw draw) const 
         const int pick = draw ? draw(candidateCount) : engine::Random::Range(0, candidateCount);
         return candidates[static_cast<size_t>(pick)];
     }
-    return index < candidateCount - 1 ? candidates[static_cast<size_t>(index)] : candidates.front();
+    // A negative index (a damaged save) takes the first candidate, like one past the end.
+    return index >= 0 && index < candidateCount - 1 ? candidates[static_cast<size_t>(index)] : candidates.front();
 }
 
 int LevelsStorage::GetNextIndex(int index) const { return index + 1 < Count() ? index + 1 : 0; }

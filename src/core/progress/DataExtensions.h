@@ -42,4 +42,27 @@ std::optional<T> ToDeserialized(const std::string& json, std::vector<std::string
     return record;
 }
 
+// The record read from `json` field by field: a field whose value has the wrong type keeps its
+// default and is reported in `problems`, and every other field keeps what was read. None only
+// when the text is not JSON or not an object.
+template <engine::Record T>
+std::optional<T> ToDeserializedFieldByField(const std::string& json, std::vector<std::string>& problems,
+                                            const std::string& label = "Progress") {
+    nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) {
+        problems.push_back(label + ": not valid JSON");
+        return std::nullopt;
+    }
+    if (!parsed.is_object()) {
+        problems.push_back(label + ": expected a JSON object");
+        return std::nullopt;
+    }
+    T record;
+    engine::JsonReadOptions options;
+    options.allowUnknownFields = true;
+    std::vector<std::string> errors = engine::ReadRecord(parsed, record, label, options);
+    problems.insert(problems.end(), errors.begin(), errors.end());
+    return record;
+}
+
 }  // namespace game::DataExtensions

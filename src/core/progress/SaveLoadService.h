@@ -1,6 +1,8 @@
 // SaveLoadService: asks every writer to copy its state into the progress tree and stores the
-// tree under "Progress"; reads it back at start-up. A stored text that cannot be read is kept
-// under another key before anything can overwrite it, and the game starts on new progress.
+// tree under "Progress"; reads it back at start-up. A stored text that cannot be read whole is
+// kept under another key before anything can overwrite it; a field of the wrong type takes its
+// default and the others keep what was stored, and only a text that is not a JSON object at all
+// starts the game on new progress.
 #pragma once
 
 #include "core/factory/IGameFactory.h"

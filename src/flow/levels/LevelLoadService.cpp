@@ -2,15 +2,42 @@
 
 #include <spdlog/spdlog.h>
 
+#include <limits>
+
 #include "flow/states/LoadLevelState.h"
+#include "flow/levels/PlayableLevel.h"
 #include "platform/object/World.h"
 #include "meta/ShopData.h"
 #include "meta/HomeConfig.h"
+#include "core/data/AssetPaths.h"
 #include "core/data/ScenesData.h"
 #include "core/data/LevelsStorage.h"
 #include "core/data/GlobalSettings.h"
+#include "core/progress/StoredRange.h"
+#include "ui/FaultNotice.h"
 
 namespace game {
+
+namespace {
+
+// `from`, or the next level after it that loads when its files are missing or damaged (content
+// changed after the build-time check): the player is told which file, and plays on.
+int PlayableFrom(const LevelsStorage& levels, int from) {
+    std::vector<LevelFault> faults;
+    const int playable = FindPlayableLevel(levels, from, faults);
+    for (const LevelFault& fault : faults) {
+        spdlog::error("LevelLoadService: level {}: {}: {}; playing the next level that loads", fault.levelIndex,
+                      fault.file, fault.problem);
+    }
+    if (!faults.empty()) FaultNotice::Tell(DescribeForPlayer(faults.front()));
+    if (playable < 0) {
+        spdlog::error("LevelLoadService: no level of the list of {} loads", levels.Count());
+        return from;
+    }
+    return playable;
+}
+
+}  // namespace
 
 LevelLoadService::LevelLoadService(IGameStateMachine* stateMachine, IStaticDataService* staticData,
                                    ISaveLoadService* saveLoad)
@@ -59,8 +86,9 @@ void LevelLoadService::NextLevel(bool checkIncrement) {
 
     if (checkIncrement && _scenesData->Incremental(current)) {
         _levelData->levelDataIndex = _levelsStorage->GetNextIndex(_levelData->levelDataIndex, _levelData->levelLoopIndex);
-        _levelData->levelLoopIndex += 1;
+        _levelData->levelLoopIndex = SaturatingIncrement(_levelData->levelLoopIndex);
     }
+    _levelData->levelDataIndex = PlayableFrom(*_levelsStorage, _levelData->levelDataIndex);
     LevelType target = _forcedNextLevel != LevelType::None ? _forcedNextLevel : _scenesData->AutoTransitionTo(current);
     if (target == LevelType::None) target = _levelsStorage->GetLevelType(_levelData->levelDataIndex);
 
@@ -92,7 +120,11 @@ bool LevelLoadService::HasToOpenHome() {
 void LevelLoadService::EnterProgressLevel(int levelIndex) {
     const LevelBuilder* level = _levelsStorage ? _levelsStorage->GetLevelData(levelIndex) : nullptr;
     if (!level) {
-        spdlog::error("LevelLoadService: level {} is not in the level list", levelIndex);
+        const std::string what = _levelsStorage ? "level " + std::to_string(levelIndex) + " is not in the level list"
+                                                : std::string("the level list ") + AssetPath::LevelsStorage +
+                                                      " cannot be loaded";
+        spdlog::error("LevelLoadService: {}", what);
+        FaultNotice::Tell("Cannot start: " + what);
         return;
     }
     _levelMeta = level->metaData;
@@ -107,6 +139,8 @@ LevelType LevelLoadService::NextLevelType() {
 
 void LevelLoadService::LoadProgress(PlayerProgress& progress) {
     _levelData = &progress.levelData;
+    _levelData->levelLoopIndex =
+        ClampStored("levelData.levelLoopIndex", _levelData->levelLoopIndex, 1, std::numeric_limits<int>::max());
     _homeLevelOpened = progress.homeData.homeOpened;
 }
 
@@ -159,6 +193,7 @@ void LoadProgressState::Enter() {
                      progress->levelData.levelDataIndex, levels->Count());
         progress->levelData.levelDataIndex = 0;
     }
+    if (levels) progress->levelData.levelDataIndex = PlayableFrom(*levels, progress->levelData.levelDataIndex);
     const int levelIndex = progress->levelData.levelDataIndex;
     _progressService->SetProgress(std::move(progress));
     _levelLoadService->EnterProgressLevel(levelIndex);

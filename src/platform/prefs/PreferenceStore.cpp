@@ -1,6 +1,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,13 +76,25 @@ bool PreferenceStore::Open(std::filesystem::path dir) {
     bool damaged = false;
     Values values;
     std::string fault;
-    switch (ReadFile(FilePath(), values, fault)) {
+    ReadResult result = ReadFile(FilePath(), values, fault);
+    if (result == ReadResult::PartlyRead && !CopyAside(FilePath(), _lastReadBytes, fault)) {
+        GoOnWithoutTheStore();
+        _lastLoadOutcome = LoadOutcome::Fresh;
+        return false;
+    }
+    _lastReadBytes.clear();
+    switch (result) {
         case ReadResult::Loaded:
+        case ReadResult::PartlyRead:
             _values = std::move(values);
             _lastLoadOutcome = LoadOutcome::Loaded;
             return true;
         case ReadResult::Damaged:
-            MoveAside(FilePath(), fault);
+            if (!MoveAside(FilePath(), fault)) {
+                GoOnWithoutTheStore();
+                _lastLoadOutcome = LoadOutcome::Fresh;
+                return false;
+            }
             damaged = true;
             break;
         case ReadResult::Missing:
@@ -89,8 +102,16 @@ bool PreferenceStore::Open(std::filesystem::path dir) {
     }
 
     values.clear();
-    switch (ReadFile(BackupPath(), values, fault)) {
+    result = ReadFile(BackupPath(), values, fault);
+    if (result == ReadResult::PartlyRead && !CopyAside(BackupPath(), _lastReadBytes, fault)) {
+        GoOnWithoutTheStore();
+        _lastLoadOutcome = LoadOutcome::Fresh;
+        return false;
+    }
+    _lastReadBytes.clear();
+    switch (result) {
         case ReadResult::Loaded:
+        case ReadResult::PartlyRead:
             spdlog::warn("prefs: {}: loaded the backup since {} is {}", BackupPath().string(),
                          FilePath().string(), damaged ? "damaged" : "missing");
             _values = std::move(values);
@@ -98,7 +119,11 @@ bool PreferenceStore::Open(std::filesystem::path dir) {
             _lastLoadOutcome = LoadOutcome::RecoveredFromBackup;
             return true;
         case ReadResult::Damaged:
-            MoveAside(BackupPath(), fault);
+            if (!MoveAside(BackupPath(), fault)) {
+                GoOnWithoutTheStore();
+                _lastLoadOutcome = LoadOutcome::Fresh;
+                return false;
+            }
             damaged = true;
             break;
         case ReadResult::Missing:
@@ -119,6 +144,14 @@ PreferenceStore::ReadResult PreferenceStore::ReadFile(const std::filesystem::pat
         fault = "cannot open: " + ErrorText(errno);
         return ReadResult::Damaged;
     }
+    // A store this big was not written by the game: reading and rewriting it at every save would
+    // cost seconds and many times its size in memory.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > static_cast<off_t>(kMaxFileBytes)) {
+        ::close(fd);
+        fault = "larger than " + std::to_string(kMaxFileBytes) + " bytes (" + std::to_string(info.st_size) + ")";
+        return ReadResult::Damaged;
+    }
     std::string bytes;
     char buffer[16384];
     for (;;) {
@@ -131,6 +164,11 @@ PreferenceStore::ReadResult PreferenceStore::ReadFile(const std::filesystem::pat
         }
         if (got == 0) break;
         bytes.append(buffer, static_cast<size_t>(got));
+        if (bytes.size() > kMaxFileBytes) {  // grew while being read, or not a regular file
+            ::close(fd);
+            fault = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+            return ReadResult::Damaged;
+        }
     }
     ::close(fd);
 
@@ -147,6 +185,7 @@ PreferenceStore::ReadResult PreferenceStore::ReadFile(const std::filesystem::pat
     }
 
     constexpr auto kInt64Max = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    std::vector<std::string> skipped;
     for (const auto& [key, value] : root.items()) {
         if (value.is_string()) {
             out.emplace(key, value.get<std::string>());
@@ -157,34 +196,86 @@ PreferenceStore::ReadResult PreferenceStore::ReadFile(const std::filesystem::pat
             } else {
                 spdlog::warn("prefs: {}: {}: expected an integer that fits 64 bits, found {}; key skipped",
                              name, key, number);
+                skipped.push_back(key);
             }
         } else if (value.is_number_integer()) {
             out.emplace(key, value.get<int64_t>());
         } else {
             spdlog::warn("prefs: {}: {}: expected a string or an integer, found {}; key skipped", name,
                          key, value.is_number_float() ? "a floating-point number" : value.type_name());
+            skipped.push_back(key);
         }
     }
-    return ReadResult::Loaded;
+    if (skipped.empty()) return ReadResult::Loaded;
+    // The next save would drop the skipped keys, so the file as it was is kept aside first.
+    fault = "key";
+    fault += skipped.size() == 1 ? " " : "s ";
+    for (size_t i = 0; i < skipped.size(); ++i) fault += (i ? ", \"" : "\"") + skipped[i] + "\"";
+    fault += " of an unexpected kind";
+    _lastReadBytes = std::move(bytes);
+    return ReadResult::PartlyRead;
 }
 
-void PreferenceStore::MoveAside(const std::filesystem::path& path, const std::string& fault) {
+std::string PreferenceStore::FreeAsideName(const std::filesystem::path& path, std::string& fault) {
     // rename() replaces its target, so pick a name that is not taken: an earlier damaged file
-    // must survive a second one moved aside in the same second.
+    // must survive a second one moved aside in the same second. Only "not found" means free; any
+    // other answer (a directory that cannot be searched) means no name can be trusted.
     const std::string base = path.string() + ".damaged-" + UtcStamp();
     std::string target = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found;
-         ++n) {
+    for (int n = 2; n <= kMaxAsideNames; ++n) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0) {
+            if (errno == ENOENT) return target;
+            fault = "cannot look for a free name beside it: " + ErrorText(errno);
+            return {};
+        }
         target = base + "-" + std::to_string(n);
     }
-    if (::rename(path.string().c_str(), target.c_str()) == 0) {
-        _movedAside.emplace_back(target);
-        spdlog::error("prefs: {}: {}; moved it aside to {}", path.string(), fault, target);
-    } else {
-        spdlog::error("prefs: {}: {}; cannot move it aside ({}), left in place", path.string(), fault,
-                      ErrorText(errno));
+    fault = "no free name beside it after " + std::to_string(kMaxAsideNames) + " tries";
+    return {};
+}
+
+bool PreferenceStore::MoveAside(const std::filesystem::path& path, const std::string& fault) {
+    std::string why;
+    const std::string target = FreeAsideName(path, why);
+    if (!target.empty()) {
+        if (::rename(path.string().c_str(), target.c_str()) == 0) {
+            _movedAside.emplace_back(target);
+            spdlog::error("prefs: {}: {}; moved it aside to {}", path.string(), fault, target);
+            return true;
+        }
+        why = "cannot rename it: " + ErrorText(errno);
     }
+    spdlog::error("prefs: {}: {}; cannot move it aside ({})", path.string(), fault, why);
+    return false;
+}
+
+bool PreferenceStore::CopyAside(const std::filesystem::path& path, const std::string& bytes, const std::string& fault) {
+    std::string why;
+    const std::string target = FreeAsideName(path, why);
+    if (!target.empty()) {
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        int err = fd < 0 ? errno : WriteAll(fd, bytes.data(), bytes.size());
+        if (fd >= 0 && err == 0 && ::fsync(fd) != 0) err = errno;
+        if (fd >= 0 && ::close(fd) != 0 && err == 0) err = errno;
+        if (err == 0) {
+            _movedAside.emplace_back(target);
+            spdlog::error("prefs: {}: {}; kept a copy of the file at {}", path.string(), fault, target);
+            return true;
+        }
+        if (fd >= 0) ::unlink(target.c_str());
+        why = "cannot write " + target + ": " + ErrorText(err);
+    }
+    spdlog::error("prefs: {}: {}; cannot keep a copy of it ({})", path.string(), fault, why);
+    return false;
+}
+
+void PreferenceStore::GoOnWithoutTheStore() {
+    _values.clear();
+    _dirty = false;
+    _usable = false;
+    spdlog::error("prefs: {}: the store cannot be read or kept aside, so nothing will be saved over it; "
+                  "preferences will not be saved this run", _dir.string());
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -226,7 +317,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
         if (text && *text == value) return;
         it->second = std::string(value);
     }
-    _dirty = true;
+    Changed();
 }
 
 void PreferenceStore::SetInt(std::string_view key, int64_t value) {
@@ -238,20 +329,20 @@ void PreferenceStore::SetInt(std::string_view key, int64_t value) {
         if (number && *number == value) return;
         it->second = value;
     }
-    _dirty = true;
+    Changed();
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     const auto it = _values.find(key);
     if (it == _values.end()) return;
     _values.erase(it);
-    _dirty = true;
+    Changed();
 }
 
 void PreferenceStore::DeleteAll() {
     if (_values.empty()) return;
     _values.clear();
-    _dirty = true;
+    Changed();
 }
 
 std::string PreferenceStore::Serialize() const {
@@ -269,16 +360,25 @@ std::string PreferenceStore::Serialize() const {
     }
 }
 
+void PreferenceStore::Changed() {
+    _dirty = true;
+    if (_writeThrough) Save();
+}
+
 bool PreferenceStore::Save() {
     if (!_dirty) return true;
+    bool saved = false;
     if (!_usable) {
         spdlog::error("prefs: save failed: {}", _dir.empty() ? std::string("the store was never opened")
                                                              : _dir.string() + ": the directory is unusable");
-        return false;
+    } else {
+        saved = WriteAtomically(Serialize());
     }
-    if (!WriteAtomically(Serialize())) return false;
-    _dirty = false;
-    return true;
+    if (saved) _dirty = false;
+    const bool wasFailing = _lastSaveFailed;
+    _lastSaveFailed = !saved;
+    if (!saved && !wasFailing) OnSaveFailing.Raise();
+    return saved;
 }
 
 bool PreferenceStore::WriteAtomically(const std::string& text) {
@@ -306,7 +406,9 @@ bool PreferenceStore::WriteAtomically(const std::string& text) {
          }},
         {"cannot write", &tmp, [&] { return WriteAll(fd, text.data(), half); }},
         {"cannot write", &tmp, [&] { return WriteAll(fd, text.data() + half, text.size() - half); }},
-        {"cannot fsync", &tmp, [&] { return ::fsync(fd) == 0 ? 0 : errno; }},
+        // The data and the size, which is all a new file needs before the rename: its times
+        // can wait for the next journal commit.
+        {"cannot fsync", &tmp, [&] { return ::fdatasync(fd) == 0 ? 0 : errno; }},
         {"cannot close", &tmp,
          [&] {
              // Never retry close: on Linux the descriptor is gone even when close reports an error.
@@ -317,11 +419,19 @@ bool PreferenceStore::WriteAtomically(const std::string& text) {
          }},
         {"cannot keep the backup", &backup,
          [&] {
+             // A second name for the current file, so prefs.json itself is never missing: the
+             // rename below then replaces it in one step.
+             if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return errno;
+             if (::link(file.c_str(), backup.c_str()) == 0) return 0;
+             if (errno == ENOENT) return 0;  // no prefs.json yet: nothing to keep
+             if (errno != EPERM && errno != EOPNOTSUPP) return errno;
+             // A file system without hard links: move the file instead, which leaves a moment
+             // with no prefs.json (loading then takes the backup).
              if (::rename(file.c_str(), backup.c_str()) == 0) {
                  movedToBackup = true;
                  return 0;
              }
-             return errno == ENOENT ? 0 : errno;  // no prefs.json yet: nothing to keep
+             return errno == ENOENT ? 0 : errno;
          }},
         {"cannot replace", &file,
          [&] {

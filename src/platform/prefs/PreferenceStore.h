@@ -1,27 +1,32 @@
 // PreferenceStore: the player's saved data, strings and integers by key, held in memory and
-// written to DIR/prefs.json on Save(). Reads never touch the disk. The game owns one instance,
-// opens it on its data directory at start-up and saves it when a level is left, on focus loss and quit.
+// written to DIR/prefs.json on Save(), or at every change in write-through mode. Reads never touch
+// the disk. The game owns one instance, opened on its data directory at start-up in write-through
+// mode, so whatever the game stores is on disk before the call returns.
 //
 // The file is one JSON object from key to a string or an integer, its keys sorted (byte-wise, as
 // std::map orders std::string), pretty-printed with two spaces. Saving is atomic:
-//   1. write DIR/prefs.json.tmp (every write checked), fsync it, close it (checked);
-//   2. rename prefs.json to prefs.json.bak (replacing the old backup);
-//   3. rename prefs.json.tmp to prefs.json;
+//   1. write DIR/prefs.json.tmp (every write checked), fdatasync it, close it (checked);
+//   2. make prefs.json.bak a second name (hard link) of prefs.json, replacing the old backup;
+//   3. rename prefs.json.tmp to prefs.json, which replaces it in one step;
 //   4. fsync DIR.
-// A crash at any point leaves either the old or the new data readable: before step 3 prefs.json
-// is still the old file, or (between 2 and 3) missing, in which case loading takes the backup,
-// which is then the old file.
+// A crash at any point leaves either the old or the new data in prefs.json. On a file system
+// without hard links step 2 renames prefs.json to prefs.json.bak instead; a crash between 2 and
+// 3 then leaves prefs.json missing, and loading takes the backup, which is the old file.
 //
 // Loading (Open) never fails the game:
 // - a leftover prefs.json.tmp (an interrupted save) is removed;
 // - prefs.json missing: prefs.json.bak is loaded if present, else the store starts empty;
-// - prefs.json damaged (unreadable, not JSON, not an object): it is renamed to
+// - prefs.json damaged (unreadable, not JSON, not an object, over kMaxFileBytes): it is renamed to
 //   prefs.json.damaged-<UTC time>Z (never deleted), an error naming the file and the fault is
 //   logged, and the backup is loaded if it is good, else the store starts empty. A damaged backup
 //   is moved aside the same way;
 // - inside a good object, a value that is neither a string nor an integer fitting int64 (float,
-//   bool, null, array, object) is skipped with a warning and the rest of the file is kept. Such a
-//   key is therefore dropped by the next Save (the backup keeps it for one more save).
+//   bool, null, array, object) is skipped with a warning and the rest of the file is kept. Since
+//   the next Save drops such a key, a copy of the file as it was is first written beside it
+//   (prefs.json.damaged-<UTC time>Z, like a damaged file);
+// - a damaged file that cannot be kept aside (a directory that cannot be searched, a rename or a
+//   copy that fails) leaves the store empty and unusable for the run, like an unusable directory:
+//   the game plays on and nothing is ever saved over the file.
 // Single-threaded, like the rest of the engine.
 #pragma once
 
@@ -33,6 +38,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "platform/runtime/Event.h"
 
 namespace engine {
 
@@ -54,7 +61,7 @@ public:
         TempWritten,        // all bytes written, not yet fsynced
         TempSynced,         // fsynced, not yet closed
         TempClosed,         // closed; prefs.json untouched so far
-        BackupKept,         // prefs.json renamed to prefs.json.bak (prefs.json now missing)
+        BackupKept,         // prefs.json.bak is now the current prefs.json (a second name of it)
         Replaced,           // prefs.json.tmp renamed to prefs.json, directory not yet fsynced
     };
     enum class FaultAction {
@@ -69,12 +76,13 @@ public:
     };
     using SaveFaultHook = std::function<FaultAction(SaveStep)>;
 
+    // A store file larger than this was not written by the game; it is treated as damaged.
+    static constexpr size_t kMaxFileBytes = 4u << 20;
+
     PreferenceStore() = default;
     explicit PreferenceStore(std::filesystem::path dir) { Open(std::move(dir)); }
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
-    PreferenceStore(PreferenceStore&&) = default;
-    PreferenceStore& operator=(PreferenceStore&&) = default;
 
     // Creates `dir` if missing, then replaces the store's contents with what is on disk there (see
     // above). Returns false if the directory could not be created; the store then works in memory
@@ -105,6 +113,18 @@ public:
     // then stays dirty and the previous prefs.json is left intact.
     bool Save();
 
+    // Write-through: every change saves at once (a no-op change does not), so a kill at any
+    // moment loses nothing that was set. A failed save leaves the store dirty and is retried by
+    // the next change or Save.
+    void SetWriteThrough(bool on) { _writeThrough = on; }
+    bool WriteThrough() const { return _writeThrough; }
+
+    // The last Save that had something to write failed (cleared by the next one that succeeds).
+    bool LastSaveFailed() const { return _lastSaveFailed; }
+    // Raised when a save fails after the previous one succeeded (or after the store was opened),
+    // so a listener hears once per run of failures, not once per retry.
+    Event<> OnSaveFailing;
+
     bool IsDirty() const { return _dirty; }
     LoadOutcome LastLoadOutcome() const { return _lastLoadOutcome; }
     // Files renamed aside by the last Open because they were damaged.
@@ -121,9 +141,17 @@ private:
     using Value = std::variant<int64_t, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    enum class ReadResult { Loaded, Missing, Damaged };
+    // PartlyRead: an object whose values of an unexpected kind were skipped; its bytes are in
+    // _lastReadBytes so that a copy can be kept aside.
+    enum class ReadResult { Loaded, PartlyRead, Missing, Damaged };
+    static constexpr int kMaxAsideNames = 1000;
     ReadResult ReadFile(const std::filesystem::path& path, Values& out, std::string& fault);
-    void MoveAside(const std::filesystem::path& path, const std::string& fault);
+    // A name beside `path` that is not taken, or empty with the reason in `fault`.
+    static std::string FreeAsideName(const std::filesystem::path& path, std::string& fault);
+    bool MoveAside(const std::filesystem::path& path, const std::string& fault);
+    bool CopyAside(const std::filesystem::path& path, const std::string& bytes, const std::string& fault);
+    void GoOnWithoutTheStore();
+    void Changed();
     std::string Serialize() const;
     bool WriteAtomically(const std::string& text);
 
@@ -131,6 +159,9 @@ private:
     Values _values;
     bool _dirty = false;
     bool _usable = false;
+    bool _writeThrough = false;
+    bool _lastSaveFailed = false;
+    std::string _lastReadBytes;
     LoadOutcome _lastLoadOutcome = LoadOutcome::NotOpened;
     std::vector<std::filesystem::path> _movedAside;
     SaveFaultHook _faultHook;

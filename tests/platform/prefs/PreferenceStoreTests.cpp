@@ -3,6 +3,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -215,18 +216,17 @@ TEST_F(PreferenceStoreTest, CrashAtAnyStepOfSaveLeavesAReadableStore) {
         EXPECT_TRUE(store.IsDirty());
 
         const bool replaced = crashAt == Step::Replaced;
-        const bool fileMissing = crashAt == Step::BackupKept;
+        const bool backupTaken = crashAt == Step::BackupKept;
         if (crashAt == Step::TempPartlyWritten) {
             // The interrupted file really is a truncated temporary next to the intact old one.
             ASSERT_TRUE(fs::exists(Temp()));
             EXPECT_EQ(ReadBytes(Temp()).front(), '{');
             EXPECT_FALSE(nlohmann::json::accept(ReadBytes(Temp())));
         }
-        if (!replaced && !fileMissing) {
-            EXPECT_EQ(ReadBytes(File()), before);
+        if (!replaced) {
+            EXPECT_EQ(ReadBytes(File()), before) << "prefs.json is never missing or partly written";
         }
-        if (fileMissing) {
-            EXPECT_FALSE(fs::exists(File()));
+        if (backupTaken) {
             EXPECT_EQ(ReadBytes(Backup()), before);
         }
 
@@ -234,7 +234,7 @@ TEST_F(PreferenceStoreTest, CrashAtAnyStepOfSaveLeavesAReadableStore) {
         EXPECT_FALSE(fs::exists(Temp()));
         EXPECT_EQ(reloaded.GetInt("coins"), replaced ? 3 : 2);
         EXPECT_EQ(reloaded.HasKey("name"), replaced);
-        EXPECT_EQ(reloaded.LastLoadOutcome(), fileMissing ? Outcome::RecoveredFromBackup : Outcome::Loaded);
+        EXPECT_EQ(reloaded.LastLoadOutcome(), Outcome::Loaded);
         EXPECT_TRUE(reloaded.MovedAsideFiles().empty());
     }
 }
@@ -367,8 +367,95 @@ TEST_F(PreferenceStoreTest, UnsupportedValueTypesAreSkippedAndTheRestKept) {
         EXPECT_FALSE(store.HasKey(key)) << key;
         EXPECT_TRUE(log.Has(spdlog::level::warn, std::string(": ") + key + ": expected")) << key;
     }
-    EXPECT_TRUE(store.MovedAsideFiles().empty());
-    EXPECT_TRUE(DamagedFiles(_dir, "prefs.json").empty());
+    // The next save drops those keys, so the file as it was is kept beside it first.
+    const std::vector<fs::path> kept = DamagedFiles(_dir, "prefs.json");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(store.MovedAsideFiles(), kept);
+    EXPECT_NE(ReadBytes(kept.front()).find(R"("object": {"x": 1})"), std::string::npos);
+    store.SetInt("int", 5);
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save());
+    EXPECT_NE(ReadBytes(kept.front()).find(R"("array": [1])"), std::string::npos) << "the copy outlives saves";
+}
+
+TEST_F(PreferenceStoreTest, OversizedFileIsMovedAsideLikeADamagedOne) {
+    SaveCoins(3);
+    SaveCoins(4);  // prefs.json.bak now holds 3
+    WriteBytes(File(), "{\"pad\": \"" + std::string(PreferenceStore::kMaxFileBytes, 'x') + "\"}");
+    LogCapture log;
+    PreferenceStore store(_dir);
+    EXPECT_EQ(store.LastLoadOutcome(), Outcome::RecoveredFromBackup);
+    EXPECT_EQ(store.GetInt("coins"), 3);
+    EXPECT_FALSE(store.HasKey("pad"));
+    EXPECT_EQ(DamagedFiles(_dir, "prefs.json").size(), 1u);
+    EXPECT_TRUE(log.Has(spdlog::level::err, "larger than"));
+}
+
+TEST_F(PreferenceStoreTest, WriteThroughPutsEveryChangeOnDiskAtOnce) {
+    PreferenceStore store(_dir);
+    store.SetWriteThrough(true);
+    store.SetInt("LevelStartCount", 1);
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(PreferenceStore(_dir).GetInt("LevelStartCount"), 1) << "no Save call was needed";
+    store.SetString("Progress", "{}");
+    store.DeleteKey("LevelStartCount");
+    PreferenceStore reread(_dir);
+    EXPECT_EQ(reread.GetString("Progress"), "{}");
+    EXPECT_FALSE(reread.HasKey("LevelStartCount"));
+}
+
+TEST_F(PreferenceStoreTest, FailingSavesAreAnnouncedOnceAndRetriedByTheNextChange) {
+    PreferenceStore store(_dir);
+    store.SetWriteThrough(true);
+    int announced = 0;
+    Subscription subscription = store.OnSaveFailing.Subscribe([&] { ++announced; });
+    bool diskFull = true;
+    store.SetSaveFaultHook([&](Step) { return diskFull ? Action::Fail : Action::Continue; });
+    LogCapture log;
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    EXPECT_TRUE(store.LastSaveFailed());
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(announced, 1) << "one notice for a run of failures";
+    diskFull = false;
+    store.SetInt("c", 3);
+    EXPECT_FALSE(store.LastSaveFailed());
+    PreferenceStore reread(_dir);
+    EXPECT_EQ(reread.GetInt("a"), 1) << "the retry wrote what the failed saves could not";
+    EXPECT_EQ(reread.GetInt("c"), 3);
+    diskFull = true;
+    store.SetInt("d", 4);
+    EXPECT_EQ(announced, 2) << "failing again after a good save is news again";
+}
+
+// The data directory cannot be searched by the player (mode 600): nothing in it can be opened,
+// moved or looked up. Start-up must come back, and nothing may be saved over what is there.
+TEST_F(PreferenceStoreTest, UnsearchableDirectoryStartsWithoutTheStoreAndNeverHangs) {
+    SaveCoins(9);
+    fs::permissions(_dir, fs::perms::owner_read | fs::perms::owner_write);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(10);  // a hang fails the test instead of stalling the suite
+        // Root searches anything; the fault is an ordinary player's, so become one.
+        if (::geteuid() == 0) {
+            if (::chown(_dir.c_str(), 65534, 65534) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        }
+        spdlog::set_level(spdlog::level::off);
+        PreferenceStore store;
+        const bool opened = store.Open(_dir);
+        store.SetInt("coins", 10);
+        const bool saved = store.Save();
+        ::_exit(!opened && !saved && store.LastSaveFailed() && store.GetInt("coins") == 10 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (::geteuid() == 0) ::chown(_dir.c_str(), 0, 0);
+    fs::permissions(_dir, fs::perms::owner_all);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "start-up hung or crashed (signal " << WTERMSIG(status) << ")";
+    ASSERT_NE(WEXITSTATUS(status), 3) << "cannot become an ordinary user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "expected Open and Save to fail and the game to go on in memory";
+    EXPECT_EQ(PreferenceStore(_dir).GetInt("coins"), 9) << "the saved file is untouched";
 }
 
 TEST_F(PreferenceStoreTest, MissingDirectoryIsCreated) {
