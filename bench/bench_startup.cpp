@@ -79,37 +79,36 @@ private:
 
 namespace fs = std::filesystem;
 
-// A returning player's data: the first run's guide was seen, so a start goes to the menu.
-const fs::path& ReturningPlayer() {
-    static const fs::path dir = [] {
-        const fs::path d = fs::temp_directory_path() / ("stylesprint-bench-returning-" + std::to_string(getpid()));
-        fs::remove_all(d);
-        if (fork() == 0) {
-            app::AppOptions options;
-            options.headless = true;
-            options.dataDir = d;
-            options.assetsDir = STYLESPRINT_ASSETS;
-            options.seed = 3;
-            options.logLevel = "error";
-            options.autoplay = true;
-            options.levels = 1;
-            app::RunApp(options);
-            _exit(0);
-        }
-        int status = 0;
-        wait(&status);
-        return d;
-    }();
-    return dir;
+// A returning player's data, made by a first run of one autoplayed level (its guide seen, so a
+// start goes to the menu).
+fs::path MakeReturningPlayer() {
+    const fs::path d = fs::temp_directory_path() / ("stylesprint-bench-returning-" + std::to_string(getpid()));
+    fs::remove_all(d);
+    if (fork() == 0) {
+        app::AppOptions options;
+        options.headless = true;
+        options.dataDir = d;
+        options.assetsDir = STYLESPRINT_ASSETS;
+        options.seed = 3;
+        options.logLevel = "error";
+        options.autoplay = true;
+        options.levels = 1;
+        app::RunApp(options);
+        _exit(0);
+    }
+    int status = 0;
+    wait(&status);
+    return d;
 }
 
 // Runs the game in a child process and returns what it wrote: "menu SECONDS" (from `start`)
-// and one "show NAME SECONDS" line per screen. `quitAtMenu`: a returning player's start, quit
-// at the menu; else a first run, autoplayed for three levels.
-std::string RunChild(bool quitAtMenu, double start) {
+// and one "show NAME SECONDS" line per screen. With `returning` (a player's data folder): that
+// player's start, quit at the menu; else a first run, autoplayed for three levels.
+std::string RunChild(const fs::path& returning, double start) {
+    const bool quitAtMenu = !returning.empty();
     const fs::path dir = fs::temp_directory_path() / ("stylesprint-bench-start-" + std::to_string(getpid()));
     fs::remove_all(dir);
-    if (quitAtMenu) fs::copy(ReturningPlayer(), dir, fs::copy_options::recursive);
+    if (quitAtMenu) fs::copy(returning, dir, fs::copy_options::recursive);
     int fds[2];
     if (pipe(fds) != 0) return {};
     const pid_t pid = fork();
@@ -150,18 +149,20 @@ std::string RunChild(bool quitAtMenu, double start) {
 }
 
 void BM_ColdStartToFirstMenuFrame(benchmark::State& state) {
+    const fs::path returning = MakeReturningPlayer();
     for (auto _ : state) {
         const double start = Now();
-        std::istringstream in(RunChild(true, start));
+        std::istringstream in(RunChild(returning, start));
         std::string word;
         double menu = -1.0;
         in >> word >> menu;
         if (word != "menu" || menu <= 0.0) {
             state.SkipWithError("the child showed no menu");
-            return;
+            break;
         }
         state.SetIterationTime(menu);
     }
+    fs::remove_all(returning);
 }
 BENCHMARK(BM_ColdStartToFirstMenuFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -169,7 +170,7 @@ BENCHMARK(BM_ColdStartToFirstMenuFrame)->UseManualTime()->Iterations(5)->Unit(be
 void BM_FirstShowOfEachScreen(benchmark::State& state) {
     std::map<std::string, double> worst;
     for (auto _ : state) {
-        std::istringstream in(RunChild(false, Now()));
+        std::istringstream in(RunChild({}, Now()));
         std::string line;
         double slowest = 0.0;
         while (std::getline(in, line)) {
