@@ -40,13 +40,23 @@ void Tween::SetEase(Ease ease, float param) {
     _easeParam = param;
     _easeSet = true;
     _hasCustomEase = false;
-    _customEase = nullptr;
+    if (_extras) _extras->customEase = nullptr;
 }
 
 void Tween::SetEase(EaseFunction curve) {
-    _customEase = std::move(curve);
-    _hasCustomEase = static_cast<bool>(_customEase);
+    _hasCustomEase = static_cast<bool>(curve);
+    if (_hasCustomEase || _extras) More().customEase = std::move(curve);
     _easeSet = _hasCustomEase;
+}
+
+Tween::Extras& Tween::More() {
+    if (!_extras) _extras = std::make_unique<Extras>();
+    return *_extras;
+}
+
+const std::string& Tween::id() const {
+    static const std::string none;
+    return _extras ? _extras->id : none;
 }
 
 void Tween::SetCallback(TweenEvent kind, std::function<void()> callback) {
@@ -56,13 +66,14 @@ void Tween::SetCallback(TweenEvent kind, std::function<void()> callback) {
 }
 
 std::function<void()>& Tween::Callback(TweenEvent kind) {
+    Extras& more = More();
     switch (kind) {
-        case TweenEvent::Start: return _onStart;
-        case TweenEvent::Update: return _onUpdate;
-        case TweenEvent::StepComplete: return _onStepComplete;
+        case TweenEvent::Start: return more.onStart;
+        case TweenEvent::Update: return more.onUpdate;
+        case TweenEvent::StepComplete: return more.onStepComplete;
         case TweenEvent::Complete: break;
     }
-    return _onComplete;
+    return more.onComplete;
 }
 
 void Tween::MakeFrom() { spdlog::warn("tween: From() applies to value tweens only; ignored"); }
@@ -76,7 +87,7 @@ bool Tween::MatchesTarget(const Object* target) const {
     return _hasTarget && target != nullptr && _target.Id() == target->Id();
 }
 
-bool Tween::MatchesId(std::string_view id) const { return !_id.empty() && _id == id; }
+bool Tween::MatchesId(std::string_view id) const { return _extras && !_extras->id.empty() && _extras->id == id; }
 
 int Tween::EffectiveLoops() const {
     if (_loops < 0 && (_parent != nullptr || _duration <= TimeEpsilon)) return 1;
@@ -182,7 +193,6 @@ void Tween::Clear() {
     _duration = 0.0;
     _loops = 1;
     _loopType = LoopType::Restart;
-    _id.clear();
     _target.Reset();
     _hasTarget = false;
     _unscaled = false;
@@ -194,12 +204,7 @@ void Tween::Clear() {
     _linearByDefault = false;
     _ease = Ease::OutQuad;
     _easeParam = std::numeric_limits<float>::quiet_NaN();
-    _customEase = nullptr;
-    _onStart = nullptr;
-    _onUpdate = nullptr;
-    _onStepComplete = nullptr;
-    _onComplete = nullptr;
-    _onKill = nullptr;
+    if (_extras) *_extras = Extras{};  // emptied, but kept for the tween's next use
     _elapsed = 0.0;
     _completedLoops = 0;
     _started = false;
