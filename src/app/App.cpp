@@ -35,6 +35,10 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/devtools/DevPanel.h"
+#ifdef STYLESPRINT_DEVTOOLS
+#include "platform/devtools/imgui/DevOverlay.h"
+#endif
 #include "ui/FaultNotice.h"
 
 #ifndef STYLESPRINT_ASSETS
@@ -82,6 +86,30 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "with --autoplay: 0..1, how often it steers towards the right gate of a pair")
         ->check(CLI::Range(0.f, 1.f))
         ->capture_default_str();
+#ifdef STYLESPRINT_DEVTOOLS
+    cli.add_flag("--dev-panel", options.devPanel, "open the developer panel at start (developer builds)");
+    cli.add_option("--dev-inspect", options.devInspect,
+                   "show the first object of this name in the developer panel's inspector (implies --dev-panel)");
+#endif
+    cli.add_option("--autoplay-read", options.autoplayRead,
+                   "with --autoplay: seconds a screen is looked at before its button is pressed")
+        ->check(CLI::Range(0.f, 600.f))
+        ->capture_default_str();
+    cli.add_flag("--fixed-step", options.fixedStep,
+                 "in a window too, every frame is 1/60 s of game time (repeatable screenshots)");
+    cli.add_option_function<std::string>(
+           "--window",
+           [&options](const std::string& size) {
+               int w = 0, h = 0;
+               char x = 0, extra = 0;
+               if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 ||
+                   h < 1) {
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, e.g. 1000x560, got '" + size + "'");
+               }
+               options.windowWidth = w;
+               options.windowHeight = h;
+           },
+           "the window's size at start, WIDTHxHEIGHT (default 540x960)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -166,6 +194,8 @@ AppResult RunApp(const AppOptions& options) {
             std::string error;
             WindowSettings settings;
             settings.gles = options.gles;
+            settings.width = options.windowWidth;
+            settings.height = options.windowHeight;
             backend = SdlWindowBackend::Create(settings, error);
             if (!backend) spdlog::warn("stylesprint: {}; running headless instead", error);
         }
@@ -174,6 +204,7 @@ AppResult RunApp(const AppOptions& options) {
         // A level the built-in player cannot finish must not keep a run going for ever.
         if (autoplay && options.levels > 0 && frames < 0) frames = static_cast<int64_t>(options.levels) * kAutoplayFramesPerLevel;
         game::Autoplayer autoplayer(options.levels, options.autoplaySkill, Random::GetSeed());
+        autoplayer.SetReadFrames(static_cast<int>(options.autoplayRead * Application::DefaultFrameRate + 0.5f));
         if (!backend) {
             auto headless = std::make_unique<HeadlessBackend>();
             // The windowless fallback of a play request plays itself, so it shows the game running.
@@ -187,14 +218,19 @@ AppResult RunApp(const AppOptions& options) {
                 sdl->SetPointerDriver([&autoplayer] { autoplayer.Step(); });
             }
         }
+        if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get()); sdl && options.fixedStep) {
+            sdl->SetFixedFrameTime(true);
+        }
 
         // Drawing: OpenGL in a window, the recording null renderer otherwise.
         auto* window = dynamic_cast<SdlWindowBackend*>(backend.get());
         std::unique_ptr<IRenderBackend> renderBackend;
+        GlRenderBackend* glBackend = nullptr;
         if (window) {
             auto gl = std::make_unique<GlRenderBackend>();
             std::string error;
             if (gl->Init(options.gles, error)) {
+                glBackend = gl.get();
                 renderBackend = std::move(gl);
             } else {
                 spdlog::error("stylesprint: the OpenGL renderer cannot start ({}); nothing will be drawn", error);
@@ -203,9 +239,14 @@ AppResult RunApp(const AppOptions& options) {
         if (!renderBackend) renderBackend = std::make_unique<NullRenderBackend>();
         RenderSystem render(*renderBackend);
         if (window) {
-            render.SetViewportSource([window](int& w, int& h) {
-                w = window->drawableWidth();
-                h = window->drawableHeight();
+            // A window wider than the portrait game shows it centred between bars.
+            render.SetViewportSource([window, glBackend](int& w, int& h) {
+                const PixelRect& area = window->gameArea();
+                w = area.width;
+                h = area.height;
+                if (glBackend) {
+                    glBackend->SetTargetArea(area.x, area.y, window->drawableWidth(), window->drawableHeight());
+                }
             });
         }
         // Order within each frame hook: contacts after FixedUpdate; UI pointer, tweens, animators
@@ -218,6 +259,21 @@ AppResult RunApp(const AppOptions& options) {
         loop.AddSystem(&Audio::frameSystem());
         loop.AddSystem(&cameras);
         loop.AddSystem(&render);
+#ifdef STYLESPRINT_DEVTOOLS
+        // The developer panel lives in the window only: a headless run has none.
+        std::unique_ptr<DevOverlay> devOverlay;
+        DevPanel::Main().open = options.devPanel || !options.devInspect.empty();
+        DevPanel::Main().inspectOnStart = options.devInspect;
+        if (window) {
+            std::string error;
+            devOverlay = DevOverlay::Create(*window, render, DevPanel::Main(), world, options.gles, error);
+            if (devOverlay) {
+                loop.AddSystem(devOverlay.get());
+            } else {
+                spdlog::warn("stylesprint: no developer panel ({})", error);
+            }
+        }
+#endif
         if (options.frameWatcher) loop.AddSystem(options.frameWatcher);
         if (!options.screenshot.empty()) {
             if (frames < 0) frames = 1;

@@ -29,6 +29,14 @@ struct AppOptions {
     bool autoplay = false;   // a built-in player plays level after level (headless)
     int levels = 0;          // with autoplay: quit after this many levels were left (0: no limit)
     float autoplaySkill = 0.8f;  // with autoplay: how often it heads for the right gate of a pair
+    // Developer builds only (no such flags otherwise): open the developer panel at start, and
+    // show this object in its inspector once it exists.
+    bool devPanel = false;
+    std::string devInspect;
+    float autoplayRead = 0.5f;   // with autoplay: seconds a screen is looked at before pressing
+    bool fixedStep = false;      // in a window too, each frame is 1/60 s of game time
+    int windowWidth = 540;       // the window's size at start (it may be resized)
+    int windowHeight = 960;
     // Joins the frame loop after every other system (tests watch whole frames through it).
     engine::IFrameSystem* frameWatcher = nullptr;
 };

@@ -139,7 +139,7 @@ bool Autoplayer::PressScreenButton() {
                     _seenButton = button;
                     _seenFrames = 0;
                 }
-                if (++_seenFrames < ReadFrames) return true;
+                if (++_seenFrames < _readFrames) return true;
                 if (_held) {
                     Release();  // a press is a fresh touch
                     return true;

@@ -47,7 +47,7 @@ public:
     // Sideways clearance from a killing obstacle's centre.
     static constexpr float ObstacleClearance = 1.5f;
 
-    // Frames a screen's button is looked at before it is pressed.
+    // Frames a screen's button is looked at before it is pressed, unless set otherwise.
     static constexpr int ReadFrames = 30;
     // Frames between letting go of the last tap and quitting.
     static constexpr int QuitDelayFrames = 10;
@@ -58,6 +58,10 @@ public:
     // choices (its own source, so autoplay leaves the game's random draws alone).
     explicit Autoplayer(int levelLimit, float skill = 0.8f, uint64_t seed = 1)
         : _levelLimit(levelLimit), _skill(skill), _random(seed) {}
+
+    // How many frames a screen is looked at before its button is pressed (at least 1), e.g. to
+    // take a screenshot of a screen some seconds after it showed.
+    void SetReadFrames(int frames) { _readFrames = frames < 1 ? 1 : frames; }
 
     // Feeds this frame's pointer events; call after the input was reset for the frame.
     void Step();
@@ -71,6 +75,8 @@ private:
         float lateral;  // sideways offset from the road's centre (right positive)
         Kind kind;
     };
+
+    int _readFrames = ReadFrames;
 
     void PressPrompt();
     // Presses the first live button it knows on the screens shown now; false when there is none.

@@ -12,6 +12,7 @@ namespace game {
 
 Game::Game(ICoroutineRunner* coroutineRunner, InputHandler* inputHandler) : _sceneLoader(coroutineRunner) {
     _stateMachine = std::make_unique<GameStateMachine>(&_sceneLoader, inputHandler, AllServices::Container());
+    _cheats = std::make_unique<DevCheats>(engine::DevPanel::Main(), AllServices::Container());
 }
 
 void GameBootstrapper::Awake() {

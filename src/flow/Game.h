@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "flow/DevCheats.h"
 #include "flow/SceneLoader.h"
 #include "flow/states/GameStateMachine.h"
 #include "platform/object/Component.h"
@@ -22,6 +23,8 @@ public:
 private:
     SceneLoader _sceneLoader;
     std::unique_ptr<GameStateMachine> _stateMachine;
+    // After the state machine: the cheats reach the services it registered, and leave first.
+    std::unique_ptr<DevCheats> _cheats;
 };
 
 class GameBootstrapper : public engine::Component, public ICoroutineRunner {

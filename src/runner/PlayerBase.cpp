@@ -269,7 +269,12 @@ void PlayerBase::OnWin() {
 
 void PlayerBase::RegularWin() {
     if (EntityAnimator* anim = animator.Get()) anim->PlayWinDance();
-    SwitchCamera(CameraType::Winner);
+    // The winner camera has no target of its own: without one it would stay where the rig put
+    // it and blend away from the couple.
+    Finish* finish = _finish.Get();
+    if (CameraController* cameras = CameraController::Instance()) {
+        cameras->ChangeCameraTo(CameraType::Winner, finish ? finish->WinnerView() : &transform());
+    }
     OnWinPlace.Raise();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/devtools/DevPanel.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Application.h"
 
@@ -64,6 +65,39 @@ TEST_F(AppTest, CommandLineContract) {
     auto code = app::ParseCommandLine(3, const_cast<char**>(bad), ignored);
     ASSERT_TRUE(code.has_value());
     EXPECT_NE(*code, 0);
+}
+
+TEST_F(AppTest, TheDeveloperPanelsFlagsExistOnlyInDeveloperBuilds) {
+    const char* argv[] = {"stylesprint", "--dev-panel", "--dev-inspect", "Player"};
+    app::AppOptions parsed;
+    const auto code = app::ParseCommandLine(4, const_cast<char**>(argv), parsed);
+    if (DevPanel::Available()) {
+        EXPECT_FALSE(code.has_value());
+        EXPECT_TRUE(parsed.devPanel);
+        EXPECT_EQ(parsed.devInspect, "Player");
+    } else {
+        // A release build has no switch that opens a panel: the flags are refused.
+        ASSERT_TRUE(code.has_value());
+        EXPECT_NE(*code, 0);
+        EXPECT_FALSE(parsed.devPanel);
+    }
+}
+
+TEST_F(AppTest, WindowSizeIsWidthByHeightAndAnythingElseIsRefused) {
+    const char* wide[] = {"stylesprint", "--window", "1000x560"};
+    app::AppOptions parsed;
+    EXPECT_FALSE(app::ParseCommandLine(3, const_cast<char**>(wide), parsed).has_value());
+    EXPECT_EQ(parsed.windowWidth, 1000);
+    EXPECT_EQ(parsed.windowHeight, 560);
+    for (const char* size : {"1000", "1000x", "x560", "0x560", "1000x-5", "1000x560x2", "big"}) {
+        SCOPED_TRACE(size);
+        const char* bad[] = {"stylesprint", "--window", size};
+        app::AppOptions refused;
+        const auto code = app::ParseCommandLine(3, const_cast<char**>(bad), refused);
+        ASSERT_TRUE(code.has_value());
+        EXPECT_NE(*code, 0);
+        EXPECT_EQ(refused.windowWidth, 540) << "a refused size leaves the default";
+    }
 }
 
 TEST_F(AppTest, RunsTheRequestedFramesThenQuitsWithTheNotification) {

@@ -222,6 +222,19 @@ TEST_F(GameLoopTest, DyingTwiceLosesOnceAndTheLoseScreenFollowsASecondLater) {
     EXPECT_EQ(calls.Count("bus:lose"), 1);
 }
 
+TEST_F(GameLoopTest, TheLoseTriggerEndsOnlyALevelInPlay) {
+    Level(LevelType::Regular, LevelTrackType::Double);
+    EventBus::TriggerLose.Raise();  // on the menu, before the run
+    EXPECT_EQ(state.state(), GameLoopStateType::Initial);
+    ui.StartGameTriggered.Raise();
+    EventBus::TriggerLose.Raise();
+    EventBus::TriggerLose.Raise();
+    EXPECT_EQ(state.state(), GameLoopStateType::Lose);
+    EXPECT_EQ(calls.Count("bus:lose"), 1);
+    Seconds(1.1);
+    EXPECT_EQ(calls.Count("ui:lose-die"), 1);
+}
+
 TEST_F(GameLoopTest, AFreeChoiceLevelIsWonTwoSecondsAfterTheFinishAndOnlyOnce) {
     Level(LevelType::Regular, LevelTrackType::Single);
     ui.StartGameTriggered.Raise();

@@ -280,6 +280,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ParamCase{"Lose", [](EntityAnimator& e) { e.PlayLose(); }, "Lose", nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A lost rating: she stands in her finish pose while the criteria play, then loses, and stays in
+// the slumped lose pose for as long as the lose screen shows (never dropping to the bind pose).
+TEST_F(PresentationTest, ALossAfterTheFinishEndsInTheLosePoseAndStaysThere) {
+    Animator* a = MakeAnimator("Animators/Runner");
+    auto* entity = a->gameObject().AddComponent<EntityAnimator>();
+    auto play = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) a->Evaluate(kFrame);
+    };
+    play(kFrame);  // the controller loads on the first evaluation
+    entity->PlayFinishJump();
+    play(0.5f);
+    entity->PlayFinish();
+    play(9.f);
+    entity->PlayLose();
+    for (int second = 0; second < 10; ++second) {
+        play(1.f);
+        ASSERT_EQ(a->currentStateName(), "Lose") << second + 1 << " s after the loss";
+    }
+}
+
 TEST_F(PresentationTest, MoveAndMoveIndexAreSetOnlyWhenTheyChange) {
     Animator* a = MakeAnimator("Animators/Runner");
     auto* entity = a->gameObject().AddComponent<EntityAnimator>();

@@ -15,6 +15,7 @@ public:
     int nexts = 0;
     int restarts = 0;
     std::vector<LevelType> forced;
+    std::vector<int> entered;  // EnterProgressLevel's indices
 
     int LevelLoopIndex() const override { return loopIndex; }
     int LevelIndex() const override { return levelIndex; }
@@ -24,7 +25,7 @@ public:
     void Restart() override { ++restarts; }
     void GoToScene(LevelType) override {}
     bool HasToOpenHome() override { return false; }
-    void EnterProgressLevel(int) override {}
+    void EnterProgressLevel(int index) override { entered.push_back(index); }
     LevelType NextLevelType() override { return LevelType::Regular; }
     void ForceNextLevel(LevelType type) override { forced.push_back(type); }
     void LoadProgress(PlayerProgress&) override {}

@@ -30,9 +30,11 @@
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/UiScreenManager.h"
 #include "ui/framework/ViewsSorter.h"
+#include "ui/screens/GoalUI.h"
 #include "ui/screens/InGameScreen.h"
 #include "ui/screens/LevelScreensModule.h"
 #include "ui/screens/LoseScreen.h"
+#include "ui/screens/RatingView.h"
 #include "ui/screens/MenuScreensModule.h"
 #include "ui/screens/WinScreen.h"
 
@@ -153,11 +155,12 @@ TEST_F(LevelScreensTest, LoseTextsAndOffersFollowTheCause) {
         LoseCause cause;
         bool chancePanel;
         bool revive;
+        bool deathText;
     };
     // No scene: a regular two-road level, whose hint has two lose texts.
     const LevelHint hint = LevelHintFor(LevelMetaData{});
     ASSERT_EQ(hint.loseDescription.size(), 2u);
-    for (const Case& c : {Case{LoseCause::Rating, true, false}, Case{LoseCause::Die, false, true}}) {
+    for (const Case& c : {Case{LoseCause::Rating, true, false, false}, Case{LoseCause::Die, false, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.cause));
         const auto* tmpl = Resources::Load<ObjectTemplate>("Templates/Screens/Lose");
         ASSERT_NE(tmpl, nullptr);
@@ -165,13 +168,19 @@ TEST_F(LevelScreensTest, LoseTextsAndOffersFollowTheCause) {
         auto* lose = go->GetComponent<LoseScreen>();
         ASSERT_NE(lose, nullptr);
         ASSERT_EQ(lose->loseDescriptions.size(), 3u);
-        ASSERT_TRUE(lose->loseDescriptions[2] && lose->chancePanel && lose->reviveBtn && lose->getChanceBtn);
+        ASSERT_TRUE(lose->loseDescriptions[2] && lose->chancePanel && lose->reviveBtn && lose->getChanceBtn &&
+                    lose->dieDescription);
         lose->loseDescriptions[2]->SetText("authored");
         lose->Initialize();
         lose->SetData(c.cause);
 
         EXPECT_EQ(lose->chancePanel->activeSelf(), c.chancePanel);
         EXPECT_EQ(lose->reviveBtn->gameObject().activeSelf(), c.revive);
+        // After a bomb the screen must say what happened, not show only its buttons.
+        EXPECT_EQ(lose->dieDescription->gameObject().activeSelf(), c.deathText);
+        if (c.deathText) {
+            EXPECT_NE(lose->dieDescription->text.find("bomb"), std::string::npos);
+        }
         if (c.cause == LoseCause::Rating) {
             EXPECT_EQ(lose->loseDescriptions[0]->text, hint.loseDescription[0]);
             EXPECT_EQ(lose->loseDescriptions[1]->text, hint.loseDescription[1]);
@@ -223,6 +232,66 @@ TEST_F(LevelScreensTest, LoseWithAWrongPayloadWarnsAndReadsAsRating) {
 
 // --- In-game screen ------------------------------------------------------------------------
 
+// The on-screen size of a label's letters: its laid-out size times every scale above it.
+float ScreenFontPixels(Text& text, const Canvas& canvas) {
+    float scale = canvas.scale();
+    for (const Transform* t = &text.transform(); t && t != &canvas.transform(); t = t->parent()) {
+        scale *= t->localScale().y;
+    }
+    return (text.autoSize ? text.resolvedFontSize() : text.fontSize) * scale;
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The shipped goal card once it has shrunk into the corner of a race, at the window's 540x960.
+TEST_F(LevelScreensTest, TheCornerGoalCardLeavesTheBalanceInViewAndEveryTextReadable) {
+    for (GoalType goalType : {GoalType::Outfit, GoalType::Theme}) {
+        SCOPED_TRACE(goalType == GoalType::Outfit ? "outfit card" : "theme card");
+        auto* screen = Show<InGameScreen>(ModuleScreenKey::Ingame);
+        ASSERT_NE(screen, nullptr);
+        LevelMetaData meta;
+        meta.levelType = LevelType::Regular;
+        meta.levelTrackType = LevelTrackType::Double;
+        meta.goalOutfit = OutfitType::Summer;
+        meta.displayGoalType = goalType;
+        screen->SetLevel(meta, nullptr);
+        Frames(15);  // the card's move into the corner takes 0.75 s
+        UiTest::Frame();
+        UiTest::Frame();  // texts are laid out when first drawn
+        auto* canvas = screen->GetComponent<Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        GameObject* card = screen->goalCard();
+        ASSERT_NE(card, nullptr);
+        const GoalUIPreset* preset = card->GetComponent<GoalUI>()->preset();
+        ASSERT_NE(preset, nullptr);
+        ASSERT_TRUE(preset->holder->gameObject().activeInHierarchy());
+        const UiRect cardRect = preset->holder->screenRect();
+        Transform* counter = screen->transform().Find("SafeRoot/TopBar/CoinCounter");
+        ASSERT_NE(counter, nullptr);
+        const UiRect counterRect = counter->gameObject().GetComponent<RectTransform>()->screenRect();
+        EXPECT_FALSE(Overlap(cardRect, counterRect))
+            << "card " << cardRect.x << "," << cardRect.y << " " << cardRect.width << "x" << cardRect.height
+            << ", counter " << counterRect.x << "," << counterRect.y << " " << counterRect.width << "x"
+            << counterRect.height;
+        EXPECT_GE(cardRect.x, 0.f);
+        EXPECT_LE(cardRect.x + cardRect.width, 540.f);
+        EXPECT_GE(cardRect.y, 0.f);
+        std::vector<Text*> texts;
+        card->GetComponentsInChildren<Text>(texts);
+        int shown = 0;
+        for (Text* text : texts) {
+            if (!text->gameObject().activeInHierarchy() || text->text.empty()) continue;
+            ++shown;
+            EXPECT_GE(ScreenFontPixels(*text, *canvas), 14.f) << "'" << text->text << "'";
+        }
+        EXPECT_GE(shown, 2) << "the caption and the theme's name";
+        manager->HideScreenImmediately(ModuleScreenKey::Ingame);
+        Frames(1);
+    }
+}
+
 TEST_F(LevelScreensTest, InGameShowsTheLevelAndFollowsTheBalance) {
     money->SetMoney(1500.f);
     InGameScreen* screen = ShowInGame(LevelType::Regular, LevelTrackType::Double);
@@ -244,6 +313,62 @@ TEST_F(LevelScreensTest, InGameShowsTheLevelAndFollowsTheBalance) {
     screen->retryBtn->Click();
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(levelLoad->restarts, 0) << "only the game loop changes the level";
+}
+
+// The shipped display playing long criterion names, frame by frame at 540x960: every card stays
+// in its own column, never covers the other column's, and once risen covers neither its
+// column's name nor its percentage; each name fits inside its card.
+TEST_F(LevelScreensTest, RatingCardsKeepToTheirOwnPlaceAndTheirNamesFitThem) {
+    const auto* tmpl = Resources::Load<ObjectTemplate>("Templates/Screens/RatingDisplay");
+    ASSERT_NE(tmpl, nullptr);
+    Canvas* canvas = MakeCanvas();
+    GameObject* display = Instantiate(*tmpl, &canvas->transform());
+    auto* view = display->GetComponent<RatingView>();
+    ASSERT_NE(view, nullptr);
+    RatingUI rating(view);
+    rating.Prepare("Alexandra");
+    const std::vector<std::string> criteria = {"Summer Shoes", "Summer Bottom", "Wednesday Necklace", "Torso", "Legs"};
+    EntityRating player, opponent;
+    for (const std::string& c : criteria) {
+        player.criterias[c] = RatingData{8.f, true};
+        opponent.criterias[c] = RatingData{4.f, false};
+    }
+    rating.DisplayRating(criteria, player, opponent);
+    auto rectOf = [](const Component* c) { return c->gameObject().GetComponent<RectTransform>()->screenRect(); };
+    auto text = [](const UiRect& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+               std::to_string(r.height);
+    };
+    constexpr double kStep = 0.02;
+    int checked = 0;
+    for (int frame = 0; frame < static_cast<int>(RatingUI::DisplayDuration(criteria.size()) / kStep); ++frame) {
+        loop.RunFrame(kStep);
+        UiTest::Frame();
+        if (!view->player.card->activeInHierarchy()) continue;
+        ++checked;
+        const UiRect mine = rectOf(view->player.cardRect.Get());
+        const UiRect theirs = rectOf(view->opponent.cardRect.Get());
+        ASSERT_FALSE(Overlap(mine, theirs)) << "frame " << frame << ": " << text(mine) << " and " << text(theirs);
+        for (RatingColumnWidgets* column : {&view->player, &view->opponent}) {
+            const UiRect card = rectOf(column->cardRect.Get());
+            const UiRect own = rectOf(column->cardRect->transform().parent()->gameObject().GetComponent<RectTransform>());
+            ASSERT_GE(card.x, own.x - 0.5f) << "frame " << frame;
+            ASSERT_LE(card.x + card.width, own.x + own.width + 0.5f) << "frame " << frame;
+            Text* name = column->cardText.Get();
+            // Laid out as it is drawn (a card fading in from nothing is not drawn yet).
+            name->Rebuild(name->GetComponent<RectTransform>()->rect(), canvas->scale());
+            ASSERT_LE(name->textSize().x * canvas->scale(), card.width + 0.5f)
+                << "'" << name->text << "' overflows its card at frame " << frame;
+            ASSERT_GE(name->resolvedFontSize() * canvas->scale(), 14.f) << "'" << name->text << "'";
+            for (Text* covered : {column->label.Get(), column->result.Get()}) {
+                EXPECT_FALSE(Overlap(card, rectOf(covered)))
+                    << "frame " << frame << ": the card " << text(card) << " covers '" << covered->text << "'";
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+    Destroy(&canvas->gameObject());
+    Frames(1);
 }
 
 TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevels) {

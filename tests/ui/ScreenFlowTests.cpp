@@ -119,9 +119,10 @@ protected:
             storage += std::string(type == types[0] ? "" : ", ") + "\"Templates/Screens/" + type + "\"";
         }
         Write(root / "Module.Ui/ViewsStorage.json", storage + "]}");
-        // A theme with two icons, and an outfit of three pieces (the middle one without an icon).
+        // A theme with two icons, and an outfit of three pieces (the middle one without an icon,
+        // the last without an id).
         Write(root / "Outfits/Party.json", R"({"type": "Angel", "theme": {"name": "Party", "color": [0.2, 0.4, 0.6, 1],
-            "icons": ["Heart", "Star"]}, "clothes": [{"icon": "Cloth/Hair", "iconColor": [1, 0, 0, 1]},
+            "icons": ["Heart", "Star"]}, "clothes": [{"icon": "Cloth/Hair", "iconColor": [1, 0, 0, 1], "id": "Party Wig"},
             {"icon": ""}, {"icon": "Coin", "iconColor": [0, 1, 0, 1]}]})");
         Write(root / "Outfits/Storage.json", R"({"clothes": [{"entity": "Outfits/Party"}]})");
     }
@@ -355,6 +356,9 @@ protected:
 };
 
 TEST_F(GoalCardTest, ThemeCardTakesTheThemesNameColourAndIconsRepeatingTheFirst) {
+    const Color ink(0.23f, 0.18f, 0.42f, 1.f);  // the card's own dark text
+    goal->presets[1].theme->color = ink;
+    goal->presets[1].description->color = ink;
     Initialize(GoalType::Theme);
     const GoalUIPreset& theme = goal->presets[1];
     ASSERT_EQ(goal->preset(), &theme);
@@ -366,17 +370,21 @@ TEST_F(GoalCardTest, ThemeCardTakesTheThemesNameColourAndIconsRepeatingTheFirst)
     std::vector<std::string> icons;
     for (const Ref<Image>& icon : theme.icons) icons.push_back(icon->sprite);
     EXPECT_EQ(icons, (std::vector<std::string>{"Heart", "Star", "Heart"}));
+    // The fixture's theme colour is a dark blue: the card's dark texts turn light on it.
+    EXPECT_EQ(theme.theme->color, Color(1.f, 1.f, 1.f, 1.f));
+    EXPECT_EQ(theme.description->color, Color(1.f, 1.f, 1.f, 1.f));
 }
 
-TEST_F(GoalCardTest, OutfitCardShowsTheGoalPiecesAndHidesTheThemeLabel) {
+TEST_F(GoalCardTest, OutfitCardNamesTheThemeAndShowsEachGoalPieceByName) {
     Initialize(GoalType::Outfit);
     const GoalUIPreset& outfit = goal->presets[0];
     ASSERT_EQ(goal->preset(), &outfit);
-    EXPECT_FALSE(outfit.theme->gameObject().activeSelf());
+    EXPECT_TRUE(outfit.theme->gameObject().activeSelf()) << "the player must learn what to wear";
+    EXPECT_EQ(outfit.theme->text, "Party");
     // Pieces without an icon are skipped; an icon the sprite set does not know becomes a disc.
     EXPECT_EQ(preview->icons[0]->sprite, PlayerGoalUI::FallbackIcon);
     EXPECT_EQ(preview->icons[0]->color, Color(1.f, 0.f, 0.f, 1.f));
-    EXPECT_EQ(preview->labels[0]->text, "Hair");
+    EXPECT_EQ(preview->labels[0]->text, "Wig") << "the piece's name, the theme being on the card";
     EXPECT_EQ(preview->icons[1]->sprite, "Coin");
     EXPECT_EQ(preview->labels[1]->text, "Coin");
     EXPECT_TRUE(preview->icons[1]->transform().parent()->gameObject().activeSelf());
@@ -388,6 +396,35 @@ TEST_F(GoalCardTest, OutfitCardShowsTheGoalPiecesAndHidesTheThemeLabel) {
     EXPECT_EQ(outfit.holder->transform().localScale(), goal->ratingScale);
     Frames(6);
     EXPECT_EQ(outfit.holder->anchoredPosition, Vector2(120.f, -300.f));
+}
+
+TEST_F(GoalCardTest, AThemeOnAOneRoadLevelIsNamedWithItsIconsToo) {
+    LevelMetaData meta;
+    meta.goalOutfit = OutfitType::Angel;
+    meta.displayGoalType = GoalType::Theme;
+    meta.levelTrackType = LevelTrackType::Single;
+    goal->SetLevel(meta);
+    goal->Initialize(/*onMainMenu=*/true);
+    const GoalUIPreset& theme = goal->presets[1];
+    ASSERT_EQ(goal->preset(), &theme);
+    EXPECT_TRUE(theme.theme->gameObject().activeSelf());
+    EXPECT_EQ(theme.theme->text, "Party");
+    EXPECT_EQ(theme.icons[1]->sprite, "Star");
+}
+
+TEST_F(GoalCardTest, OnPetLevelsThePreviewIsHiddenInsteadOfShowingPlaceholders) {
+    for (LevelType type : {LevelType::PetGrow, LevelType::PetCustomize}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        preview->playerModel = &preview->gameObject();
+        preview->gameObject().SetActive(true);
+        LevelMetaData meta;
+        meta.levelType = type;
+        meta.goalOutfit = OutfitType::Angel;
+        meta.displayGoalType = GoalType::Outfit;
+        goal->SetLevel(meta);
+        goal->Initialize(/*onMainMenu=*/true);
+        EXPECT_FALSE(preview->gameObject().activeSelf());
+    }
 }
 
 TEST_F(ScreenFlowTest, NoManagerMeansNoScreensButTheAnnouncementsStay) {

@@ -17,6 +17,8 @@ struct EventBus {
     static inline engine::Event<> OnWinPlace;
     static inline engine::Event<> OnFinishDialog;
     static inline engine::Event<> TriggerWin;
+    // The developer panel's "lose now": the game loop ends the level as if the heroine died.
+    static inline engine::Event<> TriggerLose;
 };
 
 }  // namespace game

@@ -62,6 +62,9 @@ void GameLoopState::Subscribe() {
         });
     }
     _subscriptions += EventBus::TriggerWin.Subscribe([this] { Win(); });
+    _subscriptions += EventBus::TriggerLose.Subscribe([this] {
+        if (_gameState == GameLoopStateType::InGame) OnPlayerDied();
+    });
 }
 
 void GameLoopState::Launch() {

@@ -27,13 +27,14 @@ int ButtonIndex(Uint8 sdlButton) {
 
 }  // namespace
 
-bool FeedSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight, float pixelScale) {
+bool FeedSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight, float pixelScale, float originX,
+                  float originY) {
     const float width = static_cast<float>(windowWidth);
     const float height = static_cast<float>(windowHeight);
-    const auto mouseX = [&](int x) { return static_cast<float>(x) * pixelScale; };
-    const auto mouseY = [&](int y) { return (height - static_cast<float>(y)) * pixelScale; };
-    const auto touchX = [&](float x) { return x * width * pixelScale; };
-    const auto touchY = [&](float y) { return (1.f - y) * height * pixelScale; };
+    const auto mouseX = [&](int x) { return static_cast<float>(x) * pixelScale - originX; };
+    const auto mouseY = [&](int y) { return (height - static_cast<float>(y)) * pixelScale - originY; };
+    const auto touchX = [&](float x) { return x * width * pixelScale - originX; };
+    const auto touchY = [&](float y) { return (1.f - y) * height * pixelScale - originY; };
 
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

@@ -12,8 +12,10 @@ union SDL_Event;
 namespace engine {
 
 // `windowWidth` / `windowHeight`: the window size in SDL's window coordinates; positions are fed
-// in those units times `pixelScale` (pass drawable size / window size for drawable pixels).
-// True when the event was a pointer event and was fed.
-bool FeedSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight, float pixelScale = 1.f);
+// in those units times `pixelScale` (pass drawable size / window size for drawable pixels),
+// less `originX` / `originY` (the bottom-left corner of the game's area in those pixels, when the
+// game does not fill the window). True when the event was a pointer event and was fed.
+bool FeedSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight, float pixelScale = 1.f,
+                  float originX = 0.f, float originY = 0.f);
 
 }  // namespace engine

@@ -24,6 +24,8 @@ namespace engine {
 
 namespace {
 constexpr size_t kMaxInstancesPerDraw = 1024;
+// Below this height per footprint a shadow caster counts as flat and throws no blob.
+constexpr float kFlatShadowRatio = 0.25f;
 }
 
 struct RenderSystem::OpaqueItem {
@@ -126,6 +128,7 @@ void RenderSystem::Draw() {
     }
     for (size_t i = 0; i < _cameras.size(); ++i) DrawView(*_cameras[i], static_cast<int>(i), _width, _height);
     DrawScreen();
+    if (_overlay) _overlay();
 
     if (_screenshotAt == _drawCount && !_screenshotFile.empty()) {
         int w = 0, h = 0;
@@ -193,6 +196,9 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
         const Vector3 scale = r.transform().lossyScale();
         const float footprint = std::max(b.extents.x * std::abs(scale.x), b.extents.z * std::abs(scale.z)) * 1.3f;
         if (footprint <= 0.f) return;
+        // A thing lying flat (a pool, a platform, a rim) would hide its own shadow; a disc as wide
+        // as it is only darkens the ground around it.
+        if (b.extents.y * std::abs(scale.y) < footprint * kFlatShadowRatio) return;
         const float height = std::max(0.f, (c.y - radius * 0.5f) - settings.shadowGroundHeight);
         const float fade = glm::clamp(1.f - height / (footprint * 4.f + 2.f), 0.f, 1.f);
         if (fade <= 0.f) return;
@@ -210,7 +216,7 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
             const Material* m = s < slots.size() && slots[s] ? slots[s].get() : Material::Default().get();
             MeshInstance inst{model, Color{}};
             if (m->isTransparent()) {
-                const float d = glm::dot(center - camPos, camForward);
+                const float d = glm::dot(center - camPos, camForward) - r.sortingBias;
                 _transparent.push_back({d, TransparentKind::Mesh, &r, m, &mesh, static_cast<uint32_t>(s), inst});
             } else {
                 _opaque.push_back({m, &mesh, static_cast<uint32_t>(s), inst});
@@ -248,7 +254,8 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
             sr->WorldSphere(c, radius);
             if (!frustum.Sees(c, radius)) continue;
             const Material& m = sr->DrawMaterial();
-            _transparent.push_back({glm::dot(c - camPos, camForward), TransparentKind::Sprite, sr, &m, nullptr, 0, {}});
+            _transparent.push_back(
+                {glm::dot(c - camPos, camForward) - sr->sortingBias, TransparentKind::Sprite, sr, &m, nullptr, 0, {}});
             break;
         }
         case RendererKind::Text: {
@@ -259,7 +266,8 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
             tr->WorldSphere(c, radius);
             if (!frustum.Sees(c, radius)) continue;
             const Material& m = tr->DrawMaterial();
-            _transparent.push_back({glm::dot(c - camPos, camForward), TransparentKind::Text, tr, &m, nullptr, 0, {}});
+            _transparent.push_back(
+                {glm::dot(c - camPos, camForward) - tr->sortingBias, TransparentKind::Text, tr, &m, nullptr, 0, {}});
             break;
         }
         case RendererKind::None: break;

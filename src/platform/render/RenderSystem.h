@@ -25,6 +25,9 @@ public:
     // Where the frame size comes from (the window's drawable size); fixed 540 x 960 otherwise.
     void SetViewportSource(std::function<void(int& width, int& height)> source) { _viewport = std::move(source); }
     void SetViewportSize(int width, int height);
+    // Drawn over the finished frame (after the UI, before a screenshot is taken): a developer
+    // overlay. Empty for none.
+    void SetOverlay(std::function<void()> overlay) { _overlay = std::move(overlay); }
 
     void AfterUpdate() override;
     void Draw() override;
@@ -48,6 +51,7 @@ private:
 
     IRenderBackend& _backend;
     std::function<void(int&, int&)> _viewport;
+    std::function<void()> _overlay;
     int _width = 540, _height = 960;
     int64_t _drawCount = 0;
     std::string _screenshotFile;

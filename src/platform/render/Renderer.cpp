@@ -28,6 +28,7 @@ void Renderer::OnDisable() { LiveList<Renderer>::Remove(this); }
 void Renderer::Fields(FieldVisitor& v) {
     v.Field("materials", _materialAssets);
     v.Field("castShadows", castShadows);
+    v.Field("sortingBias", sortingBias);
 }
 
 void Renderer::EnsureMaterials() {

@@ -62,7 +62,10 @@ public:
     void SetSharedMaterials(std::vector<MaterialPtr> list);
     void SetMaterials(std::vector<MaterialPtr> list) { SetSharedMaterials(std::move(list)); }
 
-    bool castShadows = false;  // a blob shadow on the ground below
+    bool castShadows = false;  // a blob shadow on the ground below (none for flat things)
+    // Transparent things draw far to near by their centres; this many world units nearer makes
+    // a thing printed on another (a label on a gate's pane) draw over it from every angle.
+    float sortingBias = 0.f;
 
     // Box of what is drawn, in the object's local space, and its world-space bounding sphere.
     // The sphere is kept and worked out again only when the transform's world pose or the box

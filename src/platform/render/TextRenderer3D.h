@@ -1,6 +1,7 @@
 // TextRenderer3D: a line (or lines) of text in the world, in the object's XY plane facing -Z
 // (readable from a camera looking along +Z), or turned to the camera as a billboard. Uses the
 // bundled font; drawn in the transparent pass with its material (a shared Sprite one by default).
+// With a maxWidth, lines wrap at spaces to fit it, and a word still too wide shrinks the text.
 #pragma once
 
 #include <string>
@@ -28,6 +29,10 @@ public:
     Color color;
     WorldTextAlignment alignment = WorldTextAlignment::Center;
     bool billboard = false;
+    float maxWidth = 0.f;  // world units before the object's scale; 0: lines as written
+
+    // The line height the last layout used: characterSize, or less when a word did not fit.
+    float laidCharacterSize();
 
     void SetText(std::string value) { text = std::move(value); }
 
@@ -44,6 +49,8 @@ private:
     std::vector<GlyphQuad> _glyphs;
     std::string _laidText;
     float _laidSize = -1.f;
+    float _laidMaxWidth = -1.f;
+    float _fittedSize = 0.f;
     WorldTextAlignment _laidAlignment = WorldTextAlignment::Left;
     Bounds _bounds;
 };

@@ -76,7 +76,10 @@ SdlWindowBackend::~SdlWindowBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlWindowBackend::RefreshDrawableSize() { SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight); }
+void SdlWindowBackend::RefreshDrawableSize() {
+    SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
+    _area = Letterbox::Fit(_drawableWidth, _drawableHeight);
+}
 
 void SdlWindowBackend::PollEvents() {
     Input::BeginFrame();
@@ -85,7 +88,9 @@ void SdlWindowBackend::PollEvents() {
     const float pixelScale = windowW > 0 ? static_cast<float>(_drawableWidth) / static_cast<float>(windowW) : 1.f;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        FeedSdlEvent(e, windowW, windowH, pixelScale);
+        if (!(_filter && _filter(e))) {
+            FeedSdlEvent(e, windowW, windowH, pixelScale, static_cast<float>(_area.x), static_cast<float>(_area.y));
+        }
         switch (e.type) {
             case SDL_QUIT:
                 Application::RequestQuit();
@@ -105,9 +110,9 @@ void SdlWindowBackend::PollEvents() {
                 break;
         }
     }
-    Screen::SetSize(_drawableWidth, _drawableHeight);
+    Screen::SetSize(_area.width, _area.height);
     if (_driver) _driver();
-    PublishPointerToUi(_drawableHeight);
+    PublishPointerToUi(_area.height);
 }
 
 double SdlWindowBackend::Now() {

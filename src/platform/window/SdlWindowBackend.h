@@ -1,5 +1,5 @@
 // SdlWindowBackend: the desktop window. Implements: an SDL2 window (portrait 540x960 by
-// default, resizable, high-DPI aware) with an OpenGL 3.3 core context (or OpenGL ES 3.0),
+// default, resizable, high-DPI aware; a wider window letterboxes the portrait game) with an OpenGL 3.3 core context (or OpenGL ES 3.0),
 // window focus, background and quit events mapped to Application, the frame clock, buffer
 // swaps with vsync when available and a sleep that holds the target frame rate otherwise.
 #pragma once
@@ -10,8 +10,10 @@
 
 #include "platform/math/Math.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/window/Letterbox.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -37,21 +39,36 @@ public:
     void SetClearColor(const Color& color) { _clear = color; }
     int drawableWidth() const { return _drawableWidth; }
     int drawableHeight() const { return _drawableHeight; }
+    // The part of the drawable the game draws to and takes the pointer in (drawable pixels,
+    // bottom-left origin); Screen has its size.
+    const PixelRect& gameArea() const { return _area; }
     // Called each frame after the window's events, to feed pointer events computed from the
     // game itself (a built-in player, e.g. for screenshots of a level in play); empty for none.
     void SetPointerDriver(std::function<void()> driver) { _driver = std::move(driver); }
+    // Sees every window event first; returning true keeps a pointer or key event from the game
+    // (an overlay under the pointer took it). Quit, focus and size events always reach the game.
+    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { _filter = std::move(filter); }
+    SDL_Window* window() const { return _window; }
+    void* glContext() const { return _context; }
+    // Frames advance the game by the loop's fixed step instead of the clock's time, so a
+    // screenshot of frame N shows the same moment however busy the machine is.
+    void SetFixedFrameTime(bool fixed) { _fixedFrameTime = fixed; }
+    bool FixedFrameTime() const override { return _fixedFrameTime; }
 
 private:
     SdlWindowBackend() = default;
     void RefreshDrawableSize();
 
     std::function<void()> _driver;
+    std::function<bool(const SDL_Event&)> _filter;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _vsync = false;
+    bool _fixedFrameTime = false;
     double _lastPresent = 0.0;
     int _drawableWidth = 0;
     int _drawableHeight = 0;
+    PixelRect _area;
     Color _clear{0.55f, 0.78f, 0.96f, 1.f};
 };
 

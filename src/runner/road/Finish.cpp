@@ -37,10 +37,16 @@ void Finish::Fields(FieldVisitor& v) {
     v.Field("playerPoint", playerPoint);
     v.Field("opponentPoint", opponentPoint);
     v.Field("winnerPoint", winnerPoint);
+    v.Field("winnerView", winnerView);
     v.Field("dialogPoint", dialogPoint);
     v.Field("platformRenderers", platformRenderers);
     v.Field("platformAccentRenderers", platformAccentRenderers);
     v.Field("offsetFromRoad", offsetFromRoad);
+}
+
+Transform* Finish::WinnerView() const {
+    if (Transform* view = winnerView.Get()) return view;
+    return winnerPoint.Get();
 }
 
 IFXService* Finish::FX() {

@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::Transform> playerPoint;
     engine::Ref<engine::Transform> opponentPoint;
     engine::Ref<engine::Transform> winnerPoint;
+    // What the winner camera frames: a point between the winner's place and Ken, facing the way
+    // they look, so both stay in the picture for the whole win screen. Unset: the winner point.
+    engine::Ref<engine::Transform> winnerView;
     engine::Ref<engine::Transform> dialogPoint;
     std::vector<engine::Ref<engine::Renderer>> platformRenderers;
     std::vector<engine::Ref<engine::Renderer>> platformAccentRenderers;
@@ -42,6 +45,8 @@ public:
     void Shift(float distanceOnZ);
     // FinishConfetti, kept (not pooled), WinFXHeight above the dialog point.
     void PlayWinFX();
+    // The winner camera's target: winnerView, else winnerPoint (null when neither is set).
+    engine::Transform* WinnerView() const;
 
     void Fields(engine::FieldVisitor& v) override;
 

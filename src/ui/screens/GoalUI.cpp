@@ -4,7 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "appearance/OutfitsStorage.h"
 #include "runner/level/GameSceneControl.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
@@ -25,6 +24,11 @@ const EntityOutfitSet* GoalSet(const LevelMetaData& levelMeta) {
     return storage ? storage->GetEntitySet(levelMeta.goalOutfit) : nullptr;
 }
 
+// Below this a card's colour counts as dark.
+constexpr float DarkCardLuminance = 0.4f;
+
+float RelativeLuminance(const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
     if (engine::GameObject* g = go.Get()) g->SetActive(active);
 }
@@ -43,7 +47,9 @@ void PlayerGoalUI::Fields(engine::FieldVisitor& v) {
 }
 
 void PlayerGoalUI::Initialize(const LevelMetaData& levelMeta) {
-    if (levelMeta.IsLevel(LevelType::PetCustomize)) {
+    // A pet level's goal is the pet, which this preview cannot show: its slots would only show
+    // their template placeholders, so the card keeps to its description.
+    if (levelMeta.IsLevel(LevelType::PetCustomize) || levelMeta.IsLevel(LevelType::PetGrow)) {
         SetActive(playerModel, false);
         return;
     }
@@ -70,9 +76,26 @@ void PlayerGoalUI::Initialize(const LevelMetaData& levelMeta) {
         image->sprite = engine::Sprites::Find(cloth.icon) ? cloth.icon : std::string(FallbackIcon);
         image->color = cloth.iconColor;
         if (engine::Text* label = i < labels.size() ? labels[i].Get() : nullptr) {
-            const size_t slash = cloth.icon.find_last_of('/');
-            label->SetText(slash == std::string::npos ? cloth.icon : cloth.icon.substr(slash + 1));
+            label->SetText(PieceLabel(cloth, set->theme.name));
         }
+    }
+}
+
+std::string PlayerGoalUI::PieceLabel(const ClothItemData& cloth, const std::string& themeName) {
+    if (cloth.id.empty()) {
+        const size_t slash = cloth.icon.find_last_of('/');
+        return slash == std::string::npos ? cloth.icon : cloth.icon.substr(slash + 1);
+    }
+    const std::string prefix = themeName + " ";
+    if (!themeName.empty() && cloth.id.size() > prefix.size() && cloth.id.compare(0, prefix.size(), prefix) == 0) {
+        return cloth.id.substr(prefix.size());
+    }
+    return cloth.id;
+}
+
+void PlayerGoalUI::ShowLabels(bool shown) {
+    for (const engine::Ref<engine::Text>& label : labels) {
+        if (engine::Text* text = label.Get()) text->gameObject().SetActive(shown);
     }
 }
 
@@ -83,8 +106,10 @@ void GoalUIPreset::Fields(engine::FieldVisitor& v) {
     v.Field("menuContent", menuContent);
     v.Field("inGameContent", inGameContent);
     v.Field("inCornerSize", inCornerSize);
+    v.Field("inCornerPosition", inCornerPosition);
     v.Field("playerGoal", playerGoal);
     v.Field("modelInCornerSize", modelInCornerSize);
+    v.Field("cornerContent", cornerContent);
     v.Field("description", description);
     v.Field("theme", theme);
     v.Field("title", title);
@@ -139,23 +164,33 @@ void GoalUI::FillTexts() {
         if (engine::Text* description = preset.description.Get(); description && levels) {
             description->SetText(levels->GetLevelDescription(_levelMeta.levelType, _levelMeta.levelTrackType));
         }
-        SetObjectActive(preset.theme, false);
-        return;
     }
-    const EntityOutfitSet* set = GoalSet(_levelMeta);
+    const EntityOutfitSet* set = _levelMeta.goalOutfit == OutfitType::Unset ? nullptr : GoalSet(_levelMeta);
+    // Every card names the theme when the level has one: a description alone ("Collect the right
+    // clothes for the theme!") never says which.
+    SetObjectActive(preset.theme, set && !set->theme.name.empty());
     if (!set) {
-        spdlog::warn("GoalUI: no outfit set for goal {}; the theme card keeps its template texts",
-                     static_cast<int>(_levelMeta.goalOutfit));
+        if (preset.type == GoalType::Theme) {
+            spdlog::warn("GoalUI: no outfit set for goal {}; the theme card keeps its template texts",
+                         static_cast<int>(_levelMeta.goalOutfit));
+        }
         return;
     }
     const ThemeData& theme = set->theme;
     // The theme's text preset (a font style) has no counterpart in the engine's text: the labels
     // keep the card's own style.
     if (engine::Text* label = preset.theme.Get()) label->SetText(theme.name);
+    if (preset.type != GoalType::Theme) return;
     if (engine::Image* bg = preset.bg.Get()) {
         const float alpha = bg->color.a;
         bg->color = theme.color;
         bg->color.a = alpha;
+        // The card's texts are dark; on a dark theme colour (a vampire's red) they turn light.
+        if (RelativeLuminance(theme.color) < DarkCardLuminance) {
+            for (engine::Text* label : {preset.theme.Get(), preset.description.Get()}) {
+                if (label) label->color = engine::Color(1.f, 1.f, 1.f, label->color.a);
+            }
+        }
     }
     if (theme.icons.empty()) return;
     for (size_t i = 0; i < preset.icons.size(); ++i) {
@@ -185,13 +220,19 @@ void GoalUI::MoveToCorner() {
     vectorTween(&engine::RectTransform::anchorMin, corner);
     vectorTween(&engine::RectTransform::anchorMax, corner);
     vectorTween(&engine::RectTransform::pivot, corner);
-    vectorTween(&engine::RectTransform::anchoredPosition, corner);
+    vectorTween(&engine::RectTransform::anchoredPosition, preset.inCornerPosition);
     vectorTween(&engine::RectTransform::sizeDelta, preset.inCornerSize);
-    if (preset.type != GoalType::Outfit) return;
-    if (PlayerGoalUI* preview = preset.playerGoal.Get()) {
-        engine::Transform& t = preview->transform();
-        _tweens.push_back(
-            engine::Tweens::Scale(t, t.localScale() * preset.modelInCornerSize, CornerDuration).SetEase(engine::Ease::InBack));
+    engine::Transform* shrinking = preset.cornerContent.Get();
+    if (preset.type == GoalType::Outfit) {
+        if (PlayerGoalUI* preview = preset.playerGoal.Get()) {
+            preview->ShowLabels(false);
+            shrinking = &preview->transform();
+        }
+    }
+    if (shrinking) {
+        _tweens.push_back(engine::Tweens::Scale(*shrinking, shrinking->localScale() * preset.modelInCornerSize,
+                                                CornerDuration)
+                              .SetEase(engine::Ease::InBack));
     }
 }
 

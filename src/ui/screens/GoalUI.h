@@ -1,12 +1,15 @@
 // The goal card: what the level asks for, an outfit to match or a theme. GoalUI picks the preset
-// of the level's displayGoalType, fills its texts (the level hint's description, or the goal
-// outfit set's theme name, colour and icons) and, in the level, slides to the screen's corner;
-// for the finish rating it moves to the point the rating display gives. PlayerGoalUI is the
+// of the level's displayGoalType, fills its texts (the level hint's description, and the goal
+// outfit set's theme name on every card, so the player always knows what to wear; a theme card
+// also takes the theme's colour and icons) and, in the level, slides to the screen's corner
+// below the top bar; for the finish rating it moves to the point the rating display gives. PlayerGoalUI is the
 // card's outfit preview: the goal outfit's cloth icons.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "appearance/OutfitsStorage.h"
 #include "core/data/LevelsStorage.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
@@ -25,7 +28,9 @@ namespace game::ui {
 // The card's preview of the goal. The engine draws every camera's 3D view before the whole UI
 // and has no viewport rectangles or render targets, so a 3D model cannot sit inside a card:
 // the preview shows the goal outfit's cloth icons (each slot one piece, in the set's order),
-// each with an optional caption: the last part of the icon's name ("Cloth/Shoes" -> "Shoes").
+// each with an optional caption naming the piece: its id without the theme's name ("Summer
+// Dress" -> "Dress", the theme is named on the card), or for a piece without an id the last part
+// of its icon's name ("Cloth/Shoes" -> "Shoes").
 class PlayerGoalUI : public engine::Component {
 public:
     static constexpr const char* FallbackIcon = "Circle";
@@ -37,8 +42,12 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
     // Regular level: the goal outfit's cloth icons (slots beyond the set's pieces hidden);
-    // PetCustomize level: the preview is hidden; any other level: left as authored.
+    // pet levels: the preview is hidden; any other level: left as authored.
     void Initialize(const LevelMetaData& levelMeta);
+    // The captions are too small to read once the card has shrunk into the corner.
+    void ShowLabels(bool shown);
+    // A piece's caption as above.
+    static std::string PieceLabel(const ClothItemData& cloth, const std::string& themeName);
 };
 
 struct GoalUIPreset {
@@ -48,8 +57,14 @@ struct GoalUIPreset {
     engine::Ref<engine::GameObject> menuContent;    // may be unset
     engine::Ref<engine::GameObject> inGameContent;  // may be unset
     engine::Vector2 inCornerSize{300.f, 300.f};
+    // The card's anchored position in the top-right corner: below the in-game top bar, so the
+    // balance it covers stays readable.
+    engine::Vector2 inCornerPosition{1.f, 1.f};
     engine::Ref<PlayerGoalUI> playerGoal;  // may be unset
     float modelInCornerSize = 0.6f;
+    // What shrinks by modelInCornerSize in the corner on a card without a preview (a theme card's
+    // icon row); may be unset.
+    engine::Ref<engine::Transform> cornerContent;
     engine::Ref<engine::Text> description;
     engine::Ref<engine::Text> theme;
     engine::Ref<engine::Text> title;

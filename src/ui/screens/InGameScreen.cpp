@@ -11,6 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "core/sound/SoundsService.h"
 #include "core/utils/AnimateHelper.h"
+#include "platform/devtools/DevPanel.h"
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
 #include "platform/haptics/Haptics.h"
@@ -29,9 +30,13 @@ namespace game::ui {
 namespace {
 
 // The goal card is optional: a template without GoalUI (or no template) is simply left alone.
-void GoalInitialize(engine::GameObject* goal) {
+// The card describes the screen's own level (the scene's, unless a test set another).
+void GoalInitialize(engine::GameObject* goal, const LevelMetaData& levelMeta) {
     if (!goal) return;
-    if (auto* card = goal->GetComponent<GoalUI>()) card->Initialize(false);
+    if (auto* card = goal->GetComponent<GoalUI>()) {
+        card->SetLevel(levelMeta);
+        card->Initialize(false);
+    }
 }
 void GoalPlaceForRating(engine::GameObject* goal, const engine::Vector3& point) {
     if (!goal) return;
@@ -103,7 +108,7 @@ void InGameScreen::SpawnOverlays() {
         options.parent = &transform();
         options.worldPositionStays = false;
         _goal = engine::Instantiate(*goal, options);
-        GoalInitialize(_goal.Get());
+        GoalInitialize(_goal.Get(), _levelMeta);
     }
     if (_levelMeta.levelTrackType != LevelTrackType::Single) SpawnRating();
 }
@@ -167,6 +172,8 @@ void InGameScreen::OnMakeupFinished() {
 void InGameScreen::InitializeButtons() {
     if (engine::Button* retry = retryBtn.Get()) _buttons += retry->onClick.Subscribe([this] { Retry(); });
     if (engine::Button* cheat = cheatBtn.Get()) {
+        // A release build has no developer tools, so its players never see the win button.
+        if (!engine::DevPanel::Available()) cheat->gameObject().SetActive(false);
         _buttons += cheat->onClick.Subscribe([this] { OnDeveloperWin.Raise(); });
     }
 }

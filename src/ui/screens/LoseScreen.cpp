@@ -19,6 +19,7 @@ void LoseScreen::Fields(engine::FieldVisitor& v) {
     v.Field("reviveBtn", reviveBtn);
     v.Field("loseDescriptions", loseDescriptions);
     v.Field("optionBtnText", optionBtnText);
+    v.Field("dieDescription", dieDescription);
 }
 
 void LoseScreen::OnDataSet(const ViewPayload& payload) {
@@ -29,6 +30,7 @@ void LoseScreen::OnDataSet(const ViewPayload& payload) {
         _cause = LoseCause::Rating;
     }
 
+    if (engine::Text* died = dieDescription.Get()) died->gameObject().SetActive(_cause == LoseCause::Die);
     if (_cause == LoseCause::Die) {
         if (engine::GameObject* panel = chancePanel.Get()) panel->SetActive(false);
         if (engine::Button* revive = reviveBtn.Get()) revive->gameObject().SetActive(true);

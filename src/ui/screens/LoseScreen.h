@@ -1,6 +1,6 @@
 // LoseScreen: the "Lose" screen after a failed level. Its payload is a LoseCause: a lost rating
-// explains the loss with the level hint's texts and offers a second chance, a death offers a
-// revive. Both offers need a rewarded ad; without one only retry works.
+// explains the loss with the level hint's texts and offers a second chance, a death says what
+// killed her (the only deadly obstacle is the bomb) and offers a revive. Both offers need a rewarded ad; without one only retry works.
 #pragma once
 
 #include <string>
@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::Button> reviveBtn;
     std::vector<engine::Ref<engine::Text>> loseDescriptions;
     engine::Ref<engine::Text> optionBtnText;
+    // Shown only after a death, so the screen says why the run ended; the text is authored.
+    engine::Ref<engine::Text> dieDescription;
 
     void Fields(engine::FieldVisitor& v) override;
     std::string ScreenKey() const override { return ScreenKeys::LoseScreen; }

@@ -3,6 +3,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "platform/object/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -43,11 +45,26 @@ void RatingView::CapturePath(RatingColumnWidgets& column, CardPath& path) {
     }
     path.start = card->anchoredPosition;
     path.targetY = path.start.y;
-    // The card and its column's name are siblings, so the name's anchored height is where the
-    // card ends its rise.
+    // The card, its column's name and its percentage are siblings laid out from fixed-size
+    // rectangles. The card rises towards the name but stops just below the percentage, so that
+    // neither is covered while the next criterion comes.
+    engine::Text* result = column.result.Get();
     engine::Text* label = column.label.Get();
+    engine::RectTransform* resultRect = result ? result->GetComponent<engine::RectTransform>() : nullptr;
     engine::RectTransform* labelRect = label ? label->GetComponent<engine::RectTransform>() : nullptr;
-    if (labelRect) path.targetY = labelRect->anchoredPosition.y;
+    if (resultRect) {
+        const float resultBottom = resultRect->anchoredPosition.y - resultRect->sizeDelta.y * resultRect->pivot.y;
+        path.targetY = resultBottom - RiseGap - card->sizeDelta.y * (1.f - card->pivot.y);
+    } else if (labelRect) {
+        path.targetY = labelRect->anchoredPosition.y;
+    }
+    // Never down: a card authored above its percentage stays where it is.
+    path.targetY = std::max(path.targetY, path.start.y);
+    if (auto* columnRect = card->transform().parent() ? card->transform().parent()->gameObject().GetComponent<engine::RectTransform>()
+                                                       : nullptr;
+        columnRect && card->sizeDelta.x > 0.f) {
+        path.maxScale = std::max(1.f, columnRect->sizeDelta.x / card->sizeDelta.x);
+    }
 }
 
 void RatingView::SetHolderVisible(bool visible) {
@@ -81,6 +98,12 @@ void RatingView::ResetCard(RatingColumn column, const std::string& criterion, bo
 void RatingView::SetCardAppearance(RatingColumn column, float alpha, float scale) {
     RatingColumnWidgets& widgets = Column(column);
     if (engine::CanvasGroup* group = widgets.cardGroup.Get()) group->alpha = alpha;
+    // The timeline's shrink from CardStartScale to 1 is kept in shape but squeezed into the
+    // column, so a growing card never reaches over the other column's.
+    const float maxScale = Path(column).maxScale;
+    if (scale > 1.f && maxScale < RatingUI::CardStartScale) {
+        scale = 1.f + (scale - 1.f) * (maxScale - 1.f) / (RatingUI::CardStartScale - 1.f);
+    }
     if (engine::GameObject* card = widgets.card.Get()) card->transform().SetLocalScale(engine::Vector3(scale));
 }
 

@@ -1,6 +1,9 @@
 // RatingView: the widgets of the finish rating display (two columns, "YOU" and the rival, each
-// with a name, a running percentage and one card that rises from its start to the name), as the
-// IRatingView that RatingUI's timeline drives. Lives on the RatingDisplay template.
+// with a name, a running percentage and one card that rises from its start to just below the
+// percentage it adds to), as the IRatingView that RatingUI's timeline drives. Lives on the
+// RatingDisplay template. Each card keeps to its own column: it rises no higher than below the
+// percentage (the name and the total stay readable), and it grows on appearing no wider than
+// its column (the two columns' cards never cover each other).
 #pragma once
 
 #include <string>
@@ -59,9 +62,13 @@ public:
     RatingColumnWidgets& Column(RatingColumn column) { return column == RatingColumn::Player ? player : opponent; }
 
 private:
+    // Space between a risen card and the percentage above it, canvas units.
+    static constexpr float RiseGap = 12.f;
+
     struct CardPath {
         engine::Vector2 start{0.f};
         float targetY = 0.f;
+        float maxScale = RatingUI::CardStartScale;  // the card's column width over its own
     };
     CardPath& Path(RatingColumn column) { return column == RatingColumn::Player ? _playerPath : _opponentPath; }
     void CapturePath(RatingColumnWidgets& column, CardPath& path);

@@ -152,4 +152,19 @@ TEST_F(InputTest, MouseButtonsAndFocusLoss) {
     EXPECT_EQ(Primary(), (Flags{false, false, true}));
 }
 
+// A wide window shows the game between bars: pointer positions count from the game's corner,
+// in drawable pixels, for the mouse and for fingers alike.
+TEST_F(InputTest, PositionsAreTakenFromTheGameAreaOfALetterboxedWindow) {
+    constexpr int kW = 500, kH = 280;  // a high-DPI 1000x560 drawable, the game at x 342
+    constexpr float kScale = 2.f, kOriginX = 342.f;
+    Input::BeginFrame();
+    EXPECT_TRUE(FeedSdlEvent(Mouse(SDL_MOUSEBUTTONDOWN, 250, 70), kW, kH, kScale, kOriginX, 0.f));
+    EXPECT_EQ(Input::mousePosition(), Vector3(500 - 342, 420, 0));
+    Input::BeginFrame();
+    EXPECT_TRUE(FeedSdlEvent(Mouse(SDL_MOUSEBUTTONUP, 250, 70), kW, kH, kScale, kOriginX, 0.f));
+    Input::BeginFrame();
+    EXPECT_TRUE(FeedSdlEvent(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f), kW, kH, kScale, kOriginX, 0.f));
+    EXPECT_EQ(Input::mousePosition(), Vector3(500 - 342, 420, 0));
+}
+
 }  // namespace

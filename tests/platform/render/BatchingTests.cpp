@@ -4,6 +4,7 @@
 
 #include "RenderTestWorld.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -90,6 +91,56 @@ TEST(RenderBatching, ShadowsAreOneDrawForAllCasters) {
     t.system.Draw();
     ASSERT_EQ(t.backend.CountPass(DrawPass::Shadow), 1u);
     EXPECT_EQ(t.backend.InstancesInPass(DrawPass::Shadow), 3u);
+}
+
+TEST(RenderBatching, FlatCastersThrowNoBlobShadow) {
+    struct Case {
+        const char* what;
+        Vector3 scale;
+        bool shadow;
+    };
+    const Case cases[] = {
+        {"an upright box", {1.f, 1.f, 1.f}, true},
+        {"a post", {0.2f, 2.5f, 0.2f}, true},
+        {"a pool lying on the ground", {6.f, 0.2f, 10.f}, false},
+        {"a long thin rim", {0.3f, 0.3f, 8.f}, false},
+        {"a platform", {6.f, 0.25f, 6.f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderTestWorld t;
+        MeshRenderer* r = t.AddBox({0.f, 0.2f, 0.f}, ColorMaterial(Color(1, 1, 1)));
+        r->transform().SetLocalScale(c.scale);
+        r->castShadows = true;
+        t.system.Draw();
+        EXPECT_EQ(t.backend.InstancesInPass(DrawPass::Shadow), c.shadow ? 1u : 0u);
+    }
+}
+
+// A label printed low on an upright pane: its centre is farther along a camera looking down
+// than the pane's, so without a bias the pane would be blended over it.
+TEST(RenderBatching, ASortingBiasDrawsALabelOverThePaneItIsPrintedOn) {
+    for (float bias : {0.f, 0.5f}) {
+        SCOPED_TRACE(bias);
+        RenderTestWorld t;
+        t.camera->transform().SetEulerAngles({30.f, 0.f, 0.f});
+        auto* pane = t.world.CreateGameObject("Pane")->AddComponent<SpriteRenderer>();
+        pane->transform().SetPosition({0.f, 1.3f, 0.02f});
+        pane->textureName = "White";
+        pane->size = {2.4f, 2.5f};
+        auto* label = t.world.CreateGameObject("Label")->AddComponent<SpriteRenderer>();
+        label->transform().SetPosition({0.f, 0.6f, -0.04f});
+        label->textureName = "Circle";
+        label->sortingBias = bias;
+        t.system.Draw();
+        std::vector<TextureId> order;
+        for (const DrawRecord& r : t.backend.records()) {
+            if (r.pass == DrawPass::Transparent) order.push_back(r.texture);
+        }
+        ASSERT_EQ(order.size(), 2u);
+        const bool labelLast = order.back() == label->texture();
+        EXPECT_EQ(labelLast, bias > 0.f);
+    }
 }
 
 TEST(RenderBatching, TransparentMaterialsDrawAfterOpaqueOnes) {

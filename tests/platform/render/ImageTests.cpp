@@ -3,6 +3,7 @@
 // after checking it by eye. Skipped only when no GL context can be made at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -134,6 +135,71 @@ TEST_F(GlImageTest, ScreenQuadsDrawOverTheWorldWithTheirClip) {
     EXPECT_EQ(inside[1], 255);
     const uint8_t* clipped = p.At(110, 110);
     EXPECT_NE(clipped[1], 255) << "outside the clip rectangle";
+}
+
+// A portrait picture in a wider framebuffer: drawn only inside its area, the rest black.
+TEST_F(GlImageTest, ALetterboxedFrameDrawsInsideItsAreaBetweenBlackBars) {
+    constexpr int kArea = 72, kBar = (kSize - kArea) / 2;
+    RenderTestWorld t;
+    RenderSystem system(*gl);
+    gl->SetTargetArea(kBar, 0, kSize, kSize);
+    system.SetViewportSize(kArea, kSize);
+    DrawList2D::Main().Clear();
+    DrawList2D::Main().AddRect(0, 0, kArea, kSize, Color(1, 0, 1, 1));
+    // A clipped quad keeps to the area too: its clip is in the area's pixels.
+    DrawList2D::Main().AddRect(0, 0, kArea, 20, Color(0, 1, 0, 1), 0, {0, 0}, {1, 1}, ClipRect{0, 0, 10, 20});
+    system.Draw();
+    Picture p;
+    ASSERT_TRUE(gl->ReadPixels(p.width, p.height, p.rgb));
+    window->Present();
+    ASSERT_EQ(p.width, kSize) << "the whole framebuffer, bars included";
+    for (int x : {2, kBar - 2, kBar + kArea + 2, kSize - 2}) {
+        const uint8_t* bar = p.At(x, 64);
+        EXPECT_EQ(bar[0] + bar[1] + bar[2], 0) << "x " << x << " is a bar";
+    }
+    const uint8_t* inside = p.At(kBar + kArea / 2, 64);
+    EXPECT_EQ(inside[0], 255);
+    EXPECT_EQ(inside[2], 255);
+    const uint8_t* clipped = p.At(kBar + 5, 10);
+    EXPECT_EQ(clipped[1], 255) << "the clipped quad, offset into the area";
+    const uint8_t* outsideClip = p.At(kBar + 30, 10);
+    EXPECT_EQ(outsideClip[1], 0);
+    gl->SetTargetArea(0, 0, 0, 0);
+}
+
+// A finely tiled ground far away at a grazing angle: filtered, it fades to its average colour;
+// sampled without mipmaps it breaks into moire stripes of both colours.
+TEST_F(GlImageTest, AFinelyTiledGroundFarAwayShowsNoMoire) {
+    RenderTestWorld t;
+    RenderSettings::Current() = RenderSettings{};
+    RenderSettings::Current().fog = false;
+    RenderSystem system(*gl);
+    system.SetViewportSize(window->drawableWidth(), window->drawableHeight());
+    t.camera->transform().SetPosition({0.f, 1.5f, 0.f});
+    t.camera->transform().SetEulerAngles({8.f, 0.f, 0.f});
+    auto m = ColorMaterial(Color(1, 1, 1), ShaderKind::Unlit);
+    m->texture = "Checker";
+    m->textureScale = {400.f, 400.f};
+    MeshRenderer* ground = t.AddBox({0.f, 0.f, 100.f}, m, "Plane");
+    ground->transform().SetLocalScale({20.f, 1.f, 20.f});
+    system.Draw();
+    Picture p;
+    ASSERT_TRUE(gl->ReadPixels(p.width, p.height, p.rgb));
+    window->Present();
+    // The band of ground just below the horizon, 40 m and more away.
+    Camera::SetScreenSize(kSize, kSize);
+    const int horizon = kSize - 1 - static_cast<int>(t.camera->WorldToScreenPoint({0.f, 0.f, 1000.f}).y);
+    const int near = kSize - 1 - static_cast<int>(t.camera->WorldToScreenPoint({0.f, 0.f, 40.f}).y);
+    ASSERT_GT(near, horizon + 3);
+    int lo = 255, hi = 0;
+    for (int y = horizon + 1; y < near; ++y) {
+        for (int x = 8; x < kSize - 8; ++x) {
+            lo = std::min<int>(lo, p.At(x, y)[1]);
+            hi = std::max<int>(hi, p.At(x, y)[1]);
+        }
+    }
+    // The checker's two greys are 204 and 255: stripes would span most of that.
+    EXPECT_LE(hi - lo, 24) << "from " << lo << " to " << hi << " in rows " << horizon + 1 << ".." << near;
 }
 
 }  // namespace

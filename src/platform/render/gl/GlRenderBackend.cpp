@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlRenderBackend.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <epoxy/gl.h>
@@ -286,6 +287,11 @@ bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::str
 
 bool GlRenderBackend::Init(bool gles, std::string& error) {
     _header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    _maxAnisotropy = 0.f;
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &_maxAnisotropy);
+    }
     if (!Build(_mesh, kMeshVs, kMeshFs, error) || !Build(_shadow, kShadowVs, kShadowFs, error) ||
         !Build(_quad, kQuadVs, kQuadFs, error) || !Build(_screen, kScreenVs, kScreenFs, error) ||
         !Build(_sky, kSkyVs, kSkyFs, error)) {
@@ -371,6 +377,24 @@ void GlRenderBackend::EnsureQuadIndices(size_t quads) {
     _quadIndexCapacity = capacity;
 }
 
+void GlRenderBackend::SetTargetArea(int x, int y, int framebufferWidth, int framebufferHeight) {
+    _areaX = std::max(x, 0);
+    _areaY = std::max(y, 0);
+    _framebufferWidth = std::max(framebufferWidth, 0);
+    _framebufferHeight = std::max(framebufferHeight, 0);
+}
+
+bool GlRenderBackend::Letterboxed() const {
+    return _framebufferWidth > 0 && _framebufferHeight > 0 &&
+           (_areaX != 0 || _areaY != 0 || _framebufferWidth != _width || _framebufferHeight != _height);
+}
+
+void GlRenderBackend::ScissorToArea(float x0, float y0, float x1, float y1) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(_areaX + static_cast<GLint>(x0), _areaY + static_cast<GLint>(y0),
+              static_cast<GLsizei>(std::max(x1 - x0, 0.f)), static_cast<GLsizei>(std::max(y1 - y0, 0.f)));
+}
+
 void GlRenderBackend::BeginFrame(int width, int height) {
     // At most one frame in flight: a driver that draws behind the program's back (Mesa's
     // software rasterizer) would otherwise queue frame after frame, and their memory with them,
@@ -385,9 +409,16 @@ void GlRenderBackend::BeginFrame(int width, int height) {
     _width = width;
     _height = height;
     ++_frame;
-    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    if (Letterboxed()) {
+        // The bars: cleared once, then every clear and draw of the frame stays inside the area.
+        glViewport(0, 0, _framebufferWidth, _framebufferHeight);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ScissorToArea(0.f, 0.f, static_cast<float>(width), static_cast<float>(height));
+    }
+    glViewport(_areaX, _areaY, width, height);
 }
 
 void GlRenderBackend::SetViewUniforms(const Program& p) {
@@ -506,10 +537,16 @@ uint32_t GlRenderBackend::TextureFor(TextureId id) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data->rgba.data());
     const GLint filter = data->filterLinear ? GL_LINEAR : GL_NEAREST;
-    // Tiled textures (ground patterns) are seen far away at a slant: mipmaps keep them from shimmering.
-    if (data->repeat && data->filterLinear) {
+    // Anything smoothly filtered may be seen small (a gate's icon far up the road) and must not
+    // shimmer: trilinear mipmaps. Tiled textures (ground and road patterns) are also seen at a
+    // grazing slant, where mipmaps alone either blur them or, picked along the short axis, leave
+    // moire stripes: anisotropic filtering samples along the stretch, where the driver has it.
+    if (data->filterLinear) {
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        if (data->repeat && _maxAnisotropy > 1.f) {
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(_maxAnisotropy, kAnisotropy));
+        }
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     }
@@ -639,17 +676,22 @@ void GlRenderBackend::DrawScreenQuads(TextureId texture, const ClipRect& clip, s
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const bool clips = clip.x > 0.f || clip.y > 0.f || clip.x + clip.width < _width || clip.y + clip.height < _height;
+    const float w = static_cast<float>(_width), h = static_cast<float>(_height);
     if (clips) {
         // Pixels from the top-left to GL's bottom-left scissor box.
         const float x0 = std::max(clip.x, 0.f), y0 = std::max(clip.y, 0.f);
-        const float x1 = std::min(clip.x + clip.width, static_cast<float>(_width));
-        const float y1 = std::min(clip.y + clip.height, static_cast<float>(_height));
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(_height) - y1),
-                  static_cast<GLsizei>(std::max(x1 - x0, 0.f)), static_cast<GLsizei>(std::max(y1 - y0, 0.f)));
+        const float x1 = std::min(clip.x + clip.width, w);
+        const float y1 = std::min(clip.y + clip.height, h);
+        ScissorToArea(x0, h - y1, x1, h - y0);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-    if (clips) glDisable(GL_SCISSOR_TEST);
+    if (clips) {
+        if (Letterboxed()) {
+            ScissorToArea(0.f, 0.f, w, h);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
     glEnable(GL_DEPTH_TEST);
     ++_stats.drawCalls;
     ++_stats.instances;
@@ -690,8 +732,9 @@ void GlRenderBackend::EndFrame() {
 
 bool GlRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgb) {
     DrawPendingSky();
-    width = _width;
-    height = _height;
+    // The whole framebuffer, bars included: what the window shows.
+    width = _framebufferWidth > 0 ? _framebufferWidth : _width;
+    height = _framebufferHeight > 0 ? _framebufferHeight : _height;
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -25,6 +25,10 @@ public:
     bool Init(bool gles, std::string& error);
 
     const char* name() const override { return "gl"; }
+    // Where the frame goes in a framebuffer of `framebufferWidth` x `framebufferHeight` pixels:
+    // the `width` x `height` of BeginFrame at (x, y) from the bottom-left. The rest is cleared to
+    // black (the bars around a portrait game in a wide window). Unset: the frame fills it all.
+    void SetTargetArea(int x, int y, int framebufferWidth, int framebufferHeight);
     void BeginFrame(int width, int height) override;
     void BeginView(const ViewParams& view) override;
     void DrawMesh(const Mesh& mesh, size_t subMesh, const Material& material, std::span<const MeshInstance> instances,
@@ -80,7 +84,16 @@ private:
     std::unordered_map<TextureId, GpuTexture> _textures;
     ViewParams _view;
     Matrix4 _viewProj{1.f};
+    // The frame's area in the framebuffer's pixels; a letterboxed frame scissors everything to it.
+    void ScissorToArea(float x0, float y0, float x1, float y1);
+    bool Letterboxed() const;
+
+    // Anisotropic filtering of tiled textures: the driver's limit (0: none) and how much we ask.
+    static constexpr float kAnisotropy = 8.f;
+    float _maxAnisotropy = 0.f;
     int _width = 1, _height = 1;
+    int _areaX = 0, _areaY = 0;
+    int _framebufferWidth = 0, _framebufferHeight = 0;  // 0: the frame's own size
     int64_t _frame = 0;
     bool _ready = false;
 };
