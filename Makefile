@@ -43,8 +43,9 @@ replays: build
 	@bash scripts/install-deps.sh replays
 	@/usr/bin/python3 tools/replays/record.py --binary build/$(PRESET)/src/app/stylesprint $(ARGS)
 
+# Runs every benchmark (a few minutes) and writes the figures into docs/performance.md.
 bench: build
-	@for b in build/$(PRESET)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@bash scripts/bench-report.sh build/$(PRESET)
 
 # Builds the libFuzzer targets with clang and the sanitizers, then runs each for FUZZ_TIME seconds
 # from its corpus in fuzz/corpus (new inputs go to build/fuzz/corpus, findings to build/fuzz/findings).

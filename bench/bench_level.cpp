@@ -1,10 +1,14 @@
 // Level costs on the real content: building the largest level of the list (road, heroine, rival,
 // finish), and one frame of that level while both runners run (movement, contacts, tweens,
-// animation and cameras; drawing excluded).
+// animation and cameras; drawing excluded). Then level 12 (two roads, both runners): its build,
+// its whole headless frame (the game's work, the render collection and the null draw) and the
+// render collection alone.
 #include <benchmark/benchmark.h>
 
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,6 +29,13 @@
 #include "platform/object/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/gl/GlRenderBackend.h"
+#include "platform/render/null/NullRenderBackend.h"
+#include "platform/runtime/Application.h"
+#include "platform/window/SdlWindowBackend.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
@@ -66,8 +77,11 @@ int LargestLevel(const game::StaticDataService& data) {
     return best;
 }
 
+// Level 12 in play order: two roads, both runners.
+constexpr int kLevel12 = 11;
+
 struct LevelScene {
-    LevelScene() {
+    explicit LevelScene(int level = -1) {
         spdlog::set_level(spdlog::level::warn);
         Resources::SetRoot(STYLESPRINT_ASSETS);
         RegisterEngineModule();
@@ -76,7 +90,7 @@ struct LevelScene {
         Time::Reset();
         staticData.Load();
         progress.SetProgress(std::make_unique<game::PlayerProgress>());
-        progress.Progress()->levelData.levelDataIndex = LargestLevel(staticData);
+        progress.Progress()->levelData.levelDataIndex = level >= 0 ? level : LargestLevel(staticData);
         handler = world.CreateGameObject("InputHandler")->AddComponent<game::InputHandler>();
         game::AllServices::Container().RegisterSingle<game::IInputService>(std::make_shared<game::InputService>(handler));
     }
@@ -163,6 +177,131 @@ void BM_FrameWhileBothRun(benchmark::State& st) {
     Input::ResetForTests();
 }
 BENCHMARK(BM_FrameWhileBothRun)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildLevel12(benchmark::State& st) {
+    LevelScene scene(kLevel12);
+    for (auto _ : st) {
+        scene.Build();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BuildLevel12)->Unit(benchmark::kMillisecond);
+
+// Level 12 running with every headless system of the game's loop, drawing included (into the
+// null backend, or into the one given).
+struct RunningLevel12 {
+    explicit RunningLevel12(IRenderBackend* drawInto = nullptr) : render(drawInto ? *drawInto : backend) {
+        scene.Build();
+        loop.AddSystem(&physics);
+        loop.AddSystem(&tweens);
+        loop.AddSystem(&AnimatorSystem::Instance());
+        loop.AddSystem(&cameras);
+        loop.AddSystem(&render);
+        Start();
+    }
+    void Start() {
+        Input::BeginFrame();
+        Input::FeedPointerDown(270.f, 400.f);
+        loop.RunFrame(1.0 / 60.0);
+        game::EventBus::OnGameStart.Raise();
+        for (int i = 0; i < 120; ++i) Frame();  // two seconds in: both up to speed, pools filled
+    }
+    void Frame() {
+        Input::BeginFrame();
+        ++frames;
+        const float sway = ((frames / 30) % 2 ? 2.f : -2.f) * static_cast<float>(frames % 30);
+        Input::FeedPointerMove(270.f + sway, 400.f);
+        loop.RunFrame(1.0 / 60.0);
+    }
+    ~RunningLevel12() { Input::ResetForTests(); }
+
+    LevelScene scene{kLevel12};
+    FrameLoop loop{scene.world};
+    PhysicsSystem physics;
+    TweenSystem tweens;
+    CameraSystem cameras;
+    NullRenderBackend backend;
+    RenderSystem render;
+    int frames = 0;
+};
+
+void BM_WholeFrameLevel12(benchmark::State& st) {
+    RunningLevel12 level;
+    for (auto _ : st) {
+        level.Frame();
+        if (level.frames % 1800 == 0) {
+            st.PauseTiming();
+            level.scene.Build();
+            level.Start();
+            st.ResumeTiming();
+        }
+    }
+    st.counters["drawCalls"] = level.backend.stats().drawCalls;
+    st.counters["triangles"] = static_cast<double>(level.backend.stats().triangles);
+    st.counters["renderers"] = static_cast<double>(LiveList<Renderer>::All().size());
+}
+BENCHMARK(BM_WholeFrameLevel12)->Unit(benchmark::kMicrosecond);
+
+// The render collection of one frame of level 12 (culling, sorting, batching into the null
+// backend), the world standing still.
+void BM_RenderCollectionLevel12(benchmark::State& st) {
+    RunningLevel12 level;
+    for (auto _ : st) {
+        Time::AdvanceFrame(1.0 / 60.0);
+        level.render.Draw();
+    }
+    st.counters["drawCalls"] = level.backend.stats().drawCalls;
+}
+BENCHMARK(BM_RenderCollectionLevel12)->Unit(benchmark::kMicrosecond);
+
+// The process's resident memory now and at its peak, in megabytes.
+void ResidentMegabytes(double& now, double& peak) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) now = std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::stod(line.substr(6)) / 1024.0;
+    }
+}
+
+// Level 12 in a 540 x 960 window drawn by OpenGL: every frame is the game's work, the draw and
+// the swap, which waits for the driver (Mesa's software one here). Run under a display (Xvfb)
+// or with SDL_VIDEODRIVER=offscreen; skipped without either.
+void BM_WindowFrameLevel12(benchmark::State& st) {
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Application::SetTargetFrameRate(0);  // no frame-rate sleep in Present
+    WindowSettings settings;
+    std::string error;
+    auto window = SdlWindowBackend::Create(settings, error);
+    if (!window) {
+        st.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    GlRenderBackend gl;
+    if (!gl.Init(false, error)) {
+        st.SkipWithError(error.c_str());
+        return;
+    }
+    RunningLevel12 level(&gl);
+    for (auto _ : st) {
+        window->PollEvents();  // as the game's loop does: the window's events are read every frame
+        level.Frame();
+        window->Present();
+        if (level.frames % 1800 == 0) {
+            st.PauseTiming();
+            level.scene.Build();
+            level.Start();
+            st.ResumeTiming();
+        }
+    }
+    double rss = 0.0, peak = 0.0;
+    ResidentMegabytes(rss, peak);
+    st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    st.counters["rss_MB"] = rss;
+    st.counters["peak_rss_MB"] = peak;
+    st.counters["drawCalls"] = gl.stats().drawCalls;
+}
+BENCHMARK(BM_WindowFrameLevel12)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
 

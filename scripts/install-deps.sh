@@ -17,6 +17,7 @@ PACKAGES=(
   libtweeny-dev
   fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 xvfb xauth
+  jq util-linux
 )
 case "${1:-}" in
   fuzz) PACKAGES+=(clang-14 libclang-rt-14-dev) ;;

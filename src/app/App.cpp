@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/StartContentCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include "app/ReplaySession.h"
 #include "core/services/AllServices.h"
 #include "platform/EngineModule.h"
-#include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/PointerReplay.h"
 #include "platform/object/ObjectTemplate.h"
@@ -35,6 +35,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/devtools/DevPanel.h"
 #ifdef STYLESPRINT_DEVTOOLS
@@ -173,22 +174,15 @@ AppResult RunApp(const AppOptions& givenOptions) {
     RegisterEngineModule();
     game::RegisterGameModule();
     Physics::LoadSettings();
-    // Content is checked at every start: problems are logged, and the game plays on with what
-    // loads (a broken asset must not stop a player).
-    {
-        const AssetCatalog::Report report = AssetCatalog::CheckAll();
-        for (const std::string& line : report.problems) spdlog::error("{}", line);
-        if (!report.problems.empty()) {
-            spdlog::error("stylesprint: {} content problems in {} assets (run asset-check)", report.problems.size(),
-                          report.assets);
-        }
-    }
+    CheckContentIfChanged(dataDir);
 
     PreferenceStore prefs(dataDir);
     // Everything the game stores reaches the disk at once: a kill loses at most the level in play.
     prefs.SetWriteThrough(true);
     PreferenceStore::SetMain(&prefs);
     Audio::Init(options.headless);
+    // The UI font's atlases are baked before the first frame, not in the frame a screen shows.
+    if (Font* font = Font::Default()) font->PrepareAtlases();
 
     {
         // The frame systems outlive the world, so objects torn down with it may still reach them.
@@ -316,6 +310,7 @@ AppResult RunApp(const AppOptions& givenOptions) {
             }
         }
 #endif
+        if (options.frameWatcher) loop.AddSystem(options.frameWatcher);
         if (!options.screenshot.empty()) {
             if (frames < 0) frames = 1;
             render.RequestScreenshot(options.screenshot, frames);
@@ -330,7 +325,10 @@ AppResult RunApp(const AppOptions& givenOptions) {
             result.frames = loop.Run(*frameSource, frames);
             if (!options.screenshot.empty() && !render.screenshotWritten()) result.exitCode = 1;
             result.finalScene = world.activeSceneName();
-            if (result.frames > 0) result.msPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
+            if (result.frames > 0) {
+                result.msPerFrame = loop.frameSeconds() * 1000.0 / result.frames;
+                result.logicMsPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
+            }
         }
         // A run that could not keep the player's progress must not look like a good one to a script.
         if (!prefs.Save() && options.headless && result.exitCode == 0) {
@@ -354,13 +352,13 @@ AppResult RunApp(const AppOptions& givenOptions) {
             result.died = tally.died;
             result.playedLevels = autoplayer.levels();
         }
-        spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame", result.frames,
-                     result.finalScene, result.msPerFrame);
+        spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame (logic {:.4f} ms)",
+                     result.frames, result.finalScene, result.msPerFrame, result.logicMsPerFrame);
         if (autoplay) {
             for (const game::AutoplayLevel& level : result.playedLevels) std::printf("%s\n", level.ToLine().c_str());
-            std::printf("autoplay: %d levels, %d won, %d lost, %d died, %lld frames, %.4f ms per frame\n",
+            std::printf("autoplay: %d levels, %d won, %d lost, %d died, %lld frames, %.4f ms per frame (logic %.4f ms)\n",
                         result.levels, result.won, result.lost, result.died, static_cast<long long>(result.frames),
-                        result.msPerFrame);
+                        result.msPerFrame, result.logicMsPerFrame);
             std::fflush(stdout);
         }
     }

@@ -11,6 +11,10 @@
 
 #include "app/AutoplayLevelLog.h"
 
+namespace engine {
+class IFrameSystem;
+}
+
 namespace app {
 
 struct AppOptions {
@@ -37,6 +41,8 @@ struct AppOptions {
     bool fixedStep = false;      // in a window too, each frame is 1/60 s of game time
     int windowWidth = 540;       // the window's size at start (it may be resized)
     int windowHeight = 960;
+    // Joins the frame loop after every other system (tests watch whole frames through it).
+    engine::IFrameSystem* frameWatcher = nullptr;
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop right away
@@ -50,7 +56,8 @@ struct AppResult {
     int exitCode = 0;
     int64_t frames = 0;
     std::string finalScene;
-    double msPerFrame = 0.0;  // mean wall time of a frame's game work
+    double msPerFrame = 0.0;       // mean wall time of a whole frame (game work and drawing)
+    double logicMsPerFrame = 0.0;  // the game work's share of it
     // With autoplay: levels left and how they ended.
     int levels = 0, won = 0, lost = 0, died = 0;
     std::vector<game::AutoplayLevel> playedLevels;  // one per level left, in order

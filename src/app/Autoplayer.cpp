@@ -121,13 +121,17 @@ constexpr KnownButton kButtons[] = {
 bool Autoplayer::PressScreenButton() {
     ui::UiScreenManager* screens = ui::UiScreenManager::Instance();
     if (!screens) return false;
-    std::vector<ui::AnimatedScreen*> live = screens->ActiveScreens();
+    // Kept lists: looking every frame must not allocate.
+    std::vector<ui::AnimatedScreen*>& live = _liveScreens;
+    screens->ActiveScreens(live);
     if (live.empty()) return false;
     // Touches are ignored while a screen animates: wait (and keep running) like a player would.
     if (ui::UiEventSystem::IsBlocked()) return false;
     for (const KnownButton& known : kButtons) {
         for (auto it = live.rbegin(); it != live.rend(); ++it) {
-            for (engine::Button* button : (*it)->gameObject().GetComponentsInChildren<engine::Button>()) {
+            _buttons.clear();
+            (*it)->gameObject().GetComponentsInChildren(_buttons);
+            for (engine::Button* button : _buttons) {
                 if (button->gameObject().name() != known.name || !button->interactable) continue;
                 auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
                 if (!rect) continue;
@@ -189,6 +193,8 @@ void Autoplayer::ScanRoad(GameSceneControl& scene, engine::Spline& road) {
         add(c->transform().position(), gate->Right() ? Kind::RightGate : Kind::WrongGate);
     }
     _pairChoices.clear();
+    // At most one pair per gate: room for every choice before the run, none made during it.
+    _pairChoices.reserve(_things.size());
     _targetLane = 0.f;
 }
 
@@ -203,8 +209,9 @@ std::string Autoplayer::NearestKiller(float along) const {
 
 bool Autoplayer::WantsRight(float along) {
     const int key = static_cast<int>(along / GatePairSpan);
-    auto it = _pairChoices.find(key);
-    if (it == _pairChoices.end()) it = _pairChoices.emplace(key, _random.Value() < _skill).first;
+    auto it = std::lower_bound(_pairChoices.begin(), _pairChoices.end(), key,
+                               [](const std::pair<int, bool>& choice, int k) { return choice.first < k; });
+    if (it == _pairChoices.end() || it->first != key) it = _pairChoices.insert(it, {key, _random.Value() < _skill});
     return it->second;
 }
 

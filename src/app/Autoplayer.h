@@ -8,8 +8,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AutoplayLevelLog.h"
@@ -25,6 +25,9 @@ class Spline;
 
 namespace game {
 
+namespace ui {
+class AnimatedScreen;
+}
 class GameSceneControl;
 class PlayerBase;
 
@@ -101,7 +104,8 @@ private:
     int _levelLimit;
     float _skill;
     engine::RandomSource _random;
-    std::map<int, bool> _pairChoices;  // by the pair's distance along the road, rounded down
+    // By the pair's distance along the road, rounded down; sorted by it.
+    std::vector<std::pair<int, bool>> _pairChoices;
     AutoplayTally _tally;
     AutoplayLevelLog _levelLog;
     bool _held = false;
@@ -116,6 +120,8 @@ private:
     int _quitCountdown = 0;
     engine::Ref<engine::Button> _seenButton;  // the button it is about to press
     int _seenFrames = 0;
+    std::vector<ui::AnimatedScreen*> _liveScreens;
+    std::vector<engine::Button*> _buttons;
 };
 
 }  // namespace game

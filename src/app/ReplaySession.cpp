@@ -78,6 +78,7 @@ std::unique_ptr<ReplaySession> ReplaySession::Record(const fs::path& dataDir, co
     // The saved data exactly as the store will find it, damaged or not, so the replay starts alike.
     if (auto prefs = ReadFile(dataDir / kPrefs)) session._recording.SetText(kPrefs, *prefs);
     if (auto backup = ReadFile(dataDir / kPrefsBackup)) session._recording.SetText(kPrefsBackup, *backup);
+    session.KeepRoomForFrames();
     return made;
 }
 
@@ -167,7 +168,13 @@ void ReplaySession::AfterLateUpdate() {
     if (_levelLeft) {
         _levelLeft = false;
         WriteLevelReplay();
+        KeepRoomForFrames();
     }
+}
+
+void ReplaySession::KeepRoomForFrames() {
+    std::vector<engine::RecordedFrame>& frames = _recording.frames;
+    if (frames.capacity() - frames.size() < FramesAhead / 2) frames.reserve(frames.size() + FramesAhead);
 }
 
 void ReplaySession::WriteLevelReplay() {

@@ -40,6 +40,9 @@ class ReplaySession final : public engine::IFrameSystem {
 public:
     // How many level replays DATA_DIR/replays keeps.
     static constexpr int KeptReplays = 3;
+    // Room for this many more frames (ten minutes) is made at the start and whenever a level is
+    // left, so that recording a running level never allocates.
+    static constexpr size_t FramesAhead = 36000;
 
     // Recording: reads the saved data the run starts from (before the store opens it).
     static std::unique_ptr<ReplaySession> Record(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir,
@@ -74,6 +77,7 @@ private:
     ReplaySession() = default;
     RunResult Now() const;
     void WriteLevelReplay();
+    void KeepRoomForFrames();
 
     bool _replaying = false;
     uint64_t _seed = 0;

@@ -12,13 +12,13 @@ namespace engine {
 
 namespace {
 
-constexpr uint64_t kOffset = 14695981039346656037ull;
-constexpr uint64_t kPrime = 1099511628211ull;
+constexpr uint64_t kVersionOffset = 14695981039346656037ull;
+constexpr uint64_t kVersionPrime = 1099511628211ull;
 
-void Mix(uint64_t& h, std::string_view bytes) {
+void MixVersion(uint64_t& h, std::string_view bytes) {
     for (const char c : bytes) {
         h ^= static_cast<uint8_t>(c);
-        h *= kPrime;
+        h *= kVersionPrime;
     }
 }
 
@@ -36,14 +36,14 @@ std::string ContentVersion(const std::filesystem::path& root) {
     if (ec) return {};
     // Directory order differs between file systems; the fingerprint must not.
     std::sort(files.begin(), files.end());
-    uint64_t h = kOffset;
+    uint64_t h = kVersionOffset;
     for (const std::string& file : files) {
         std::ifstream in(root / file, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        Mix(h, file);
-        Mix(h, std::string_view("\0", 1));
-        Mix(h, bytes);
-        Mix(h, std::string_view("\0", 1));
+        MixVersion(h, file);
+        MixVersion(h, std::string_view("\0", 1));
+        MixVersion(h, bytes);
+        MixVersion(h, std::string_view("\0", 1));
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));

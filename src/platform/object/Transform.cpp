@@ -18,6 +18,7 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     if (_dirty) return;  // a dirty transform's descendants are already dirty
     _dirty = true;
+    ++_changes;
     for (auto& child : _children) child->transform().MarkDirty();
 }
 
@@ -36,13 +37,33 @@ void Transform::SetLocalScale(const Vector3& s) {
     MarkDirty();
 }
 
-const Matrix4& Transform::localToWorldMatrix() const {
-    if (_dirty) {
-        Matrix4 local = glm::translate(Matrix4(1.f), _localPosition) * glm::mat4_cast(_localRotation) *
-                        glm::scale(Matrix4(1.f), _localScale);
-        _world = _parent ? _parent->localToWorldMatrix() * local : local;
-        _dirty = false;
+// Translation * rotation * scale written out: the rotation's columns scaled, the position as
+// the last column. Then the parent's affine matrix times it, without the terms that are zero.
+void Transform::Refresh() const {
+    const glm::mat3 r = glm::mat3_cast(_localRotation);
+    const Vector3 c0 = r[0] * _localScale.x, c1 = r[1] * _localScale.y, c2 = r[2] * _localScale.z;
+    if (!_parent) {
+        _world[0] = Vector4(c0, 0.f);
+        _world[1] = Vector4(c1, 0.f);
+        _world[2] = Vector4(c2, 0.f);
+        _world[3] = Vector4(_localPosition, 1.f);
+        _worldRotation = _localRotation;
+        _worldScale = _localScale;
+    } else {
+        const Matrix4& p = _parent->localToWorldMatrix();
+        const Vector3 p0(p[0]), p1(p[1]), p2(p[2]), p3(p[3]);
+        _world[0] = Vector4(p0 * c0.x + p1 * c0.y + p2 * c0.z, 0.f);
+        _world[1] = Vector4(p0 * c1.x + p1 * c1.y + p2 * c1.z, 0.f);
+        _world[2] = Vector4(p0 * c2.x + p1 * c2.y + p2 * c2.z, 0.f);
+        _world[3] = Vector4(p0 * _localPosition.x + p1 * _localPosition.y + p2 * _localPosition.z + p3, 1.f);
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _worldScale = _parent->_worldScale * _localScale;
     }
+    _dirty = false;
+}
+
+const Matrix4& Transform::localToWorldMatrix() const {
+    if (_dirty) Refresh();
     return _world;
 }
 
@@ -51,10 +72,14 @@ Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorld
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
 Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (_dirty) Refresh();
+    return _worldRotation;
 }
 
-Vector3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+Vector3 Transform::lossyScale() const {
+    if (_dirty) Refresh();
+    return _worldScale;
+}
 
 void Transform::SetPosition(const Vector3& p) {
     if (_parent) {

@@ -1,8 +1,11 @@
 // Transform: position, rotation and scale of a game object, its parent and its ordered children.
-// The transform owns the child game objects; the world matrix is cached and recomputed lazily
-// when this transform or an ancestor changed. Euler angles are degrees (see Math.h).
+// The transform owns the child game objects; the world matrix, rotation and scale are cached and
+// recomputed lazily when this transform or an ancestor changed, and a change counter tells
+// caches built on the world pose (bounds, draw lists) when to look again. Euler angles are
+// degrees (see Math.h).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -56,6 +59,10 @@ public:
     void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
     void LookAt(const Vector3& target, const Vector3& worldUp = Vec3::Up);
 
+    // Moves on every change of this transform's world pose, its own or an ancestor's; equal
+    // counts mean an unchanged world matrix.
+    uint32_t changeCount() const { return _changes; }
+
     // Hierarchy.
     Transform* parent() const { return _parent; }
     Transform* root();
@@ -78,6 +85,8 @@ private:
     friend class World;
 
     void MarkDirty();
+    // Recomputes the cached world pose from the local one and the parent's.
+    void Refresh() const;
 
     GameObject& _owner;
     Transform* _parent = nullptr;
@@ -88,7 +97,10 @@ private:
     Vector3 _localScale{1.f};
 
     mutable Matrix4 _world{1.f};
+    mutable Quaternion _worldRotation{1.f, 0.f, 0.f, 0.f};
+    mutable Vector3 _worldScale{1.f};
     mutable bool _dirty = true;
+    uint32_t _changes = 0;
 };
 
 }  // namespace engine

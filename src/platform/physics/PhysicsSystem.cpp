@@ -174,6 +174,11 @@ void PhysicsSystem::Merge() {
     _exits.clear();
     _enters.clear();
     _stays.clear();
+    // Each list holds at most the old or the new contacts. Room for one per collider (or twice
+    // the contacts) up front: a pickup touching more than ever before does not grow them mid-run.
+    _exits.reserve(std::max(_entries.size(), _contacts.size() * 2));
+    _enters.reserve(std::max(_entries.size(), _current.size() * 2));
+    _stays.reserve(std::max(_entries.size(), _current.size() * 2));
     size_t i = 0;
     size_t j = 0;
     while (i < _contacts.size() || j < _current.size()) {

@@ -174,8 +174,8 @@ Library& TheLibrary() {
 
 MeshPtr MakeBuiltin(std::string_view name) {
     if (name == "Box") return MakeBox();
-    if (name == "Sphere") return MakeRoundedColumn(0.5f, 0.f, 16, 24);
-    if (name == "Capsule") return MakeRoundedColumn(0.5f, 1.f, 16, 24);
+    if (name == "Sphere") return MakeRoundedColumn(0.5f, 0.f, 12, 16);
+    if (name == "Capsule") return MakeRoundedColumn(0.5f, 1.f, 12, 16);
     if (name == "Cylinder") return MakeCylinder(0.5f, 2.f, 24);
     if (name == "Plane") return MakePlane();
     if (name == "Quad") return MakeQuad();

@@ -45,6 +45,7 @@ struct RenderSystem::TransparentItem {
     const Mesh* mesh;
     uint32_t subMesh;
     MeshInstance instance;
+    uint32_t order = 0;
 };
 
 RenderSystem::RenderSystem(IRenderBackend& backend) : _backend(backend) {}
@@ -90,12 +91,15 @@ struct Frustum {
     }
 };
 
-void PushQuad(std::vector<QuadVertex>& out, const Vector3& tl, const Vector3& tr, const Vector3& br, const Vector3& bl,
-              Vector2 uvMin, Vector2 uvMax, const Color& color) {
-    out.push_back({tl, {uvMin.x, uvMin.y}, color});
-    out.push_back({tr, {uvMax.x, uvMin.y}, color});
-    out.push_back({br, {uvMax.x, uvMax.y}, color});
-    out.push_back({bl, {uvMin.x, uvMax.y}, color});
+inline void PushQuad(std::vector<QuadVertex>& out, const Vector3& tl, const Vector3& tr, const Vector3& br,
+                     const Vector3& bl, Vector2 uvMin, Vector2 uvMax, const Color& color) {
+    const size_t at = out.size();
+    out.resize(at + 4);
+    QuadVertex* v = out.data() + at;
+    v[0] = {tl, {uvMin.x, uvMin.y}, color};
+    v[1] = {tr, {uvMax.x, uvMin.y}, color};
+    v[2] = {br, {uvMax.x, uvMax.y}, color};
+    v[3] = {bl, {uvMin.x, uvMax.y}, color};
 }
 
 }  // namespace
@@ -109,7 +113,10 @@ void RenderSystem::Draw() {
     _backend.BeginFrame(_width, _height);
 
     _cameras.assign(LiveList<Camera>::All().begin(), LiveList<Camera>::All().end());
-    std::stable_sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // A handful of cameras: an insertion sort keeps equal depths in order and needs no buffer.
+    for (size_t i = 1; i < _cameras.size(); ++i) {
+        for (size_t j = i; j > 0 && _cameras[j]->depth < _cameras[j - 1]->depth; --j) std::swap(_cameras[j], _cameras[j - 1]);
+    }
     if (_cameras.empty()) {
         const RenderSettings& s = RenderSettings::Current();
         ViewParams vp;
@@ -174,6 +181,12 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     _opaque.clear();
     _transparent.clear();
     _shadows.clear();
+    // Room for two slots of every live renderer, so that more of them coming into view than
+    // ever before does not grow the lists inside a running frame.
+    const size_t live = LiveList<Renderer>::All().size() * 2;
+    _opaque.reserve(live);
+    _transparent.reserve(live);
+    _shadows.reserve(live);
 
     auto addShadow = [&](Renderer& r) {
         Vector3 c;
@@ -213,7 +226,9 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
 
     for (Renderer* r : LiveList<Renderer>::All()) {
         if (!camera.DrawsLayer(r->gameObject().layer())) continue;
-        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+        switch (r->kind()) {
+        case RendererKind::Mesh: {
+            auto* mr = static_cast<MeshRenderer*>(r);
             const MeshPtr& mesh = mr->mesh();
             if (!mesh || mesh->indices.empty()) continue;
             Vector3 c;
@@ -222,12 +237,18 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
             if (mr->castShadows) addShadow(*mr);
             if (!frustum.Sees(c, radius)) continue;
             addMeshSlots(*mr, *mesh, mr->transform().localToWorldMatrix(), c);
-        } else if (auto* smr = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+            break;
+        }
+        case RendererKind::SkinnedMesh: {
+            auto* smr = static_cast<SkinnedMeshRenderer*>(r);
             const MeshPtr& mesh = smr->SkinnedWorldMesh();
             if (!mesh || mesh->indices.empty()) continue;
             if (smr->castShadows) addShadow(*smr);
             addMeshSlots(*smr, *mesh, Matrix4(1.f), mesh->bounds().center);
-        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+            break;
+        }
+        case RendererKind::Sprite: {
+            auto* sr = static_cast<SpriteRenderer*>(r);
             Vector3 c;
             float radius;
             sr->WorldSphere(c, radius);
@@ -235,7 +256,10 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
             const Material& m = sr->DrawMaterial();
             _transparent.push_back(
                 {glm::dot(c - camPos, camForward) - sr->sortingBias, TransparentKind::Sprite, sr, &m, nullptr, 0, {}});
-        } else if (auto* tr = dynamic_cast<TextRenderer3D*>(r)) {
+            break;
+        }
+        case RendererKind::Text: {
+            auto* tr = static_cast<TextRenderer3D*>(r);
             tr->LocalGlyphs();
             Vector3 c;
             float radius;
@@ -244,6 +268,9 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
             const Material& m = tr->DrawMaterial();
             _transparent.push_back(
                 {glm::dot(c - camPos, camForward) - tr->sortingBias, TransparentKind::Text, tr, &m, nullptr, 0, {}});
+            break;
+        }
+        case RendererKind::None: break;
         }
     }
     for (ParticleSystem* ps : LiveList<ParticleSystem>::All()) {
@@ -274,8 +301,12 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     _backend.DrawShadows(_shadows);
 
     // Transparent: far to near; neighbours with the same material and texture share a draw.
-    std::stable_sort(_transparent.begin(), _transparent.end(),
-                     [](const TransparentItem& a, const TransparentItem& b) { return a.distance > b.distance; });
+    // Ties keep the order of collection; the index stands in for a stable sort's buffer.
+    for (size_t i = 0; i < _transparent.size(); ++i) _transparent[i].order = static_cast<uint32_t>(i);
+    std::sort(_transparent.begin(), _transparent.end(), [](const TransparentItem& a, const TransparentItem& b) {
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.order < b.order;
+    });
     const Vector3 camRight = camera.transform().right();
     const Vector3 camUp = camera.transform().up();
     const Material* quadMaterial = nullptr;

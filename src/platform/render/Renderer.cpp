@@ -17,7 +17,12 @@ bool MeshName::Check(std::vector<std::string>& errors) const {
 
 Renderer::~Renderer() { LiveList<Renderer>::Remove(this); }
 
-void Renderer::OnEnable() { LiveList<Renderer>::Add(this); }
+void Renderer::OnEnable() {
+    // Materials are looked up when the object comes alive (a level's build), not in the frame
+    // that first draws it.
+    EnsureMaterials();
+    LiveList<Renderer>::Add(this);
+}
 void Renderer::OnDisable() { LiveList<Renderer>::Remove(this); }
 
 void Renderer::Fields(FieldVisitor& v) {
@@ -96,10 +101,17 @@ void Renderer::SetSharedMaterials(std::vector<MaterialPtr> list) {
 
 void Renderer::WorldSphere(Vector3& center, float& radius) const {
     const Bounds b = localBounds();
-    const Matrix4& m = transform().localToWorldMatrix();
-    center = Vector3(m * Vector4(b.center, 1.f));
-    const float sx = glm::length(Vector3(m[0])), sy = glm::length(Vector3(m[1])), sz = glm::length(Vector3(m[2]));
-    radius = glm::length(b.extents) * std::max({sx, sy, sz});
+    const Transform& t = transform();
+    if (t.changeCount() != _sphereChanges || b.center != _sphereBounds.center || b.extents != _sphereBounds.extents) {
+        const Matrix4& m = t.localToWorldMatrix();
+        _sphereCenter = Vector3(m * Vector4(b.center, 1.f));
+        const float sx = glm::length(Vector3(m[0])), sy = glm::length(Vector3(m[1])), sz = glm::length(Vector3(m[2]));
+        _sphereRadius = glm::length(b.extents) * std::max({sx, sy, sz});
+        _sphereBounds = b;
+        _sphereChanges = t.changeCount();
+    }
+    center = _sphereCenter;
+    radius = _sphereRadius;
 }
 
 // ---- MeshRenderer ----------------------------------------------------------------------

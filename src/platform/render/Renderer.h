@@ -4,6 +4,7 @@
 // material() gives this renderer its own copy on first use, which lives as long as the renderer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,14 @@ private:
     std::string _resolvedName;
 };
 
+// What a renderer draws, kept by each kind so the render collection needs no type test.
+enum class RendererKind : uint8_t { None, Mesh, SkinnedMesh, Sprite, Text };
+
 class Renderer : public Component {
 public:
     ~Renderer() override;
+
+    RendererKind kind() const { return _kind; }
 
     // This renderer's own copy of slot 0 (made from the shared one on first use, then kept);
     // a renderer without materials gets a copy of the default one.
@@ -62,6 +68,8 @@ public:
     float sortingBias = 0.f;
 
     // Box of what is drawn, in the object's local space, and its world-space bounding sphere.
+    // The sphere is kept and worked out again only when the transform's world pose or the box
+    // changed.
     virtual Bounds localBounds() const { return {}; }
     void WorldSphere(Vector3& center, float& radius) const;
 
@@ -70,6 +78,7 @@ public:
     void Fields(FieldVisitor& v) override;
 
 protected:
+    explicit Renderer(RendererKind kind = RendererKind::None) : _kind(kind) {}
     void EnsureMaterials();
     std::vector<AssetRef<Material>> _materialAssets;
 
@@ -79,10 +88,19 @@ private:
     std::vector<MaterialPtr> _slots;
     std::vector<MaterialPtr> _instances;  // copies this renderer made
     bool _resolved = false;
+    RendererKind _kind;
+
+    // The last world sphere and what it was worked out from.
+    mutable uint32_t _sphereChanges = ~0u;
+    mutable Bounds _sphereBounds;
+    mutable Vector3 _sphereCenter{0.f};
+    mutable float _sphereRadius = 0.f;
 };
 
 class MeshRenderer : public Renderer {
 public:
+    MeshRenderer() : Renderer(RendererKind::Mesh) {}
+
     const MeshPtr& mesh();
     void SetMesh(MeshPtr mesh);
     // The built-in or registered mesh of that name.

@@ -13,6 +13,8 @@ namespace engine {
 
 class SkinnedMeshRenderer final : public Renderer {
 public:
+    SkinnedMeshRenderer() : Renderer(RendererKind::SkinnedMesh) {}
+
     std::vector<Ref<Transform>> bones;  // slot i drives the mesh's bone i
     Ref<Transform> rootBone;
 

@@ -12,6 +12,8 @@ namespace engine {
 
 class SpriteRenderer final : public Renderer {
 public:
+    SpriteRenderer() : Renderer(RendererKind::Sprite) {}
+
     std::string textureName;  // a built-in texture ("Circle", ...), used when no texture was set by code
     Color color;
     Vector2 size{1.f, 1.f};  // world units before the object's scale

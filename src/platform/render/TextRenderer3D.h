@@ -22,6 +22,8 @@ struct EnumNames<WorldTextAlignment> {
 
 class TextRenderer3D final : public Renderer {
 public:
+    TextRenderer3D() : Renderer(RendererKind::Text) {}
+
     std::string text;
     float characterSize = 0.5f;  // line height in world units, before the object's scale
     Color color;

@@ -54,7 +54,9 @@ void FrameLoop::RunFrame(double unscaledDelta) {
     for (IFrameSystem* s : _systems) s->Draw();
     const double drawEnd = WallSeconds();
     _world.FlushDestroyed();
-    _gameWorkSeconds += (drawStart - workStart) + (WallSeconds() - drawEnd);
+    const double frameEnd = WallSeconds();
+    _frameSeconds += frameEnd - workStart;
+    _gameWorkSeconds += (drawStart - workStart) + (frameEnd - drawEnd);
 }
 
 int64_t FrameLoop::Run(IFrameBackend& backend, int64_t maxFrames, double fixedFrameDelta) {

@@ -51,12 +51,16 @@ public:
     // then raises the quit notification once. Returns the number of frames run.
     int64_t Run(IFrameBackend& backend, int64_t maxFrames = -1, double fixedFrameDelta = 1.0 / 60.0);
 
-    // Wall time spent in game work (everything but drawing and presenting), summed over frames.
+    // Wall time summed over frames: whole frames (game work, render collection and draw
+    // submission; not presenting, which waits for the display), and the game work alone
+    // (everything but the systems' Draw).
+    double frameSeconds() const { return _frameSeconds; }
     double gameWorkSeconds() const { return _gameWorkSeconds; }
 
 private:
     World& _world;
     std::vector<IFrameSystem*> _systems;
+    double _frameSeconds = 0.0;
     double _gameWorkSeconds = 0.0;
     bool _lastFocus = true;
 };

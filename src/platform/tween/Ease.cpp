@@ -133,7 +133,7 @@ constexpr std::array<std::string_view, EaseCount> Names = {
 
 }  // namespace
 
-float EaseValue(Ease ease, float t, float param) {
+float EaseValueOf(Ease ease, float t, float param) {
     return static_cast<float>(Evaluate(ease, static_cast<double>(t), static_cast<double>(param)));
 }
 

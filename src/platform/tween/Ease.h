@@ -42,7 +42,18 @@ inline constexpr float DefaultFlashCount = 3.f;
 // f(t) of `ease`. `param` is the overshoot of the Back family and the number of half-waves of the
 // Flash family (rounded, at least 1); NaN (the default) picks the standard value. Other eases
 // ignore it. t is not clamped: eases are defined on [0, 1].
-float EaseValue(Ease ease, float t, float param = std::numeric_limits<float>::quiet_NaN());
+// The commonest eases are worked out inline (the same double arithmetic as the rest), the others
+// by EaseValueOf.
+float EaseValueOf(Ease ease, float t, float param);
+inline float EaseValue(Ease ease, float t, float param = std::numeric_limits<float>::quiet_NaN()) {
+    const double d = t;
+    switch (ease) {
+        case Ease::Linear: return static_cast<float>(d);
+        case Ease::InQuad: return static_cast<float>(d * d);
+        case Ease::OutQuad: return static_cast<float>(1.0 - (1.0 - d) * (1.0 - d));
+        default: return EaseValueOf(ease, t, param);
+    }
+}
 
 // The enum value's own name ("OutBack"); EaseFromName is its inverse (exact, case-sensitive).
 std::string_view EaseName(Ease ease);

@@ -8,9 +8,6 @@
 
 namespace engine {
 
-void TweenEventSink::Push(Tween* tween, TweenEvent kind) {
-    if (tween->HasCallback(kind) || (kind == TweenEvent::Complete && tween == _root)) _events.push_back({_root, tween, kind});
-}
 
 void Tween::SetDelay(float seconds) {
     if (!(seconds >= 0.f) || !std::isfinite(seconds)) {
@@ -43,13 +40,23 @@ void Tween::SetEase(Ease ease, float param) {
     _easeParam = param;
     _easeSet = true;
     _hasCustomEase = false;
-    _customEase = nullptr;
+    if (_extras) _extras->customEase = nullptr;
 }
 
 void Tween::SetEase(EaseFunction curve) {
-    _customEase = std::move(curve);
-    _hasCustomEase = static_cast<bool>(_customEase);
+    _hasCustomEase = static_cast<bool>(curve);
+    if (_hasCustomEase || _extras) More().customEase = std::move(curve);
     _easeSet = _hasCustomEase;
+}
+
+Tween::Extras& Tween::More() {
+    if (!_extras) _extras = std::make_unique<Extras>();
+    return *_extras;
+}
+
+const std::string& Tween::id() const {
+    static const std::string none;
+    return _extras ? _extras->id : none;
 }
 
 void Tween::SetCallback(TweenEvent kind, std::function<void()> callback) {
@@ -59,13 +66,14 @@ void Tween::SetCallback(TweenEvent kind, std::function<void()> callback) {
 }
 
 std::function<void()>& Tween::Callback(TweenEvent kind) {
+    Extras& more = More();
     switch (kind) {
-        case TweenEvent::Start: return _onStart;
-        case TweenEvent::Update: return _onUpdate;
-        case TweenEvent::StepComplete: return _onStepComplete;
+        case TweenEvent::Start: return more.onStart;
+        case TweenEvent::Update: return more.onUpdate;
+        case TweenEvent::StepComplete: return more.onStepComplete;
         case TweenEvent::Complete: break;
     }
-    return _onComplete;
+    return more.onComplete;
 }
 
 void Tween::MakeFrom() { spdlog::warn("tween: From() applies to value tweens only; ignored"); }
@@ -79,33 +87,11 @@ bool Tween::MatchesTarget(const Object* target) const {
     return _hasTarget && target != nullptr && _target.Id() == target->Id();
 }
 
-bool Tween::MatchesId(std::string_view id) const { return !_id.empty() && _id == id; }
+bool Tween::MatchesId(std::string_view id) const { return _extras && !_extras->id.empty() && _extras->id == id; }
 
 int Tween::EffectiveLoops() const {
     if (_loops < 0 && (_parent != nullptr || _duration <= TimeEpsilon)) return 1;
     return _loops;
-}
-
-float Tween::EasedProgress(float u) const {
-    float e;
-    if (_hasCustomEase) {
-        e = _customEase(u);
-    } else {
-        const Ease ease = _easeSet ? _ease : (_linearByDefault ? Ease::Linear : TweenSettings::defaultEase);
-        e = EaseValue(ease, u, _easeParam);
-    }
-    if (!std::isfinite(e)) e = u;
-    // Float rounding of the curves must not keep a finished tween a hair short of its end.
-    if (u >= 1.f && std::fabs(e - 1.f) < 1e-5f) e = 1.f;
-    if (u <= 0.f && std::fabs(e) < 1e-5f) e = 0.f;
-    return e;
-}
-
-float Tween::LoopProgress(double local, int loop) const {
-    float u = _duration > 0.0 ? static_cast<float>(local / _duration) : 1.f;
-    u = std::clamp(u, 0.f, 1.f);
-    if (LoopIsBackward(loop)) u = 1.f - u;
-    return EasedProgress(u);
 }
 
 void Tween::ApplyLoopTime(double local, int loop, TweenEventSink* sink) {
@@ -207,7 +193,6 @@ void Tween::Clear() {
     _duration = 0.0;
     _loops = 1;
     _loopType = LoopType::Restart;
-    _id.clear();
     _target.Reset();
     _hasTarget = false;
     _unscaled = false;
@@ -219,12 +204,7 @@ void Tween::Clear() {
     _linearByDefault = false;
     _ease = Ease::OutQuad;
     _easeParam = std::numeric_limits<float>::quiet_NaN();
-    _customEase = nullptr;
-    _onStart = nullptr;
-    _onUpdate = nullptr;
-    _onStepComplete = nullptr;
-    _onComplete = nullptr;
-    _onKill = nullptr;
+    if (_extras) *_extras = Extras{};  // emptied, but kept for the tween's next use
     _elapsed = 0.0;
     _completedLoops = 0;
     _started = false;

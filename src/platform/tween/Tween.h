@@ -4,9 +4,12 @@
 // Game code never holds a Tween: it gets a TweenHandle (TweenHandle.h) from Tweens.h.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +51,8 @@ struct PendingTweenEvent {
 class TweenEventSink {
 public:
     TweenEventSink(std::vector<PendingTweenEvent>& events, Tween* root) : _events(events), _root(root) {}
-    void Push(Tween* tween, TweenEvent kind);
+    // Keeps the event when the tween has a callback for it (or it is the root's end).
+    inline void Push(Tween* tween, TweenEvent kind);
 
 private:
     std::vector<PendingTweenEvent>& _events;
@@ -78,7 +82,7 @@ public:
     void SetDelay(float seconds);
     void SetDuration(float seconds);
     void SetLoops(int count, LoopType type);
-    void SetId(std::string id) { _id = std::move(id); }
+    void SetId(std::string id) { More().id = std::move(id); }
     void SetTarget(const Object* target);
     void SetUnscaled(bool unscaled) { _unscaled = unscaled; }
     void SetEase(Ease ease, float param);
@@ -87,13 +91,13 @@ public:
     void SetPaused(bool paused) { _paused = paused; }
     void SetCallback(TweenEvent kind, std::function<void()> callback);
     bool HasCallback(TweenEvent kind) const { return (_callbackMask >> static_cast<unsigned>(kind)) & 1u; }
-    std::function<void()>& OnKillCallback() { return _onKill; }
+    std::function<void()>& OnKillCallback() { return More().onKill; }
     // Makes a value tween play from its end value to the current value; the from value is set
     // at once. Kinds without a value log a warning.
     virtual void MakeFrom();
 
     // --- state ---
-    const std::string& id() const { return _id; }
+    const std::string& id() const;
     bool hasTarget() const { return _hasTarget; }
     Object* target() const { return _target.GetObject(); }
     // A tween whose target was given and has been destroyed.
@@ -183,9 +187,16 @@ protected:
     uint32_t _slot = 0;
     RefBase _target;
 
-    EaseFunction _customEase;
-    std::string _id;
-    std::function<void()> _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;
+    // What few tweens have (a curve of their own, an id, callbacks) lives apart, made on first
+    // use and kept while the tween sits in its pool: a running tween's update reads a smaller
+    // object, so more of them share the cache.
+    struct Extras {
+        EaseFunction customEase;
+        std::string id;
+        std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    };
+    Extras& More();
+    std::unique_ptr<Extras> _extras;
 };
 
 // A tween with no value: a delayed call, or a callback placed in a sequence (its OnComplete).
@@ -194,5 +205,32 @@ public:
     static constexpr Kind KindId = Kind::Callback;
     CallbackTween() : Tween(KindId) {}
 };
+
+// Inline: every running value tween calls these on every update.
+inline float Tween::EasedProgress(float u) const {
+    float e;
+    if (_hasCustomEase) {
+        e = _extras->customEase(u);
+    } else {
+        const Ease ease = _easeSet ? _ease : (_linearByDefault ? Ease::Linear : TweenSettings::defaultEase);
+        e = EaseValue(ease, u, _easeParam);
+    }
+    if (!std::isfinite(e)) e = u;
+    // Float rounding of the curves must not keep a finished tween a hair short of its end.
+    if (u >= 1.f && std::fabs(e - 1.f) < 1e-5f) e = 1.f;
+    if (u <= 0.f && std::fabs(e) < 1e-5f) e = 0.f;
+    return e;
+}
+
+inline float Tween::LoopProgress(double local, int loop) const {
+    float u = _duration > 0.0 ? static_cast<float>(local / _duration) : 1.f;
+    u = std::clamp(u, 0.f, 1.f);
+    if (LoopIsBackward(loop)) u = 1.f - u;
+    return EasedProgress(u);
+}
+
+inline void TweenEventSink::Push(Tween* tween, TweenEvent kind) {
+    if (tween->HasCallback(kind) || (kind == TweenEvent::Complete && tween == _root)) _events.push_back({_root, tween, kind});
+}
 
 }  // namespace engine

@@ -150,20 +150,20 @@ void TweenManager::Dispatch(const PendingTweenEvent& event) {
     Tween* t = event.tween;
     switch (event.kind) {
         case TweenEvent::Start:
-            if (t->_onStart) t->_onStart();
+            if (t->_extras && t->_extras->onStart) t->_extras->onStart();
             break;
         case TweenEvent::Update:
-            if (t->_onUpdate) t->_onUpdate();
+            if (t->_extras && t->_extras->onUpdate) t->_extras->onUpdate();
             break;
         case TweenEvent::StepComplete:
-            if (t->_onStepComplete) t->_onStepComplete();
+            if (t->_extras && t->_extras->onStepComplete) t->_extras->onStepComplete();
             break;
         case TweenEvent::Complete:
-            if (t->_onComplete) t->_onComplete();
+            if (t->_extras && t->_extras->onComplete) t->_extras->onComplete();
             if (t == root && !root->_killed) {
                 root->_killed = true;
                 _compactNeeded = true;
-                if (root->_onKill) root->_onKill();
+                if (root->_extras && root->_extras->onKill) root->_extras->onKill();
             }
             break;
     }
@@ -204,7 +204,7 @@ bool TweenManager::KillTween(Tween* tween, bool complete) {
     if (tween->_killed) return true;
     tween->_killed = true;
     _compactNeeded = true;
-    if (tween->_onKill) tween->_onKill();
+    if (tween->_extras && tween->_extras->onKill) tween->_extras->onKill();
     return true;
 }
 

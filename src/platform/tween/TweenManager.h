@@ -86,6 +86,8 @@ public:
     size_t activeCount() const;
     // Tween objects allocated so far (running, nested or pooled).
     size_t allocatedCount() const { return _storage.size(); }
+    // Tweens and sequences handed out so far, new or from the pools.
+    uint64_t createdCount() const { return _created; }
     size_t pooledCount() const;
 
     // --- used by handles ---
@@ -119,6 +121,7 @@ private:
     bool _updating = false;
     bool _compactNeeded = false;  // something was killed or nested since the last compaction
     bool _resetRequested = false;
+    uint64_t _created = 0;
 };
 
 template <class T>
@@ -137,6 +140,7 @@ T* TweenManager::Create() {
     tween->_manager = this;
     tween->_slot = AllocateSlot(tween);
     _active.push_back(tween);
+    ++_created;
     return tween;
 }
 

@@ -125,11 +125,12 @@ protected:
     }
 
 private:
-    std::function<T()> _getter;
+    // What every update reads first, on as few cache lines as can be.
     std::function<void(T)> _setter;
+    T _start{}, _end{}, _change{};
+    std::function<T()> _getter;
     std::function<T()> _resolveEnd;
     T _endInput{};
-    T _start{}, _end{}, _change{};
     T _fromStart{}, _fromEnd{};
     bool _isFrom = false;
 };

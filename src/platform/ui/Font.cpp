@@ -112,6 +112,10 @@ int Font::Slot(uint32_t cp) const {
     return -1;
 }
 
+void Font::PrepareAtlases() {
+    for (float size : kBuckets) Atlas(size);
+}
+
 const FontAtlas* Font::Atlas(float pixelSize) {
     int bucket = kBucketCount - 1;
     for (int i = 0; i < kBucketCount; ++i) {
@@ -145,11 +149,24 @@ bool Font::Bake(FontAtlas& atlas) {
         ranges.push_back(pr);
         slot += r.count;
     }
+    // The glyphs' boxes with the packer's padding: no atlas smaller than their total area can
+    // hold them, so those sizes are not tried (a try renders every glyph that fits).
+    constexpr int kPadding = 2;
+    const float scale = stbtt_ScaleForMappingEmToPixels(&_info->info, atlas.pixelSize);
+    size_t area = 0;
+    for (const Range& r : kRanges) {
+        for (int i = 0; i < r.count; ++i) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetCodepointBitmapBox(&_info->info, int(r.first) + i, scale, scale, &x0, &y0, &x1, &y1);
+            area += size_t(x1 - x0 + kPadding) * size_t(y1 - y0 + kPadding);
+        }
+    }
     // Grow the atlas until the character set fits.
     for (int w = 256, h = 256; w <= 4096; (w <= h ? w : h) *= 2) {
+        if (size_t(w) * size_t(h) < area) continue;
         std::vector<unsigned char> alpha(size_t(w) * size_t(h));
         stbtt_pack_context pc;
-        if (!stbtt_PackBegin(&pc, alpha.data(), w, h, 0, 2, nullptr)) return false;
+        if (!stbtt_PackBegin(&pc, alpha.data(), w, h, 0, kPadding, nullptr)) return false;
         stbtt_PackSetOversampling(&pc, 1, 1);
         const int ok = stbtt_PackFontRanges(&pc, _data.data(), 0, ranges.data(), int(ranges.size()));
         stbtt_PackEnd(&pc);

@@ -48,6 +48,10 @@ public:
 
     // The atlas for an on-screen em size in pixels: the smallest bucket at least that large.
     const FontAtlas* Atlas(float pixelSize);
+    // Bakes every bucket's atlas now. The screens' texts, with their best-fit sizes on the
+    // canvases of the phones' screens, reach every bucket; a start calls this before its first
+    // frame, so a screen's first show does not bake inside a frame.
+    void PrepareAtlases();
 
 private:
     Font() = default;

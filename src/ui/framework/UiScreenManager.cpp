@@ -111,10 +111,15 @@ bool UiScreenManager::IsScreenActive(const std::string& key) const { return Find
 
 std::vector<AnimatedScreen*> UiScreenManager::ActiveScreens() const {
     std::vector<AnimatedScreen*> screens;
-    for (const LiveScreen& live : _activeScreens) {
-        if (AnimatedScreen* s = live.screen.Get()) screens.push_back(s);
-    }
+    ActiveScreens(screens);
     return screens;
+}
+
+void UiScreenManager::ActiveScreens(std::vector<AnimatedScreen*>& out) const {
+    out.clear();
+    for (const LiveScreen& live : _activeScreens) {
+        if (AnimatedScreen* s = live.screen.Get()) out.push_back(s);
+    }
 }
 
 AnimatedScreen* UiScreenManager::FindActive(const std::string& key) const {

@@ -70,6 +70,8 @@ public:
     }
     // The live screens in show order.
     std::vector<AnimatedScreen*> ActiveScreens() const;
+    // The same into `out` (cleared first), for callers that look every frame and keep the list.
+    void ActiveScreens(std::vector<AnimatedScreen*>& out) const;
 
     void Awake() override;
     void OnDestroy() override;

@@ -221,6 +221,7 @@ GlRenderBackend::GlRenderBackend() = default;
 
 GlRenderBackend::~GlRenderBackend() {
     if (!_ready) return;
+    if (_inFlight) glDeleteSync(static_cast<GLsync>(_inFlight));
     for (auto& [id, m] : _meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(5, m.buffers);
@@ -395,6 +396,15 @@ void GlRenderBackend::ScissorToArea(float x0, float y0, float x1, float y1) {
 }
 
 void GlRenderBackend::BeginFrame(int width, int height) {
+    // At most one frame in flight: a driver that draws behind the program's back (Mesa's
+    // software rasterizer) would otherwise queue frame after frame, and their memory with them,
+    // whenever the game runs below the display's rate. The game's work for this frame has
+    // already overlapped the last one's drawing by now.
+    if (_inFlight) {
+        glClientWaitSync(static_cast<GLsync>(_inFlight), GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        glDeleteSync(static_cast<GLsync>(_inFlight));
+        _inFlight = nullptr;
+    }
     _stats = {};
     _width = width;
     _height = height;
@@ -426,6 +436,7 @@ void GlRenderBackend::SetViewUniforms(const Program& p) {
 }
 
 void GlRenderBackend::BeginView(const ViewParams& view) {
+    DrawPendingSky();  // the previous view's
     _view = view;
     _viewProj = view.projection * view.view;
     for (const Program* p : {&_mesh, &_shadow, &_quad}) SetViewUniforms(*p);
@@ -436,25 +447,34 @@ void GlRenderBackend::BeginView(const ViewParams& view) {
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (view.clearColor && view.drawSky) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        glUseProgram(_sky.id);
-        const Matrix4 inv = glm::inverse(_viewProj);
-        glUniformMatrix4fv(_sky.invViewProj, 1, GL_FALSE, &inv[0][0]);
-        glUniform3fv(_sky.camPos, 1, &view.cameraPosition.x);
-        glUniform3f(_sky.skyTop, view.skyTop.r, view.skyTop.g, view.skyTop.b);
-        glUniform3f(_sky.skyHorizon, view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b);
-        glBindVertexArray(_skyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++_stats.drawCalls;
-        ++_stats.triangles;
-        ++_stats.instances;
-    }
+    // The sky waits for the opaque pass: drawn at the far plane behind the depth test, only the
+    // pixels nothing covers are shaded (a software rasterizer pays for every shaded pixel).
+    _skyPending = view.clearColor && view.drawSky;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // content winds clockwise seen from the front
+}
+
+void GlRenderBackend::DrawPendingSky() {
+    if (!_skyPending) return;
+    _skyPending = false;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(_sky.id);
+    const Matrix4 inv = glm::inverse(_viewProj);
+    glUniformMatrix4fv(_sky.invViewProj, 1, GL_FALSE, &inv[0][0]);
+    glUniform3fv(_sky.camPos, 1, &_view.cameraPosition.x);
+    glUniform3f(_sky.skyTop, _view.skyTop.r, _view.skyTop.g, _view.skyTop.b);
+    glUniform3f(_sky.skyHorizon, _view.skyHorizon.r, _view.skyHorizon.g, _view.skyHorizon.b);
+    glBindVertexArray(_skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++_stats.drawCalls;
+    ++_stats.triangles;
+    ++_stats.instances;
 }
 
 GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
@@ -545,6 +565,7 @@ void GlRenderBackend::UploadInstances(std::span<const MeshInstance> instances) {
 
 void GlRenderBackend::DrawMesh(const Mesh& mesh, size_t subMesh, const Material& material,
                                std::span<const MeshInstance> instances, DrawPass pass) {
+    if (pass == DrawPass::Transparent) DrawPendingSky();
     const SubMesh range = mesh.subMesh(subMesh);
     if (instances.empty() || range.indexCount == 0) return;
     GpuMesh& g = Upload(mesh);
@@ -583,6 +604,7 @@ void GlRenderBackend::DrawMesh(const Mesh& mesh, size_t subMesh, const Material&
 }
 
 void GlRenderBackend::DrawShadows(std::span<const MeshInstance> discs) {
+    DrawPendingSky();
     if (discs.empty()) return;
     UploadInstances(discs);
     glUseProgram(_shadow.id);
@@ -602,6 +624,7 @@ void GlRenderBackend::DrawShadows(std::span<const MeshInstance> discs) {
 }
 
 void GlRenderBackend::DrawQuads(const Material& material, TextureId texture, std::span<const QuadVertex> vertices) {
+    DrawPendingSky();
     const size_t quads = vertices.size() / 4;
     if (quads == 0) return;
     EnsureQuadIndices(quads);
@@ -636,6 +659,7 @@ void GlRenderBackend::DrawQuads(const Material& material, TextureId texture, std
 }
 
 void GlRenderBackend::DrawScreenQuads(TextureId texture, const ClipRect& clip, std::span<const QuadVertex> vertices) {
+    DrawPendingSky();
     const size_t quads = vertices.size() / 4;
     if (quads == 0) return;
     EnsureQuadIndices(quads);
@@ -697,6 +721,8 @@ void GlRenderBackend::CollectUnused() {
 }
 
 void GlRenderBackend::EndFrame() {
+    DrawPendingSky();
+    if (!_inFlight) _inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -705,6 +731,7 @@ void GlRenderBackend::EndFrame() {
 }
 
 bool GlRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgb) {
+    DrawPendingSky();
     // The whole framebuffer, bars included: what the window shows.
     width = _framebufferWidth > 0 ? _framebufferWidth : _width;
     height = _framebufferHeight > 0 ? _framebufferHeight : _height;

@@ -67,9 +67,13 @@ private:
     void BindInstanceAttributes();
     void EnsureQuadIndices(size_t quads);
     void CollectUnused();
+    // Draws the view's sky where the opaque pass left the far plane.
+    void DrawPendingSky();
 
     std::string _header;
     Program _mesh, _shadow, _quad, _screen, _sky;
+    bool _skyPending = false;
+    void* _inFlight = nullptr;  // the last frame's end (a GL sync), waited for before the next one draws
     uint32_t _instanceBuffer = 0;
     uint32_t _quadVao = 0, _quadBuffer = 0, _quadIndices = 0;
     size_t _quadIndexCapacity = 0;  // quads
