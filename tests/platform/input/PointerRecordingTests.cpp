@@ -78,11 +78,14 @@ TEST(PointerRecordingTest, DamagedFilesAreRefusedNamingTheFileAndWhatIsWrong) {
         std::string data;
         const char* expected;
     };
+    // The header line followed by `rest` (appended rather than added: g++ 12 mistakes the
+    // temporary of `std::string + const char*` for an overflow at -O1).
+    const auto afterMagic = [](const char* rest) { return std::string(PointerRecording::Magic).append(rest); };
     const std::vector<Case> cases = {
         {"another file", "PNG\n{}\n", "first line"},
-        {"no header", std::string(PointerRecording::Magic) + "\n", "header"},
-        {"header not JSON", std::string(PointerRecording::Magic) + "\n{frames:\n", "header"},
-        {"header field missing", std::string(PointerRecording::Magic) + "\n{\"texts\":{}}\n", "fixedFrameTime: missing"},
+        {"no header", afterMagic("\n"), "header"},
+        {"header not JSON", afterMagic("\n{frames:\n"), "header"},
+        {"header field missing", afterMagic("\n{\"texts\":{}}\n"), "fixedFrameTime: missing"},
         {"cut short", good.substr(0, good.size() - 3), "frame"},
         {"fewer frames than counted", good.substr(0, body), "frames: the header counts"},
         {"a run past the count", good + std::string("\x7f\x00", 2), "past the header"},
