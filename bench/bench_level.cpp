@@ -12,13 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "flow/GameModule.h"
 #include "core/assets/IAssets.h"
 #include "core/events/EventBus.h"
-#include "runner/level/GameSceneControl.h"
+#include "core/input/InputService.h"
+#include "flow/GameModule.h"
 #include "flow/data/StaticDataService.h"
 #include "flow/factory/GameFactory.h"
-#include "core/input/InputService.h"
 #include "flow/states/LoadLevelState.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -35,11 +34,12 @@
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/render/null/NullRenderBackend.h"
 #include "platform/runtime/Application.h"
-#include "platform/window/SdlWindowBackend.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/window/SdlWindowBackend.h"
+#include "runner/level/GameSceneControl.h"
 
 using namespace engine;
 
@@ -92,7 +92,8 @@ struct LevelScene {
         progress.SetProgress(std::make_unique<game::PlayerProgress>());
         progress.Progress()->levelData.levelDataIndex = level >= 0 ? level : LargestLevel(staticData);
         handler = world.CreateGameObject("InputHandler")->AddComponent<game::InputHandler>();
-        game::AllServices::Container().RegisterSingle<game::IInputService>(std::make_shared<game::InputService>(handler));
+        game::AllServices::Container().RegisterSingle<game::IInputService>(
+            std::make_shared<game::InputService>(handler));
     }
     ~LevelScene() {
         TweenManager::Main().KillAll();

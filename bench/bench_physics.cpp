@@ -74,8 +74,8 @@ void BM_FixedStepRunnerRoad(benchmark::State& state) {
         physics.FixedStep();
     }
     state.counters["colliders"] = static_cast<double>(physics.lastStepStats().colliders);
-    state.counters["contacts/step"] = static_cast<double>(counters[0]->contacts + counters[1]->contacts) /
-                                      static_cast<double>(state.iterations());
+    state.counters["contacts/step"] =
+        static_cast<double>(counters[0]->contacts + counters[1]->contacts) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FixedStepRunnerRoad)->Unit(benchmark::kMicrosecond);
 

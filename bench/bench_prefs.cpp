@@ -17,7 +17,8 @@ using engine::PreferenceStore;
 namespace {
 
 std::string ProgressLikeText() {
-    std::string text = R"({"levelData":{"levelDataIndex":7,"levelLoopIndex":31},"metaData":{"money":1250.0},"shopData":{"categories":[)";
+    std::string text =
+        R"({"levelData":{"levelDataIndex":7,"levelLoopIndex":31},"metaData":{"money":1250.0},"shopData":{"categories":[)";
     for (int c = 0; c < 6; ++c) {
         text += R"({"category":)" + std::to_string(c) + R"(,"selectedSkin":2,"items":[)";
         for (int i = 0; i < 24; ++i) text += std::string(i ? "," : "") + R"({"unlocked":false})";
@@ -30,8 +31,8 @@ std::string ProgressLikeText() {
 void BM_PreferenceStoreSave(benchmark::State& state) {
     spdlog::set_level(spdlog::level::off);
     // Not /dev/shm: a save must be measured where fsync has real work to do.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("stylesprint-bench-prefs-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("stylesprint-bench-prefs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
         PreferenceStore store(dir);

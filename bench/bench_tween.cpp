@@ -77,8 +77,10 @@ void BM_TweenyFloatTweens(benchmark::State& state) {
         for (size_t i = 0; i < tweens.size(); ++i) {
             tweeny::tween<float>& t = tweens[i];
             values[i] = t.step(16);
-            if (t.progress() >= 1.f) t.backward();
-            else if (t.progress() <= 0.f) t.forward();
+            if (t.progress() >= 1.f)
+                t.backward();
+            else if (t.progress() <= 0.f)
+                t.forward();
         }
         benchmark::DoNotOptimize(values.data());
         benchmark::ClobberMemory();

@@ -52,23 +52,30 @@ int BuildScreen(World& world) {
         bg->imageType = ImageType::Sliced;
         card->gameObject().AddComponent<Button>();
         Add(world, card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {100, 100})
-            ->gameObject().AddComponent<Image>()->sprite = (i % 2) ? "Star" : "Heart";
+            ->gameObject()
+            .AddComponent<Image>()
+            ->sprite = (i % 2) ? "Star" : "Heart";
         RectTransform* pill = Add(world, card->transform(), {0.5f, 0}, {0.5f, 0}, {0, 30}, {180, 50});
         auto* pillImage = pill->gameObject().AddComponent<Image>();
         pillImage->sprite = "Pill";
         pillImage->imageType = ImageType::Sliced;
-        Add(world, pill->transform(), {0, 0.5f}, {0, 0.5f}, {30, 0}, {40, 40})->gameObject().AddComponent<Image>()->sprite =
-            "Coin";
+        Add(world, pill->transform(), {0, 0.5f}, {0, 0.5f}, {30, 0}, {40, 40})
+            ->gameObject()
+            .AddComponent<Image>()
+            ->sprite = "Coin";
         count += 4;
         if (i < 37) {
-            auto* price = Add(world, pill->transform(), {0, 0}, {1, 1}, {20, 0}, {-40, 0})->gameObject().AddComponent<Text>();
+            auto* price =
+                Add(world, pill->transform(), {0, 0}, {1, 1}, {20, 0}, {-40, 0})->gameObject().AddComponent<Text>();
             price->text = std::to_string(100 * (i + 1));
             price->fontSize = 34;
             ++count;
         }
     }
     for (int i = 0; i < 11; ++i) {
-        auto* t = Add(world, canvas, {0, 0}, {1, 0}, {0, 100.f + float(i) * 10.f}, {-40, 60})->gameObject().AddComponent<Text>();
+        auto* t = Add(world, canvas, {0, 0}, {1, 0}, {0, 100.f + float(i) * 10.f}, {-40, 60})
+                      ->gameObject()
+                      .AddComponent<Text>();
         t->text = "Tip " + std::to_string(i) + ": tap a card to try it on";
         t->fontSize = 30;
         ++count;

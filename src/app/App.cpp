@@ -4,18 +4,24 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
-#include "flow/GameModule.h"
 #include "app/Autoplayer.h"
 #include "app/ReplaySession.h"
 #include "core/services/AllServices.h"
+#include "flow/GameModule.h"
 #include "platform/EngineModule.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/assets/Resources.h"
+#include "platform/audio/Audio.h"
+#include "platform/camera/CameraSystem.h"
+#include "platform/devtools/DevPanel.h"
 #include "platform/input/PointerReplay.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSystem.h"
@@ -26,18 +32,12 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
-#include "platform/window/HeadlessBackend.h"
-#include "platform/window/SdlWindowBackend.h"
-#include "platform/anim/AnimatorSystem.h"
-#include "platform/audio/Audio.h"
-#include "platform/camera/CameraSystem.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/devtools/DevPanel.h"
+#include "platform/window/HeadlessBackend.h"
+#include "platform/window/SdlWindowBackend.h"
 #ifdef STYLESPRINT_DEVTOOLS
 #include "platform/devtools/imgui/DevOverlay.h"
 #endif
@@ -90,8 +90,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         ->check(CLI::Range(0.f, 1.f))
         ->capture_default_str();
     cli.add_option("--record", record, "write a replay of the run to FILE when it quits");
-    cli.add_option("--replay", replay,
-                   "play a replay back headless and say whether it reaches the recorded result");
+    cli.add_option("--replay", replay, "play a replay back headless and say whether it reaches the recorded result");
 #ifdef STYLESPRINT_DEVTOOLS
     cli.add_flag("--dev-panel", options.devPanel, "open the developer panel at start (developer builds)");
     cli.add_option("--dev-inspect", options.devInspect,
@@ -104,18 +103,19 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_flag("--fixed-step", options.fixedStep,
                  "in a window too, every frame is 1/60 s of game time (repeatable screenshots)");
     cli.add_option_function<std::string>(
-           "--window",
-           [&options](const std::string& size) {
-               int w = 0, h = 0;
-               char x = 0, extra = 0;
-               if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 ||
-                   h < 1) {
-                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, e.g. 1000x560, got '" + size + "'");
-               }
-               options.windowWidth = w;
-               options.windowHeight = h;
-           },
-           "the window's size at start, WIDTHxHEIGHT (default 540x960)");
+        "--window",
+        [&options](const std::string& size) {
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 ||
+                h < 1) {
+                throw CLI::ValidationError("--window",
+                                           "expected WIDTHxHEIGHT in pixels, e.g. 1000x560, got '" + size + "'");
+            }
+            options.windowWidth = w;
+            options.windowHeight = h;
+        },
+        "the window's size at start, WIDTHxHEIGHT (default 540x960)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -229,7 +229,8 @@ AppResult RunApp(const AppOptions& givenOptions) {
         int64_t frames = options.frames;
         const bool autoplay = options.autoplay || (!backend && !options.headless);
         // A level the built-in player cannot finish must not keep a run going for ever.
-        if (autoplay && options.levels > 0 && frames < 0) frames = static_cast<int64_t>(options.levels) * kAutoplayFramesPerLevel;
+        if (autoplay && options.levels > 0 && frames < 0)
+            frames = static_cast<int64_t>(options.levels) * kAutoplayFramesPerLevel;
         game::Autoplayer autoplayer(options.levels, options.autoplaySkill, Random::GetSeed());
         autoplayer.SetReadFrames(static_cast<int>(options.autoplayRead * Application::DefaultFrameRate + 0.5f));
         if (!backend) {
@@ -356,9 +357,10 @@ AppResult RunApp(const AppOptions& givenOptions) {
                      result.frames, result.finalScene, result.msPerFrame, result.logicMsPerFrame);
         if (autoplay) {
             for (const game::AutoplayLevel& level : result.playedLevels) std::printf("%s\n", level.ToLine().c_str());
-            std::printf("autoplay: %d levels, %d won, %d lost, %d died, %lld frames, %.4f ms per frame (logic %.4f ms)\n",
-                        result.levels, result.won, result.lost, result.died, static_cast<long long>(result.frames),
-                        result.msPerFrame, result.logicMsPerFrame);
+            std::printf(
+                "autoplay: %d levels, %d won, %d lost, %d died, %lld frames, %.4f ms per frame (logic %.4f ms)\n",
+                result.levels, result.won, result.lost, result.died, static_cast<long long>(result.frames),
+                result.msPerFrame, result.logicMsPerFrame);
             std::fflush(stdout);
         }
     }

@@ -27,19 +27,19 @@ struct AppOptions {
     bool offline = false;
     std::string logLevel = "info";
     bool gles = false;
-    std::string screenshot;  // PNG of the last frame (--frames), empty: none
-    bool autoplay = false;   // a built-in player plays level after level (headless)
-    int levels = 0;          // with autoplay: quit after this many levels were left (0: no limit)
-    float autoplaySkill = 0.8f;  // with autoplay: how often it heads for the right gate of a pair
+    std::string screenshot;        // PNG of the last frame (--frames), empty: none
+    bool autoplay = false;         // a built-in player plays level after level (headless)
+    int levels = 0;                // with autoplay: quit after this many levels were left (0: no limit)
+    float autoplaySkill = 0.8f;    // with autoplay: how often it heads for the right gate of a pair
     std::filesystem::path record;  // write the run's replay here at quit; empty: none
     std::filesystem::path replay;  // play this replay back headless instead of a player; empty: none
     // Developer builds only (no such flags otherwise): open the developer panel at start, and
     // show this object in its inspector once it exists.
     bool devPanel = false;
     std::string devInspect;
-    float autoplayRead = 0.5f;   // with autoplay: seconds a screen is looked at before pressing
-    bool fixedStep = false;      // in a window too, each frame is 1/60 s of game time
-    int windowWidth = 540;       // the window's size at start (it may be resized)
+    float autoplayRead = 0.5f;  // with autoplay: seconds a screen is looked at before pressing
+    bool fixedStep = false;     // in a window too, each frame is 1/60 s of game time
+    int windowWidth = 540;      // the window's size at start (it may be resized)
     int windowHeight = 960;
     // Joins the frame loop after every other system (tests watch whole frames through it).
     engine::IFrameSystem* frameWatcher = nullptr;

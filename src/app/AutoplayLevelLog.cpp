@@ -44,7 +44,8 @@ void AutoplayLevelLog::Tick(const PlayerBase& player, const std::string& nearest
         if (_current.deathCause.empty()) _current.deathCause = nearestKiller.empty() ? "unknown" : nearestKiller;
         return;
     }
-    if (const PlayerMovement* movement = player.Movement(); movement && movement->moveOn()) _movingSeconds += engine::Time::deltaTime();
+    if (const PlayerMovement* movement = player.Movement(); movement && movement->moveOn())
+        _movingSeconds += engine::Time::deltaTime();
 }
 
 void AutoplayLevelLog::End(const char* outcome) {

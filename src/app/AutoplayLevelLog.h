@@ -12,9 +12,9 @@ namespace game {
 class PlayerBase;
 
 struct AutoplayLevel {
-    int levelIndex = -1;   // position in the level list
-    int loopIndex = 0;     // the level number the player sees
-    std::string outcome;   // "won", "lost", "died" or "home"
+    int levelIndex = -1;  // position in the level list
+    int loopIndex = 0;    // the level number the player sees
+    std::string outcome;  // "won", "lost", "died" or "home"
     float heroineRating = 0.f;
     float rivalRating = 0.f;
     float money = 0.f;       // balance change from the start press to leaving

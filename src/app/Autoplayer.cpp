@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runner/level/GameSceneControl.h"
-#include "runner/level/LevelSetup.h"
+#include "appearance/ICustomizer.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
 #include "platform/spline/Spline.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "runner/PlayerBase.h"
 #include "runner/PlayerMovement.h"
+#include "runner/level/GameSceneControl.h"
+#include "runner/level/LevelSetup.h"
 #include "runner/road/Money.h"
 #include "runner/road/Obstacle.h"
-#include "appearance/ICustomizer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/UiScreenManager.h"
@@ -91,10 +91,25 @@ void Autoplayer::PressPrompt() {
 void Autoplayer::Press(Meaning meaning, const engine::Vector2& at) {
     switch (meaning) {
         case Meaning::Start: _levelLog.Begin(); break;
-        case Meaning::Win: ++_tally.won; ++_tally.levels; _levelLog.End("won"); break;
-        case Meaning::LoseRating: ++_tally.lost; ++_tally.levels; _levelLog.End("lost"); break;
-        case Meaning::LoseDie: ++_tally.died; ++_tally.levels; _levelLog.End("died"); break;
-        case Meaning::LeaveHome: ++_tally.levels; _levelLog.End("home"); break;
+        case Meaning::Win:
+            ++_tally.won;
+            ++_tally.levels;
+            _levelLog.End("won");
+            break;
+        case Meaning::LoseRating:
+            ++_tally.lost;
+            ++_tally.levels;
+            _levelLog.End("lost");
+            break;
+        case Meaning::LoseDie:
+            ++_tally.died;
+            ++_tally.levels;
+            _levelLog.End("died");
+            break;
+        case Meaning::LeaveHome:
+            ++_tally.levels;
+            _levelLog.End("home");
+            break;
         default: break;
     }
     // The start press is also the run's first stride: the finger stays down.
@@ -111,8 +126,8 @@ struct KnownButton {
     Autoplayer::Meaning meaning;
 };
 constexpr KnownButton kButtons[] = {
-    {"CloseButton", Autoplayer::Meaning::Guide}, {"StartButton", Autoplayer::Meaning::Start},
-    {"ContinueButton", Autoplayer::Meaning::Win}, {"RetryButton", Autoplayer::Meaning::LoseDie},
+    {"CloseButton", Autoplayer::Meaning::Guide},    {"StartButton", Autoplayer::Meaning::Start},
+    {"ContinueButton", Autoplayer::Meaning::Win},   {"RetryButton", Autoplayer::Meaning::LoseDie},
     {"DoneButton", Autoplayer::Meaning::LeaveHome},
 };
 

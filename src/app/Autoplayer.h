@@ -21,7 +21,7 @@
 namespace engine {
 class Button;
 class Spline;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -34,7 +34,7 @@ class PlayerBase;
 struct AutoplayTally {
     int levels = 0;  // levels left (continued or retried)
     int won = 0;
-    int lost = 0;    // lost on the rating
+    int lost = 0;  // lost on the rating
     int died = 0;
 };
 

@@ -67,7 +67,7 @@ void RunResult::WriteTo(engine::PointerRecording& recording) const {
 }
 
 std::unique_ptr<ReplaySession> ReplaySession::Record(const fs::path& dataDir, const fs::path& assetsDir, uint64_t seed,
-                                    fs::path recordFile) {
+                                                     fs::path recordFile) {
     std::unique_ptr<ReplaySession> made(new ReplaySession());
     ReplaySession& session = *made;
     session._seed = seed;
@@ -83,7 +83,7 @@ std::unique_ptr<ReplaySession> ReplaySession::Record(const fs::path& dataDir, co
 }
 
 std::unique_ptr<ReplaySession> ReplaySession::Replay(const fs::path& file, const fs::path& assetsDir,
-                                                   std::string& error, int& exitCode) {
+                                                     std::string& error, int& exitCode) {
     exitCode = 2;
     auto recording = engine::PointerRecording::Load(file, error);
     if (!recording) return nullptr;
@@ -144,7 +144,8 @@ RunResult ReplaySession::Now() const {
         std::snprintf(text, sizeof text, "%.2f", static_cast<double>(money->Money()));
         result.money = text;
     }
-    if (engine::PreferenceStore* store = &engine::PreferenceStore::Main()) result.progress = store->GetString("Progress");
+    if (engine::PreferenceStore* store = &engine::PreferenceStore::Main())
+        result.progress = store->GetString("Progress");
     return result;
 }
 
@@ -217,16 +218,19 @@ std::string ReplaySession::Finish(bool& matched) {
     if (played == recorded) {
         matched = true;
         return source + "plays back to the recorded result: " + std::to_string(_recording.frames.size()) +
-               " frames, levels " + (played.outcomes.empty() ? "none" : played.outcomes) + ", money " +
-               played.money + ", the same stored progress";
+               " frames, levels " + (played.outcomes.empty() ? "none" : played.outcomes) + ", money " + played.money +
+               ", the same stored progress";
     }
     std::string differences;
     auto note = [&](const char* what, const std::string& was, const std::string& now) {
-        if (was != now) differences += std::string(differences.empty() ? "" : "; ") + what + " recorded '" + was + "', played '" + now + "'";
+        if (was != now)
+            differences +=
+                std::string(differences.empty() ? "" : "; ") + what + " recorded '" + was + "', played '" + now + "'";
     };
     note("levels", recorded.outcomes, played.outcomes);
     note("money", recorded.money, played.money);
-    if (recorded.progress != played.progress) differences += std::string(differences.empty() ? "" : "; ") + "the stored progress differs";
+    if (recorded.progress != played.progress)
+        differences += std::string(differences.empty() ? "" : "; ") + "the stored progress differs";
     return source + "plays differently from the recording: " + differences;
 }
 

@@ -45,13 +45,14 @@ public:
     static constexpr size_t FramesAhead = 36000;
 
     // Recording: reads the saved data the run starts from (before the store opens it).
-    static std::unique_ptr<ReplaySession> Record(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir,
-                                uint64_t seed, std::filesystem::path recordFile);
+    static std::unique_ptr<ReplaySession> Record(const std::filesystem::path& dataDir,
+                                                 const std::filesystem::path& assetsDir, uint64_t seed,
+                                                 std::filesystem::path recordFile);
     // Playback: reads and checks the file and sets up a scratch data folder with its saved data.
     // Null with `error` (naming the file and what is wrong) and `exitCode` when it cannot be played.
     static std::unique_ptr<ReplaySession> Replay(const std::filesystem::path& file,
-                                               const std::filesystem::path& assetsDir, std::string& error,
-                                               int& exitCode);
+                                                 const std::filesystem::path& assetsDir, std::string& error,
+                                                 int& exitCode);
     ~ReplaySession() override;
     ReplaySession(const ReplaySession&) = delete;
     ReplaySession& operator=(const ReplaySession&) = delete;

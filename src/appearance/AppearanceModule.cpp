@@ -1,7 +1,7 @@
 #include "appearance/AppearanceModule.h"
 
-#include "appearance/DirtAndScentMorph.h"
 #include "appearance/ColorMorph.h"
+#include "appearance/DirtAndScentMorph.h"
 #include "appearance/EntityBuilder.h"
 #include "appearance/PlayerBuilder.h"
 #include "appearance/ScaleMorph.h"

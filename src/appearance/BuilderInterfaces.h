@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "appearance/OutfitsStorage.h"
 #include "core/data/AppearanceTypes.h"
 #include "core/data/BodySetupData.h"
-#include "appearance/OutfitsStorage.h"
 #include "platform/runtime/Event.h"
 
 namespace engine {

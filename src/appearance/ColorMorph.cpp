@@ -2,13 +2,13 @@
 
 #include "platform/assets/Resources.h"
 
+#include "appearance/SkinColorsData.h"
+#include "core/data/AssetPaths.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tweens.h"
-#include "core/data/AssetPaths.h"
-#include "appearance/SkinColorsData.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "appearance/ColorMorph.h"
 #include "appearance/BuilderInterfaces.h"
+#include "appearance/ColorMorph.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/GameObject.h"

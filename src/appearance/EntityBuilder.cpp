@@ -1,15 +1,15 @@
 #include "appearance/EntityBuilder.h"
 
-#include "core/data/BodySetupData.h"
-#include "appearance/DirtAndScentMorph.h"
 #include "appearance/ColorMorph.h"
+#include "appearance/CustomizersData.h"
+#include "appearance/DirtAndScentMorph.h"
 #include "appearance/ScaleMorph.h"
+#include "core/data/BodySetupData.h"
 #include "core/data/IStaticDataService.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Log.h"
-#include "appearance/CustomizersData.h"
 
 namespace game {
 
@@ -142,9 +142,7 @@ void EntityBuilder::SpawnCollectFX(const ICustomizer& customizer) {
 void EntityBuilder::BodyTransform(const ICustomizer& customizer, const IBodyCustomizer& body) {
     _transformHappened = true;
     switch (customizer.Action()) {
-        case ActionType::Unset:
-            spdlog::warn(kUnsetAction);
-            break;
+        case ActionType::Unset: spdlog::warn(kUnsetAction); break;
         case ActionType::Color:
             if (_colorMorph) {
                 _colorMorph->DoMorph(body.ColorType(), _transformHappened);
@@ -165,8 +163,7 @@ void EntityBuilder::BodyTransform(const ICustomizer& customizer, const IBodyCust
             if (partsAddMorph) partsAddMorph->DoMorph(body.BodyPartType(), body.GetSexType());
             break;
         case ActionType::Change:
-        case ActionType::Remove:
-            break;
+        case ActionType::Remove: break;
     }
 }
 

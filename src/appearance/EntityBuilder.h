@@ -3,12 +3,12 @@
 // and answers the rating's questions about the look.
 #pragma once
 
-#include "appearance/DirtAndScentMorph.h"
-#include "appearance/ColorMorph.h"
-#include "appearance/ICustomizer.h"
 #include "appearance/BuilderInterfaces.h"
-#include "appearance/rating/RatingInputs.h"
+#include "appearance/ColorMorph.h"
+#include "appearance/DirtAndScentMorph.h"
+#include "appearance/ICustomizer.h"
 #include "appearance/ScaleMorph.h"
+#include "appearance/rating/RatingInputs.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"

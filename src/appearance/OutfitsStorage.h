@@ -118,7 +118,7 @@ struct PetOutfitSet : OutfitSet {
     }
     SkinColorType GetSkinColor(int index) const {
         return index >= 0 && index < static_cast<int>(skinColors.size()) ? skinColors[static_cast<size_t>(index)]
-                                                                           : SkinColorType::Unset;
+                                                                         : SkinColorType::Unset;
     }
 };
 

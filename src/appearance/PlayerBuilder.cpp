@@ -57,11 +57,14 @@ void PlayerBuilder::OnMakeupMirrorCollide(IMakeupMirror& mirror) {
 
 void PlayerBuilder::OnMakeupComplete() {
     Ref<PlayerBuilder> self(this);
-    Tweens::DelayedCall(MakeupRestartDelay, [self] {
-        if (!self) return;
-        if (IEntityMovement* m = self->Movement()) m->StartMove();
-        self->OnFinishMakeup.Raise();
-    }, true);
+    Tweens::DelayedCall(
+        MakeupRestartDelay,
+        [self] {
+            if (!self) return;
+            if (IEntityMovement* m = self->Movement()) m->StartMove();
+            self->OnFinishMakeup.Raise();
+        },
+        true);
 }
 
 void PlayerBuilder::OnOutfitUpgraderCollide() {
@@ -70,9 +73,11 @@ void PlayerBuilder::OnOutfitUpgraderCollide() {
         return;
     }
     Ref<PlayerBuilder> self(this);
-    _sdkService->ShowRewardAd([self] {
-        if (self) self->UpgradeOutfit();
-    }, "outfit_upgrade");
+    _sdkService->ShowRewardAd(
+        [self] {
+            if (self) self->UpgradeOutfit();
+        },
+        "outfit_upgrade");
 }
 
 void PlayerBuilder::UpgradeOutfit() {

@@ -91,8 +91,8 @@ void ScaleMorph::DoMorph(BodyPart part, float value, Rule rule) {
         const Vector3 current = position ? bone->localPosition() : bone->localScale();
         const Vector3 target = Target(current, value, s.scaleFactor, rule);
         if (Vector3Helper::ReachedMax(target, s.maxScale)) break;
-        TweenHandle tween = position ? Tweens::LocalMove(*bone, target, _tweenDuration)
-                                     : Tweens::Scale(*bone, target, _tweenDuration);
+        TweenHandle tween =
+            position ? Tweens::LocalMove(*bone, target, _tweenDuration) : Tweens::Scale(*bone, target, _tweenDuration);
         if (part == BodyPart::Legs && !lifting) {
             lifting = true;
             auto previous = std::make_shared<Vector3>(current);

@@ -59,7 +59,8 @@ public:
     bool IsRegularScale(BodyPart part) const;
 
     // The value a bone would be tweened to under `rule` (before the limit check).
-    static engine::Vector3 Target(const engine::Vector3& current, float value, const engine::Vector3& factor, Rule rule);
+    static engine::Vector3 Target(const engine::Vector3& current, float value, const engine::Vector3& factor,
+                                  Rule rule);
 
     void Start() override;
     void Fields(engine::FieldVisitor& v) override;

@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/data/AssetPaths.h"
 #include "core/fx/FXService.h"
 #include "core/input/InputService.h"
 #include "core/settings/SettingsService.h"
@@ -13,7 +14,6 @@
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Time.h"
-#include "core/data/AssetPaths.h"
 
 namespace game {
 

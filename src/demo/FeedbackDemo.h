@@ -23,9 +23,9 @@ class SoundsService;
 class FeedbackDemo : public engine::Component {
 public:
     engine::Ref<engine::GameObject> marker;
-    float speed = 0.02f;    // world units per second per pixel of drag
-    float bounds = 4.f;     // the marker stays within +-bounds on x and z
-    float playTime = 2.f;   // seconds each spawned effect plays
+    float speed = 0.02f;   // world units per second per pixel of drag
+    float bounds = 4.f;    // the marker stays within +-bounds on x and z
+    float playTime = 2.f;  // seconds each spawned effect plays
     std::vector<FxEnum> effects;
     // Plays a short scripted drag and a few taps first, so a run without a pointer shows it working.
     bool autoplay = true;

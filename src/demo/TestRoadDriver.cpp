@@ -18,7 +18,6 @@
 
 namespace game {
 
-
 void TestRoadDriver::Start() {
     EnsureInput();
 
@@ -40,7 +39,8 @@ void TestRoadDriver::EnsureInput() {
     InputHandler* handler = engine::FindObjectOfType<InputHandler>();
     if (!handler) handler = engine::World::Current().CreateGameObject("InputHandler")->AddComponent<InputHandler>();
     AllServices& services = AllServices::Container();
-    if (!services.Single<IInputService>()) services.RegisterSingle<IInputService>(std::make_shared<InputService>(handler));
+    if (!services.Single<IInputService>())
+        services.RegisterSingle<IInputService>(std::make_shared<InputService>(handler));
 }
 
 void TestRoadDriver::LateUpdate() {

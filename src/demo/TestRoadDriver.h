@@ -18,10 +18,10 @@ public:
     engine::Ref<engine::Spline> playerRoad;
     engine::Ref<OpponentMovement> rival;
     engine::Ref<engine::Spline> rivalRoad;
-    engine::Ref<engine::Transform> cameraRig;       // moved behind the heroine; empty: no follow
-    engine::Vector3 cameraOffset{0.f, 5.f, -8.f};   // in the heroine's frame
-    float cameraSharpness = 6.f;                    // higher follows more tightly
-    float lookAhead = 6.f;                          // the camera looks this far ahead of her
+    engine::Ref<engine::Transform> cameraRig;      // moved behind the heroine; empty: no follow
+    engine::Vector3 cameraOffset{0.f, 5.f, -8.f};  // in the heroine's frame
+    float cameraSharpness = 6.f;                   // higher follows more tightly
+    float lookAhead = 6.f;                         // the camera looks this far ahead of her
 
     void Start() override;
     void LateUpdate() override;

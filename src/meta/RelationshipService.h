@@ -24,7 +24,8 @@ public:
     void LoadProgress(PlayerProgress& progress) override {
         if (_staticData) {
             int& stage = progress.relationshipData.stageIndex;
-            stage = ClampStored("relationshipData.stageIndex", stage, 0, static_cast<int>(_staticData->stages.size()) - 1);
+            stage =
+                ClampStored("relationshipData.stageIndex", stage, 0, static_cast<int>(_staticData->stages.size()) - 1);
         }
         _data = progress.relationshipData;
     }

@@ -64,7 +64,9 @@ int ShopService::GetSelectedIndex(ShopCategory category) const {
     return it == _items.end() ? 0 : it->second.selectedIndex;
 }
 
-ShopItemConfig* ShopService::GetSelectedItem(ShopCategory category) { return GetItem(category, GetSelectedIndex(category)); }
+ShopItemConfig* ShopService::GetSelectedItem(ShopCategory category) {
+    return GetItem(category, GetSelectedIndex(category));
+}
 
 bool ShopService::HasOpenedCategory(ShopCategory category) const {
     auto it = _items.find(category);

@@ -7,8 +7,8 @@
 
 #include "core/data/IStaticDataService.h"
 #include "core/progress/PlayerProgress.h"
-#include "platform/runtime/Event.h"
 #include "meta/ShopData.h"
+#include "platform/runtime/Event.h"
 
 namespace game {
 

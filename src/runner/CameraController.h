@@ -5,12 +5,12 @@
 
 #include <vector>
 
+#include "core/components/SingletonComponent.h"
 #include "core/data/EnumNames.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/TweenHandle.h"
-#include "core/components/SingletonComponent.h"
 
 namespace engine {
 class Transform;

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "runner/EntityAnimator.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
+#include "runner/EntityAnimator.h"
 
 namespace game {
 

@@ -5,26 +5,25 @@
 #pragma once
 
 #include "appearance/BuilderInterfaces.h"
-#include "runner/EntityAnimator.h"
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/runtime/Event.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineFollower.h"
+#include "runner/EntityAnimator.h"
 
 namespace game {
 
 class EntityMovement : public engine::Component, public IEntityMovement {
 public:
-
     engine::Event<> OnMoveEnd;          // the end of the base spline was reached
     engine::Event<bool> OnStateChange;  // moving or not
 
     engine::Ref<engine::Transform> target;  // shifted and turned by steering; empty: own transform
     float forwardSpeed = 10.f;              // path units per second
     bool inertiaOn = true;
-    float forwardInertiaSpeed = 0.2f;       // change per second of the ramp factor
+    float forwardInertiaSpeed = 0.2f;  // change per second of the ramp factor
     bool isEnabled = false;
 
     // Takes the follower of this object and rides `spline` as the level's road. `animator` null:

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data/RunnerTypes.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/render/Material.h"
-#include "core/data/RunnerTypes.h"
 
 namespace game {
 

@@ -5,7 +5,6 @@
 #include "appearance/PlayerBuilder.h"
 #include "core/events/EventBus.h"
 #include "core/fx/FXService.h"
-#include "runner/level/LevelSetup.h"
 #include "core/sound/SoundsService.h"
 #include "meta/MoneyService.h"
 #include "platform/haptics/Haptics.h"
@@ -14,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "runner/EntityAnimator.h"
 #include "runner/PlayerMovement.h"
+#include "runner/level/LevelSetup.h"
 #include "runner/road/FairyHelper.h"
 #include "runner/road/Finish.h"
 #include "runner/road/Money.h"
@@ -200,8 +200,7 @@ void PlayerBase::GoToFinish() {
             OnFinish.Raise();
             SwitchCamera(CameraType::Final);
             break;
-        default:
-            break;  // PetGrow raises OnFinish once she has landed
+        default: break;  // PetGrow raises OnFinish once she has landed
     }
     Ref<PlayerBase> self(this);
     helper->JumpToFinish(
@@ -215,9 +214,7 @@ void PlayerBase::GoToFinish() {
 void PlayerBase::ReachedFinish() {
     EntityAnimator* anim = animator.Get();
     switch (_levelType) {
-        case LevelType::PetCustomize:
-            SwitchCamera(CameraType::Final);
-            break;
+        case LevelType::PetCustomize: SwitchCamera(CameraType::Final); break;
         case LevelType::PetGrow:
             if (anim) anim->PlayWinEggRaise();
             // Placing the egg on the finish joins with the pet controller; the camera moves on at once.
@@ -227,8 +224,7 @@ void PlayerBase::ReachedFinish() {
         case LevelType::Regular:
             if (anim) anim->PlayFinish();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -241,9 +237,7 @@ void PlayerBase::OnFinishDialog() {
 
 void PlayerBase::OnWin() {
     switch (_levelType) {
-        case LevelType::PetCustomize:
-            OnWinPlace.Raise();
-            break;
+        case LevelType::PetCustomize: OnWinPlace.Raise(); break;
         case LevelType::PetGrow:
             if (EntityAnimator* anim = animator.Get()) anim->PlayWinEggRaise();
             OnWinPlace.Raise();
@@ -261,8 +255,7 @@ void PlayerBase::OnWin() {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
     StopCrying();
 }

@@ -4,18 +4,18 @@
 // events; it listens to the game-wide EventBus.
 #pragma once
 
+#include "appearance/PlayerBuilder.h"
 #include "core/data/GameEnums.h"
 #include "core/data/LevelsStorage.h"
-#include "appearance/PlayerBuilder.h"
+#include "platform/object/Component.h"
+#include "platform/object/ObjectTemplate.h"
+#include "platform/object/Ref.h"
+#include "platform/runtime/Event.h"
 #include "runner/CameraController.h"
 #include "runner/EntityAnimator.h"
 #include "runner/PlayerMovement.h"
 #include "runner/road/Finish.h"
 #include "runner/tricks/MoveHelper.h"
-#include "platform/object/Component.h"
-#include "platform/object/ObjectTemplate.h"
-#include "platform/object/Ref.h"
-#include "platform/runtime/Event.h"
 
 namespace engine {
 class ParticleSystem;

@@ -54,7 +54,8 @@ void PlayerMovement::Turn(float h, float dt) {
     if (h != 0.f) {
         t.Rotate(engine::Vector3(0.f, rotationSpeed * h * 360.f * dt, 0.f));
     } else {
-        t.SetLocalRotation(glm::slerp(t.localRotation(), engine::QuatIdentity, std::clamp(dt * rotationResetSpeed, 0.f, 1.f)));
+        t.SetLocalRotation(
+            glm::slerp(t.localRotation(), engine::QuatIdentity, std::clamp(dt * rotationResetSpeed, 0.f, 1.f)));
     }
     engine::Vector3 euler = t.localEulerAngles();
     float yaw = euler.y;

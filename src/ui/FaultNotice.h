@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "core/components/SingletonComponent.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Text.h"
-#include "core/components/SingletonComponent.h"
 
 namespace engine {
 class CanvasGroup;

@@ -11,9 +11,9 @@
 #include "ui/framework/ScreenKeys.h"
 #include "ui/framework/UiScreenManager.h"
 #include "ui/screens/InGameScreen.h"
-#include "ui/screens/RatingView.h"  // completes the in-game screen's inline accessors
 #include "ui/screens/LoseScreen.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/RatingView.h"  // completes the in-game screen's inline accessors
 #include "ui/screens/WinScreen.h"
 
 namespace game {

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/App.h"
-#include "runner/level/GameSceneControl.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/tween/TweenManager.h"
 #include "runner/PlayerBase.h"
+#include "runner/level/GameSceneControl.h"
 #include "ui/TapPrompt.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <fstream>
 
 #include "app/App.h"
-#include "flow/GameModule.h"
 #include "core/progress/DataExtensions.h"
 #include "core/progress/PlayerProgress.h"
-#include "platform/runtime/Log.h"
+#include "flow/GameModule.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/devtools/DevPanel.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Log.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -27,9 +27,9 @@ protected:
     void SetUp() override {
         Application::ResetForTests();
         // The pid keeps two test runs on one machine (two builds, two checkouts) out of each other's way.
-        dir = fs::temp_directory_path() /
-              ("stylesprint-app-" + std::to_string(::getpid()) + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() / ("stylesprint-app-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         options.headless = true;
         options.dataDir = dir;
@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(AppTest, CommandLineContract) {
-    const char* argv[] = {"stylesprint", "--headless", "--frames", "5", "--seed", "42", "--scene", "Init",
-                          "--offline", "--log-level", "debug", "--data-dir", "/tmp/x"};
+    const char* argv[] = {"stylesprint", "--headless", "--frames",    "5",     "--seed",     "42",    "--scene",
+                          "Init",        "--offline",  "--log-level", "debug", "--data-dir", "/tmp/x"};
     app::AppOptions parsed;
     EXPECT_FALSE(app::ParseCommandLine(13, const_cast<char**>(argv), parsed).has_value());
     EXPECT_TRUE(parsed.headless);

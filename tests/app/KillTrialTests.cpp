@@ -102,7 +102,8 @@ TEST(KillTrialTest, AKillAtAnyMomentLosesNoLevelThatWasLeftAndTheStoreAlwaysRead
     fs::create_directories(root);
     const fs::path dataDir = root / "data";
     const std::optional<RunTimes> times = MeasureRun(root);
-    ASSERT_TRUE(times.has_value()) << "the game did not play two levels within two minutes; see " << root / "measure.log";
+    ASSERT_TRUE(times.has_value()) << "the game did not play two levels within two minutes; see "
+                                   << root / "measure.log";
     std::printf("kill trial: start-up %.2f s, a level %.2f s\n", times->startSeconds, times->levelSeconds);
     std::mt19937 random(17);
     std::uniform_real_distribution<double> share(0.0, 1.0);
@@ -112,8 +113,8 @@ TEST(KillTrialTest, AKillAtAnyMomentLosesNoLevelThatWasLeftAndTheStoreAlwaysRead
         // Every other run dies at start-up or in its first level; the others live past a level's
         // end, so that progress is made and saved, and die soon after, mid-run or mid-save.
         const double run = times->startSeconds + times->levelSeconds;
-        const double delay = kill % 2 == 0 ? (0.3 + 0.7 * share(random)) * run
-                                           : run + 0.4 * share(random) * times->levelSeconds;
+        const double delay =
+            kill % 2 == 0 ? (0.3 + 0.7 * share(random)) * run : run + 0.4 * share(random) * times->levelSeconds;
         const fs::path logFile = root / ("run-" + std::to_string(kill) + ".log");
         const pid_t game = StartGame(dataDir, logFile, kill + 1);
         ASSERT_GT(game, 0);
@@ -144,8 +145,8 @@ TEST(KillTrialTest, AKillAtAnyMomentLosesNoLevelThatWasLeftAndTheStoreAlwaysRead
     }
     std::printf("kill trial: %d kills, the runs reached level %d\n", kKills, highestStarted);
     // A trial in which no level was ever won proves nothing.
-    EXPECT_GE(highestStarted, 2) << "no killed run ever got past its first level (start-up "
-                                 << times->startSeconds << " s, a level " << times->levelSeconds << " s)";
+    EXPECT_GE(highestStarted, 2) << "no killed run ever got past its first level (start-up " << times->startSeconds
+                                 << " s, a level " << times->levelSeconds << " s)";
     fs::remove_all(root);
 }
 

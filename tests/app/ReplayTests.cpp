@@ -26,8 +26,9 @@ class ReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Application::ResetForTests();
-        dir = fs::temp_directory_path() /
-              ("stylesprint-replay-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() /
+            ("stylesprint-replay-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

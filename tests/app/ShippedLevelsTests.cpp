@@ -7,10 +7,10 @@
 #include <set>
 
 #include "app/App.h"
-#include "flow/GameModule.h"
 #include "core/data/LevelsStorage.h"
 #include "core/progress/DataExtensions.h"
 #include "core/progress/PlayerProgress.h"
+#include "flow/GameModule.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -50,7 +50,8 @@ protected:
         fs::copy_file(newPlayer / "prefs.json", dir / "prefs.json");
         PreferenceStore store(dir);
         std::vector<std::string> problems;
-        auto progress = game::DataExtensions::ToDeserialized<game::PlayerProgress>(store.GetString("Progress"), problems);
+        auto progress =
+            game::DataExtensions::ToDeserialized<game::PlayerProgress>(store.GetString("Progress"), problems);
         ASSERT_TRUE(progress.has_value());
         progress->levelData.levelDataIndex = index;
         progress->levelData.levelLoopIndex = index + 1;

@@ -26,8 +26,10 @@ struct GameRun {
 
 GameRun RunGame(const fs::path& dataDir, const std::string& extra) {
     // `timeout` bounds a run that would hang; three autoplayed levels take a few seconds.
-    const std::string command = "timeout 240 '" STYLESPRINT_GAME_BINARY "' --headless --autoplay --levels 3 --seed 3 "
-                                "--data-dir '" + dataDir.string() + "' " + extra + " 2>&1";
+    const std::string command = "timeout 240 '" STYLESPRINT_GAME_BINARY
+                                "' --headless --autoplay --levels 3 --seed 3 "
+                                "--data-dir '" +
+                                dataDir.string() + "' " + extra + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -86,7 +88,8 @@ TEST_F(ToolkitStartTest, TheToolkitStartsBesideTheGameWritesNoKeyAndNeverHoldsTh
         const fs::path dir = Dir(c.name);
         if (c.qaScript) std::ofstream(dir / "ad-qa.json") << c.qaScript;
         dataDirs.push_back(dir);
-        futures.push_back(std::async(std::launch::async, [dir, flags = std::string(c.flags)] { return RunGame(dir, flags); }));
+        futures.push_back(
+            std::async(std::launch::async, [dir, flags = std::string(c.flags)] { return RunGame(dir, flags); }));
     }
     std::vector<GameRun> runs;
     for (auto& f : futures) runs.push_back(f.get());
@@ -95,8 +98,8 @@ TEST_F(ToolkitStartTest, TheToolkitStartsBesideTheGameWritesNoKeyAndNeverHoldsTh
     const GameRun& connected = runs[0];
     const fs::path& dir = dataDirs[0];
     EXPECT_EQ(Summary(connected.output).rfind("autoplay: 3 levels", 0), 0u) << connected.output;
-    for (const char* line : {"[SDKes] Applovin Initilize", "[SDKes] AppsFlyer Initilize", "[SDKes] GameAnalytics Initilize",
-                             "[kek] AdManager: SetImplementation ApplovingAds"}) {
+    for (const char* line : {"[SDKes] Applovin Initilize", "[SDKes] AppsFlyer Initilize",
+                             "[SDKes] GameAnalytics Initilize", "[kek] AdManager: SetImplementation ApplovingAds"}) {
         EXPECT_NE(connected.output.find(line), std::string::npos) << line;
         EXPECT_NE(ReadAll(dir / "log.txt").find(line), std::string::npos) << line << " in log.txt";
     }

@@ -6,8 +6,10 @@
 
 #include <vector>
 
-#include "appearance/ICustomizer.h"
 #include "appearance/BuilderInterfaces.h"
+#include "appearance/CustomizersData.h"
+#include "appearance/ICustomizer.h"
+#include "appearance/SkinColorsData.h"
 #include "core/data/IStaticDataService.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
@@ -17,8 +19,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
-#include "appearance/SkinColorsData.h"
-#include "appearance/CustomizersData.h"
 #include "support/FakeEffects.h"
 #include "support/FakeStaticData.h"
 

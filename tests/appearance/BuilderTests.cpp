@@ -131,17 +131,16 @@ TEST_P(CollectReward, DependsOnTheGateAlone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CollectReward,
-    ::testing::Values(RewardCase{"RightGateOfNoKnownKind", GateKind::Plain, true, true},
-                      RewardCase{"RightColourAlreadyWorn", GateKind::SameColor, true, true},
-                      RewardCase{"WrongColourAlreadyWorn", GateKind::SameColor, false, false},
-                      RewardCase{"RightNewColour", GateKind::NewColor, true, false},
-                      RewardCase{"RightScale", GateKind::Scale, true, false},
-                      RewardCase{"RightCleanWhenClean", GateKind::CleanWhenClean, true, true},
-                      RewardCase{"RightDirt", GateKind::Dirt, true, false},
-                      RewardCase{"RightNewCloth", GateKind::NewCloth, true, false}),
-    [](const ::testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CollectReward,
+                         ::testing::Values(RewardCase{"RightGateOfNoKnownKind", GateKind::Plain, true, true},
+                                           RewardCase{"RightColourAlreadyWorn", GateKind::SameColor, true, true},
+                                           RewardCase{"WrongColourAlreadyWorn", GateKind::SameColor, false, false},
+                                           RewardCase{"RightNewColour", GateKind::NewColor, true, false},
+                                           RewardCase{"RightScale", GateKind::Scale, true, false},
+                                           RewardCase{"RightCleanWhenClean", GateKind::CleanWhenClean, true, true},
+                                           RewardCase{"RightDirt", GateKind::Dirt, true, false},
+                                           RewardCase{"RightNewCloth", GateKind::NewCloth, true, false}),
+                         [](const ::testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BuilderTest, RightClothAlreadyWornPaysTheSecondTime) {
     auto* first = MakeGate<ClothGate>();

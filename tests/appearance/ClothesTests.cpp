@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "AppearanceFixture.h"
-#include "flow/GameModule.h"
 #include "appearance/ColorMorph.h"
 #include "appearance/ScaleMorph.h"
 #include "appearance/clothes/ClothProvider.h"
@@ -24,11 +23,12 @@
 #include "appearance/clothes/PartsAddMorph.h"
 #include "appearance/clothes/SkinItem.h"
 #include "appearance/clothes/SkinProvider.h"
+#include "flow/GameModule.h"
 #include "meta/ShopService.h"
-#include "runner/EntityAnimator.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
+#include "runner/EntityAnimator.h"
 
 namespace game::testing {
 namespace {
@@ -59,30 +59,36 @@ public:
         Write("Materials/Test/Gold", {{"shader", "Lit"}, {"color", "#ffcc33"}});
         Write("Materials/Test/Cloth", {{"shader", "Lit"}, {"color", "#3366ff"}});
         // One piece on the chest; its skeleton holds the bones the piece hangs from.
-        Write("Templates/Test/Cloth",
-              {{"name", "Cloth"},
-               {"components", json::array({{{"type", "ClothSkinItem"},
-                                            {"skelet", "Skeleton"},
-                                            {"simpleObjects", json::array({"Skeleton/Hips/Spine/Chest/Piece"})}}})},
-               {"children",
-                json::array({{{"name", "Skeleton"},
-                              {"children",
-                               json::array({{{"name", "Hips"},
-                                             {"children",
-                                              json::array({{{"name", "Spine"},
-                                                            {"children",
-                                                             json::array({{{"name", "Chest"},
-                                                                           {"children", json::array({Piece()})}}})}}})}}})}}})}});
+        Write(
+            "Templates/Test/Cloth",
+            {{"name", "Cloth"},
+             {"components", json::array({{{"type", "ClothSkinItem"},
+                                          {"skelet", "Skeleton"},
+                                          {"simpleObjects", json::array({"Skeleton/Hips/Spine/Chest/Piece"})}}})},
+             {"children",
+              json::array(
+                  {{{"name", "Skeleton"},
+                    {"children",
+                     json::array({{{"name", "Hips"},
+                                   {"children",
+                                    json::array({{{"name", "Spine"},
+                                                  {"children",
+                                                   json::array({{{"name", "Chest"},
+                                                                 {"children", json::array({Piece()})}}})}}})}}})}}})}});
         Write("Templates/Test/NoItem", {{"name", "Loose"}, {"children", json::array({Piece()})}});
-        Write("Templates/Test/Ken",
-              {{"name", "Ken"},
-               {"components", json::array({{{"type", "SkinItem"},
-                                            {"skelet", "Skeleton"},
-                                            {"simpleObjects", json::array({"Skeleton/Hips/Spine/Piece"})}}})},
-               {"children", json::array({{{"name", "Skeleton"},
-                                          {"children", json::array({{{"name", "Hips"},
-                                                                     {"children", json::array({{{"name", "Spine"},
-                                                                                               {"children", json::array({Piece()})}}})}}})}}})}});
+        Write(
+            "Templates/Test/Ken",
+            {{"name", "Ken"},
+             {"components", json::array({{{"type", "SkinItem"},
+                                          {"skelet", "Skeleton"},
+                                          {"simpleObjects", json::array({"Skeleton/Hips/Spine/Piece"})}}})},
+             {"children",
+              json::array(
+                  {{{"name", "Skeleton"},
+                    {"children",
+                     json::array({{{"name", "Hips"},
+                                   {"children",
+                                    json::array({{{"name", "Spine"}, {"children", json::array({Piece()})}}})}}})}}})}});
         Set("Office", {Cloth("Office Top", "Top", "Materials/Test/Gold"), Cloth("Office Bottom", "Bottom"),
                        Cloth("Office Shoes", "Shoes"), Cloth("Office Suit", "Costume"), Cloth("Office Hair", "Hair")});
         Set("Ariel", {Cloth("Ariel Tail", "Bottom"), Cloth("Ariel Shoes", "Shoes")});
@@ -339,7 +345,7 @@ TEST_F(ClothesTest, WriterStoresTheWornOutfit) {
 TEST_F(ClothesTest, ReaderPutsOnTheSavedOutfitSkippingWhatNoLongerExists) {
     PlayerProgress progress;
     progress.outfitData.clothes = {
-        {Outfit::Office, Cat::Top, 0},  {Outfit::Barbie, Cat::Top, 1}, {Outfit::Office, Cat::Bottom, 9},
+        {Outfit::Office, Cat::Top, 0},   {Outfit::Barbie, Cat::Top, 1}, {Outfit::Office, Cat::Bottom, 9},
         {Outfit::Winter, Cat::Shoes, 0}, {Outfit::Nun, Cat::Shoes, 0},
     };
     provider->LoadProgress(progress);
@@ -350,7 +356,7 @@ TEST_F(ClothesTest, ReaderPutsOnTheSavedOutfitSkippingWhatNoLongerExists) {
 }
 
 TEST_F(ClothesTest, UpgradeReplacesTheSlotOfClothesThatHaveAnUpgradeMaterial) {
-    Change(Cat::Top, Outfit::Office);      // has the gold upgrade
+    Change(Cat::Top, Outfit::Office);     // has the gold upgrade
     Change(Cat::Bottom, Outfit::Office);  // has none
     engine::Renderer* top = Item(Cat::Top)->Renderers().at(0);
     engine::Renderer* bottom = Item(Cat::Bottom)->Renderers().at(0);
@@ -381,8 +387,8 @@ protected:
         auto* tailbone = world.CreateGameObject("Tailbone", &ownHips->transform());
         auto* stray = world.CreateGameObject("Stray", &skeleton->transform());
         auto* item = model->AddComponent<ClothSkinItem>();
-        auto* skinned = world.CreateGameObject("CapeMesh", &model->transform())
-                            ->AddComponent<engine::SkinnedMeshRenderer>();
+        auto* skinned =
+            world.CreateGameObject("CapeMesh", &model->transform())->AddComponent<engine::SkinnedMeshRenderer>();
         skinned->bones = {&ownHips->transform(), &ownSpine->transform(), nullptr, &tailbone->transform()};
         item->skinRenderers = {skinned};
         item->meshRenderers = {
@@ -403,8 +409,8 @@ TEST_F(SkinBindingTest, BonesBindByNameAndMissingOnesFallBackToTheNearestParentO
     ASSERT_EQ(skinned->bones.size(), 4u);
     EXPECT_EQ(skinned->bones[0].Get(), &hips->transform());
     EXPECT_EQ(skinned->bones[1].Get(), &spine->transform());
-    EXPECT_EQ(skinned->bones[2].Get(), nullptr);               // an empty slot stays empty
-    EXPECT_EQ(skinned->bones[3].Get(), &hips->transform());    // Tailbone: kept on its parent's namesake
+    EXPECT_EQ(skinned->bones[2].Get(), nullptr);             // an empty slot stays empty
+    EXPECT_EQ(skinned->bones[3].Get(), &hips->transform());  // Tailbone: kept on its parent's namesake
     EXPECT_EQ(skinned->rootBone.Get(), &hips->transform());
     EXPECT_EQ(skinned->transform().parent(), &item->transform());
     EXPECT_EQ(item->meshRenderers[0]->transform().parent(), &spine->transform());
@@ -465,8 +471,12 @@ public:
         auto it = selected.find(category);
         return it == selected.end() ? 0 : it->second;
     }
-    ShopItemConfig* GetSelectedItem(ShopCategory category) override { return GetItem(category, GetSelectedIndex(category)); }
-    ShopItemConfig* GetItem(ShopCategory category, int index) override { return &_items[category].at(static_cast<size_t>(index)); }
+    ShopItemConfig* GetSelectedItem(ShopCategory category) override {
+        return GetItem(category, GetSelectedIndex(category));
+    }
+    ShopItemConfig* GetItem(ShopCategory category, int index) override {
+        return &_items[category].at(static_cast<size_t>(index));
+    }
     bool HasOpenedCategory(ShopCategory) const override { return true; }
     void LoadProgress(PlayerProgress&) override {}
     void UpdateProgress(PlayerProgress&) override {}
@@ -563,7 +573,8 @@ TEST_F(PartsAddTest, HeadMakesUpForTheSpineScale) {
         Vector3 spineScale;
         Vector3 head;
     };
-    const Case cases[] = {{Vector3(2.f), Vector3(0.5f)}, {{4.f, 0.f, 0.5f}, {0.25f, 1.f, 2.f}}, {Vector3(1.f), Vector3(1.f)}};
+    const Case cases[] = {
+        {Vector3(2.f), Vector3(0.5f)}, {{4.f, 0.f, 0.5f}, {0.25f, 1.f, 2.f}}, {Vector3(1.f), Vector3(1.f)}};
     parts->InitializeSetup(nullptr);
     for (const Case& c : cases) {
         spine->transform().SetLocalScale(c.spineScale);

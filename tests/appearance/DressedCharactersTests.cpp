@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "AppearanceFixture.h"
-#include "flow/GameModule.h"
 #include "appearance/EntityBuilder.h"
 #include "appearance/PlayerBuilder.h"
 #include "appearance/clothes/ClothProvider.h"
 #include "appearance/clothes/ClothesModule.h"
 #include "core/data/GameEnums.h"
+#include "flow/GameModule.h"
 #include "flow/data/StaticDataService.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
@@ -88,8 +88,10 @@ TEST_F(DressedCharactersTest, AClothGatePutsTheClothOnTheCharactersBonesAndHides
         {"Templates/Runner/Player", Cat::Top, Outfit::Office, "Model/Hips/Spine/Chest/Torso", "Model/Hips/Skirt"},
         {"Templates/Runner/Player", Cat::Hair, Outfit::Medusa, "Model/Hips/Spine/Chest/Neck/Head/HairTop",
          "Model/Hips/Spine/Chest/Torso"},
-        {"Templates/Runner/Player", Cat::Costume, Outfit::Nun, "Model/Hips/Skirt", "Model/Hips/Spine/Chest/Neck/Head/Face"},
-        {"Templates/Runner/Opponent", Cat::Bottom, Outfit::Cocktail, "Model/Hips/Skirt", "Model/Hips/Spine/Chest/Torso"},
+        {"Templates/Runner/Player", Cat::Costume, Outfit::Nun, "Model/Hips/Skirt",
+         "Model/Hips/Spine/Chest/Neck/Head/Face"},
+        {"Templates/Runner/Opponent", Cat::Bottom, Outfit::Cocktail, "Model/Hips/Skirt",
+         "Model/Hips/Spine/Chest/Torso"},
         {"Templates/Runner/Opponent", Cat::Hair, Outfit::Jasmin, "Model/Hips/Spine/Chest/Neck/Head/Bob",
          "Model/Hips/Spine/Chest/Neck/Head/Face"},
     };

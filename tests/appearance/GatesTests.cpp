@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "AppearanceFixture.h"
-#include "flow/GameModule.h"
 #include "appearance/PlayerBuilder.h"
-#include "appearance/gates/DirtAndScentGate.h"
 #include "appearance/gates/BodyCustomizer.h"
 #include "appearance/gates/ClothCustomizer.h"
 #include "appearance/gates/ClothItem3D.h"
 #include "appearance/gates/CustomizablesConfigurer.h"
+#include "appearance/gates/DirtAndScentGate.h"
 #include "appearance/gates/GateIcons.h"
 #include "appearance/gates/GatesModule.h"
+#include "flow/GameModule.h"
 #include "flow/data/StaticDataService.h"
 #include "level-bake/LevelBaker.h"
 #include "platform/EngineModule.h"
@@ -106,8 +106,8 @@ TEST_F(GatesTest, AddOnLegsShowsTheWrongWallAndARedIcon) {
     Frame();
     EXPECT_FALSE(gate->Right());
     const Color wall = gate->wall->color;
-    EXPECT_EQ(Color(wall.r, wall.g, wall.b, 1.f), Color(Customizer::WrongWallColor.r, Customizer::WrongWallColor.g,
-                                                        Customizer::WrongWallColor.b, 1.f));
+    EXPECT_EQ(Color(wall.r, wall.g, wall.b, 1.f),
+              Color(Customizer::WrongWallColor.r, Customizer::WrongWallColor.g, Customizer::WrongWallColor.b, 1.f));
     EXPECT_FLOAT_EQ(wall.a, 0.6f) << "the wall keeps its own alpha";
     EXPECT_EQ(gate->icon->color, Color(1, 0, 0, 1));
 }
@@ -121,9 +121,9 @@ struct LabelCase {
 };
 
 TEST_F(GatesTest, ValueTextsShowTheSignAndTheMagnitude) {
-    const LabelCase cases[] = {{ActionType::Multiply, 2.f, "x2"},      {ActionType::Multiply, -2.f, "\u00f72"},
-                               {ActionType::Multiply, 1.3f, "x1.3"},   {ActionType::Add, 0.5f, "+0.5"},
-                               {ActionType::Add, -300.f, "-300"},      {ActionType::Multiply, 0.f, "x0"}};
+    const LabelCase cases[] = {{ActionType::Multiply, 2.f, "x2"},    {ActionType::Multiply, -2.f, "\u00f72"},
+                               {ActionType::Multiply, 1.3f, "x1.3"}, {ActionType::Add, 0.5f, "+0.5"},
+                               {ActionType::Add, -300.f, "-300"},    {ActionType::Multiply, 0.f, "x0"}};
     for (const LabelCase& c : cases) {
         BodyCustomizer* gate = Body(c.action, BodyPart::Legs, c.value, true);
         Frame();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "AppearanceFixture.h"
-#include "appearance/DirtAndScentMorph.h"
 #include "appearance/ColorMorph.h"
+#include "appearance/DirtAndScentMorph.h"
 #include "appearance/ScaleMorph.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
@@ -73,11 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"NegativeFactorMayGoBelowZero", Rule::Add, 2000.f, {1, -1, 0}, kOne, kNoMax, {3, -1, 1}, 1},
         ScaleCase{"MultiplyScalesByFactorTimesValue", Rule::Multiply, 2.f, {1, 0.5f, 1}, kOne, kNoMax, {2, 1, 2}, 1},
         ScaleCase{"ZeroProductKeepsTheAxis", Rule::Multiply, 2.f, {1, 1, 0}, kOne, kNoMax, {2, 2, 1}, 1},
-        ScaleCase{"MultiplyByZeroKeepsEverything", Rule::Multiply, 0.f, kOne, {1.5f, 1.5f, 1.5f}, kNoMax,
-                  {1.5f, 1.5f, 1.5f}, 1},
+        ScaleCase{"MultiplyByZeroKeepsEverything",
+                  Rule::Multiply,
+                  0.f,
+                  kOne,
+                  {1.5f, 1.5f, 1.5f},
+                  kNoMax,
+                  {1.5f, 1.5f, 1.5f},
+                  1},
         ScaleCase{"NegativeValueDivides", Rule::Multiply, -2.f, {1, 1, 0}, kOne, kNoMax, {0.5f, 0.5f, 1}, 1},
-        ScaleCase{"MaximumReachedIsRefused", Rule::Multiply, 2.f, kOne, {1.9f, 1.9f, 1.9f}, {2, 2, 2},
-                  {1.9f, 1.9f, 1.9f}, 0},
+        ScaleCase{
+            "MaximumReachedIsRefused", Rule::Multiply, 2.f, kOne, {1.9f, 1.9f, 1.9f}, {2, 2, 2}, {1.9f, 1.9f, 1.9f}, 0},
         ScaleCase{"OneAxisAtItsMaximumRefuses", Rule::Add, 100.f, kOne, {1, 1, 1.9f}, {5, 5, 2}, {1, 1, 1.9f}, 0},
         ScaleCase{"BelowTheMaximumIsAllowed", Rule::Multiply, 1.5f, kOne, kOne, {2, 2, 2}, {1.5f, 1.5f, 1.5f}, 1}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
@@ -265,10 +271,11 @@ TEST_F(AspectMorphTest, EachAspectReportsWhetherItChangedTheLook) {
         bool stinky;
     };
     const Step steps[] = {
-        {AspectType::Dirt, true, true, false},    {AspectType::Dirt, true, true, false},    {AspectType::Stink, true, true, true},
-        {AspectType::Stink, false, true, true},   {AspectType::Scent, false, true, true},
-        {AspectType::Clean, true, false, false},  {AspectType::Clean, false, false, false},
-        {AspectType::Stink, true, false, true},   {AspectType::Clean, true, false, false},
+        {AspectType::Dirt, true, true, false},    {AspectType::Dirt, true, true, false},
+        {AspectType::Stink, true, true, true},    {AspectType::Stink, false, true, true},
+        {AspectType::Scent, false, true, true},   {AspectType::Clean, true, false, false},
+        {AspectType::Clean, false, false, false}, {AspectType::Stink, true, false, true},
+        {AspectType::Clean, true, false, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(static_cast<int>(&s - steps));

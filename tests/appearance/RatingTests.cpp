@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "appearance/OutfitsStorage.h"
+#include "appearance/PetsStorage.h"
 #include "appearance/rating/RatingSystem.h"
 #include "appearance/rating/RatingUI.h"
+#include "core/data/GlobalSettings.h"
+#include "core/data/LevelsStorage.h"
 #include "core/sound/SoundsService.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/World.h"
 #include "platform/tween/TweenManager.h"
-#include "core/data/LevelsStorage.h"
-#include "core/data/GlobalSettings.h"
-#include "appearance/PetsStorage.h"
-#include "appearance/OutfitsStorage.h"
 #include "support/FakeStaticData.h"
 
 namespace game {
@@ -76,9 +76,8 @@ constexpr const char* kBarbieSet = R"({
     {"id": "Pearls", "category": "Necklace"}
   ]
 })";
-const std::vector<ClothCategory> kBarbieCategories = {ClothCategory::Costume, ClothCategory::Shoes,
-                                                      ClothCategory::Hair, ClothCategory::BackAccessory,
-                                                      ClothCategory::Necklace};
+const std::vector<ClothCategory> kBarbieCategories = {ClothCategory::Costume, ClothCategory::Shoes, ClothCategory::Hair,
+                                                      ClothCategory::BackAccessory, ClothCategory::Necklace};
 const std::vector<std::string> kBarbieIds = {"Dress", "Heels", "Ponytail", "Bag", "Pearls"};
 
 // Names that clash: a repeated id, a body criterion's name and an empty id.
@@ -125,7 +124,8 @@ protected:
 
     FakeLook* Look(const std::string& name, size_t clothesWorn) {
         auto* look = world.CreateGameObject(name)->AddComponent<FakeLook>();
-        for (size_t i = 0; i < clothesWorn && i < kBarbieCategories.size(); ++i) look->worn.insert(kBarbieCategories[i]);
+        for (size_t i = 0; i < clothesWorn && i < kBarbieCategories.size(); ++i)
+            look->worn.insert(kBarbieCategories[i]);
         return look;
     }
     FakeEgg* Egg(float growth) {
@@ -229,26 +229,57 @@ INSTANTIATE_TEST_SUITE_P(
     Rating, RatingShareTest,
     ::testing::Values(
         // r = 8.333: met 8.333, unmet R(4.1667) = 4 for clothes and body alike.
-        ShareCase{"ThreeOfFiveClothesNeckUnmet", {100, 1, 1, 1}, 3, false, {BodyPart::Neck},
-                  100.f / 12, 4, 100.f / 12, 4, 3 * 100.f / 12 + 8 + 6 * 100.f / 12 + 4},
+        ShareCase{"ThreeOfFiveClothesNeckUnmet",
+                  {100, 1, 1, 1},
+                  3,
+                  false,
+                  {BodyPart::Neck},
+                  100.f / 12,
+                  4,
+                  100.f / 12,
+                  4,
+                  3 * 100.f / 12 + 8 + 6 * 100.f / 12 + 4},
         // The upgrade multiplies met clothes only (12.5); outfit and body are clamped each on their own,
         // their sum is not: 45.5 + 58.333.
-        ShareCase{"UpgradedThreeOfFive", {100, 1, 1, 1.5f}, 3, true, {}, 12.5f, 4, 100.f / 12, 4,
-                  37.5f + 8 + 7 * 100.f / 12},
+        ShareCase{
+            "UpgradedThreeOfFive", {100, 1, 1, 1.5f}, 3, true, {}, 12.5f, 4, 100.f / 12, 4, 37.5f + 8 + 7 * 100.f / 12},
         // The skin is judged by the goal's skin colour like any body criterion.
-        ShareCase{"NothingMet", {100, 1, 1, 1}, 0, false,
+        ShareCase{"NothingMet",
+                  {100, 1, 1, 1},
+                  0,
+                  false,
                   {BodyPart::Skin, BodyPart::Head, BodyPart::Neck, BodyPart::Torso, BodyPart::Arms, BodyPart::Hands,
                    BodyPart::Legs},
-                  0, 4, 0, 4, 48},
+                  0,
+                  4,
+                  0,
+                  4,
+                  48},
         // r = 5: R(2.5) = 2, a half goes to the even integer below.
         ShareCase{"HalfRoundsDownToEven", {60, 1, 1, 1}, 0, false, {BodyPart::Arms}, 0, 2, 5, 2, 5 * 2 + 6 * 5 + 2},
         // r = 7: R(3.5) = 4, a half goes to the even integer above.
         ShareCase{"HalfRoundsUpToEven", {84, 1, 1, 1}, 1, false, {BodyPart::Legs}, 7, 4, 7, 4, 7 + 4 * 4 + 6 * 7 + 4},
         // r = 100 / 19: unmet clothes ignore the factors, R(2.63) = 3; body unmet R(5.26) = 5.
-        ShareCase{"BodyFactorTwo", {100, 1, 2, 1}, 2, false, {BodyPart::Hands}, 100.f / 19, 3, 200.f / 19, 5,
+        ShareCase{"BodyFactorTwo",
+                  {100, 1, 2, 1},
+                  2,
+                  false,
+                  {BodyPart::Hands},
+                  100.f / 19,
+                  3,
+                  200.f / 19,
+                  5,
                   2 * 100.f / 19 + 3 * 3 + 6 * 200.f / 19 + 5},
         // Each running sum stops at maxRating: 5 x 83.3 clamps the outfit to 100.
-        ShareCase{"OutfitClampsAtMaxRating", {100, 1, 1, 10}, 5, true, {}, 1000.f / 12, 4, 100.f / 12, 4,
+        ShareCase{"OutfitClampsAtMaxRating",
+                  {100, 1, 1, 10},
+                  5,
+                  true,
+                  {},
+                  1000.f / 12,
+                  4,
+                  100.f / 12,
+                  4,
                   100 + 7 * 100.f / 12}),
     [](const ::testing::TestParamInfo<ShareCase>& info) { return std::string(info.param.name); });
 
@@ -375,8 +406,8 @@ TEST_F(RatingTest, MissingMetaSettingsUseTheDefaultRatingRecord) {
 }
 
 TEST(RatingRounding, HalvesGoToTheEvenInteger) {
-    const std::pair<float, float> table[] = {{2.5f, 2}, {3.5f, 4}, {4.1667f, 4}, {4.5f, 4}, {5.5f, 6}, {0.5f, 0},
-                                             {2.6f, 3}, {-1.5f, -2}};
+    const std::pair<float, float> table[] = {{2.5f, 2}, {3.5f, 4}, {4.1667f, 4}, {4.5f, 4},
+                                             {5.5f, 6}, {0.5f, 0}, {2.6f, 3},    {-1.5f, -2}};
     for (const auto& [x, rounded] : table) EXPECT_EQ(RatingSystem::RoundHalfEven(x), rounded) << x;
     EXPECT_EQ(RatingUI::FormatPercent(83.5f), "84%");
     EXPECT_EQ(RatingUI::FormatPercent(0.f), "0%");

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "flow/GameModule.h"
 #include "appearance/ScaleMorph.h"
 #include "appearance/clothes/ClothesModule.h"
-#include "flow/data/StaticDataService.h"
 #include "core/services/AllServices.h"
+#include "flow/GameModule.h"
+#include "flow/data/StaticDataService.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/GameObject.h"

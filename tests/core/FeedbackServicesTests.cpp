@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/data/StaticDataService.h"
+#include "core/data/GlobalSettings.h"
 #include "core/fx/FXService.h"
 #include "core/input/InputService.h"
 #include "core/settings/SettingsService.h"
 #include "core/sound/SoundsService.h"
+#include "flow/data/StaticDataService.h"
 #include "platform/EngineModule.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/null/NullAudioBackend.h"
@@ -20,7 +21,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
-#include "core/data/GlobalSettings.h"
 
 using namespace game;
 using engine::Vector2;
@@ -79,9 +79,7 @@ protected:
         settings.LoadProgress(progress);
     }
 
-    static const SoundsData& Sounds() {
-        return *engine::Resources::Load<SoundsData>(AssetPath::SoundsData);
-    }
+    static const SoundsData& Sounds() { return *engine::Resources::Load<SoundsData>(AssetPath::SoundsData); }
     static const FxSettings& Effects() { return *engine::Resources::Load<FxSettings>(AssetPath::FxSettings); }
 
     engine::NullAudioBackend& Backend() { return *engine::Audio::nullBackend(); }

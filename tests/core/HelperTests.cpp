@@ -5,9 +5,9 @@
 #include "core/utils/AnimateHelper.h"
 #include "core/utils/MathHelper.h"
 #include "platform/object/World.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/runtime/Random.h"
 
 using namespace game;
 
@@ -20,9 +20,9 @@ TEST(MathHelperTest, RoundingAndSigns) {
         float value;
         const char* sign;
     };
-    const Case cases[] = {{ActionType::Multiply, 2, "x"},   {ActionType::Multiply, -2, "\u00f7"},
-                          {ActionType::Multiply, 0, "x"},   {ActionType::Add, 0.5f, "+"},
-                          {ActionType::Add, -1, "-"},       {ActionType::Color, 3, ""}};
+    const Case cases[] = {{ActionType::Multiply, 2, "x"}, {ActionType::Multiply, -2, "\u00f7"},
+                          {ActionType::Multiply, 0, "x"}, {ActionType::Add, 0.5f, "+"},
+                          {ActionType::Add, -1, "-"},     {ActionType::Color, 3, ""}};
     for (const Case& c : cases) EXPECT_EQ(MathHelper::GetSignSymbol(c.action, c.value), c.sign);
     EXPECT_FLOAT_EQ(MathHelper::GetPercentageByValue(15, 10, 20), 0.5f);
     EXPECT_FLOAT_EQ(MathHelper::GetValueByPercentage(0.25f, 10, 20), 12.5f);

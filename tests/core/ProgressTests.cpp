@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "support/FakeStaticData.h"
-#include "flow/factory/GameFactory.h"
-#include "flow/levels/LevelLoadService.h"
 #include "core/progress/DataExtensions.h"
 #include "core/progress/SaveLoadService.h"
+#include "flow/factory/GameFactory.h"
+#include "flow/levels/LevelLoadService.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Log.h"
+#include "support/FakeStaticData.h"
 
 using namespace game;
 

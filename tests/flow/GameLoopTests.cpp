@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/FakeLevelLoad.h"
 #include "core/events/EventBus.h"
-#include "runner/level/GameSceneControl.h"
 #include "flow/states/GameLoopState.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -16,6 +14,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "runner/PlayerBase.h"
+#include "runner/level/GameSceneControl.h"
+#include "support/FakeLevelLoad.h"
 
 namespace game {
 namespace {
@@ -33,7 +33,9 @@ class FakeUi final : public IUISpawnerService {
 public:
     explicit FakeUi(Calls& calls) : _c(calls) {}
     void OnWin() override { _c.log.push_back("ui:win"); }
-    void OnLose(LoseCause cause) override { _c.log.push_back(cause == LoseCause::Die ? "ui:lose-die" : "ui:lose-rating"); }
+    void OnLose(LoseCause cause) override {
+        _c.log.push_back(cause == LoseCause::Die ? "ui:lose-die" : "ui:lose-rating");
+    }
     void OnRevive() override { _c.log.push_back("ui:revive"); }
     void ShowMainMenuScreen() override { _c.log.push_back("ui:menu"); }
     void ShowInGameScreen() override { _c.log.push_back("ui:ingame"); }
@@ -63,7 +65,6 @@ private:
     Calls& _c;
     IPersistentProgressService& _progress;
 };
-
 
 class FakeReward final : public IRewardService {
 public:
@@ -112,7 +113,8 @@ class FakeSdk final : public ISDKService {
 public:
     explicit FakeSdk(Calls& calls) : _c(calls) {}
     void SendLevelStart(int loop, int cycle, int index) override {
-        _c.log.push_back("sdk start " + std::to_string(loop) + " " + std::to_string(cycle) + " " + std::to_string(index));
+        _c.log.push_back("sdk start " + std::to_string(loop) + " " + std::to_string(cycle) + " " +
+                         std::to_string(index));
     }
     void SendLevelFailed() override { _c.log.push_back("sdk failed"); }
     void SendLevelCompleted() override { _c.log.push_back("sdk completed"); }

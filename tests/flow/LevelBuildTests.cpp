@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "flow/GameModule.h"
 #include "core/assets/IAssets.h"
 #include "core/events/EventBus.h"
-#include "runner/level/GameSceneControl.h"
+#include "flow/GameModule.h"
 #include "flow/data/StaticDataService.h"
 #include "flow/factory/GameFactory.h"
 #include "flow/states/LoadLevelState.h"
@@ -21,6 +20,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Time.h"
 #include "runner/PlayerBase.h"
+#include "runner/level/GameSceneControl.h"
 #include "runner/rival/OpponentBase.h"
 
 namespace game {

@@ -27,9 +27,11 @@ TEST_F(LevelLocationCheckTest, ALevelWhoseLocationHasNoDecorationIsReported) {
     const std::string storage = "Gameplay/Runner/Locations/_Location Storage.json";
     EXPECT_THAT(CheckLevelLocations(),
                 UnorderedElementsAre("Gameplay/Level Builder/Bare.json: metaData.locationID: location Clouds has no "
-                                     "decoration template (its prefab in " + storage + " is empty)",
+                                     "decoration template (its prefab in " +
+                                         storage + " is empty)",
                                      "Gameplay/Level Builder/Unlisted.json: metaData.locationID: location Stones has "
-                                     "no entry in " + storage + ", so no decoration template"));
+                                     "no entry in " +
+                                         storage + ", so no decoration template"));
 }
 
 TEST_F(LevelLocationCheckTest, EveryLocationTheShippedLevelsNameHasItsDecoration) {

@@ -5,11 +5,11 @@
 
 #include <set>
 
-#include "flow/levels/LevelLoadService.h"
-#include "support/FakeStaticData.h"
-#include "platform/assets/Resources.h"
-#include "core/data/ScenesData.h"
 #include "core/data/LevelsStorage.h"
+#include "core/data/ScenesData.h"
+#include "flow/levels/LevelLoadService.h"
+#include "platform/assets/Resources.h"
+#include "support/FakeStaticData.h"
 
 using namespace game;
 

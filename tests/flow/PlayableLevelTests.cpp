@@ -24,7 +24,10 @@ struct PlayableCase {
 const PlayableCase kCases[] = {
     {"a level that loads is played", {"Good", "Broken"}, 0, 0, {}},
     {"damaged, unloadable-road and missing levels are passed over",
-     {"Good", "Broken", "BadRoad", "Missing", "Good"}, 1, 4, {"Levels/Broken", "Roads/Broken", "Levels/Missing"}},
+     {"Good", "Broken", "BadRoad", "Missing", "Good"},
+     1,
+     4,
+     {"Levels/Broken", "Roads/Broken", "Levels/Missing"}},
     {"the search wraps round the list", {"Good", "Broken"}, 1, 0, {"Levels/Broken"}},
     {"the home level needs no road", {"Broken", "Home"}, 0, 1, {"Levels/Broken"}},
     {"an index outside the list starts at the first level", {"Good", "Broken"}, -2, 0, {}},

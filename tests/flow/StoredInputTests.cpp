@@ -13,15 +13,15 @@
 #include <random>
 #include <string>
 
-#include "support/FakeStaticData.h"
-#include "flow/levels/LevelLoadService.h"
 #include "core/progress/SaveLoadService.h"
 #include "flow/factory/GameFactory.h"
+#include "flow/levels/LevelLoadService.h"
 #include "meta/RelationshipService.h"
 #include "meta/ShopService.h"
 #include "platform/assets/Resources.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Log.h"
+#include "support/FakeStaticData.h"
 
 using namespace game;
 namespace fs = std::filesystem;
@@ -29,9 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A prefs.json holding `progress` as the "Progress" text, as the game writes it.
-std::string PrefsWith(const std::string& progress) {
-    return nlohmann::json{{"Progress", progress}}.dump(2);
-}
+std::string PrefsWith(const std::string& progress) { return nlohmann::json{{"Progress", progress}}.dump(2); }
 
 std::string Progress(int levelIndex, int loopIndex, const std::string& extra = "") {
     return R"({"levelData":{"levelDataIndex":)" + std::to_string(levelIndex) + R"(,"levelLoopIndex":)" +
@@ -70,7 +68,8 @@ const StoredCase kCases[] = {
     {"an array where an object was keeps every other field",
      PrefsWith(R"({"levelData":{"levelDataIndex":2,"levelLoopIndex":3},"metaData":[250]})"), std::nullopt, 2, 3, 0.f, 0,
      0, true},
-    {"a loop index at the largest int stays in range", PrefsWith(Progress(2, INT_MAX)), std::nullopt, 2, INT_MAX, 250.f},
+    {"a loop index at the largest int stays in range", PrefsWith(Progress(2, INT_MAX)), std::nullopt, 2, INT_MAX,
+     250.f},
     {"a negative loop index is brought to 1", PrefsWith(Progress(2, -5)), std::nullopt, 2, 1, 250.f},
     {"a level index past the list starts the list again", PrefsWith(Progress(99, 3)), std::nullopt, 0, 3, 250.f},
     {"a negative level index starts the list again", PrefsWith(Progress(-3, 3)), std::nullopt, 0, 3, 250.f},
@@ -109,8 +108,8 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         for (int i = 0; i < 6; ++i) levels.levels.emplace_back("Levels/L" + std::to_string(i));
-        scenes.scenesData = {{"Runner", {LevelType::Regular, LevelType::PetGrow, LevelType::PetCustomize},
-                              LevelType::None, true}};
+        scenes.scenesData = {
+            {"Runner", {LevelType::Regular, LevelType::PetGrow, LevelType::PetCustomize}, LevelType::None, true}};
         meta.startMoney = 100.f;
         ShopCategoryData category;
         category.items.resize(3);

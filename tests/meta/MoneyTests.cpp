@@ -47,14 +47,19 @@ TEST_F(MoneyTest, EveryChangeRoundsToAWholeNumberWithHalvesToEven) {
         float expected;
     };
     const Case cases[] = {
-        {10.f, 2.5f, 12.f},   // 12.5 goes down to the even 12
-        {10.f, 3.5f, 14.f},   // 13.5 goes up to the even 14
-        {0.f, 0.5f, 0.f},     {0.f, 1.5f, 2.f},      {0.f, 0.49f, 0.f},
-        {0.f, 0.51f, 1.f},    {10.f, -2.5f, 8.f},    // a negative Add lowers the balance: 7.5 -> 8
-        {10.f, -3.5f, 6.f},   {0.f, -2.5f, -2.f},    {0.f, -3.5f, -4.f},
-        {7.3f, 0.f, 7.f},     // an unrounded balance (SetMoney) is rounded by the next change
-        {16777216.f, 1.f, 16777216.f},              // the sum is taken in single precision
-        {2.e9f, 1.e9f, 2147483648.f},               // clamped to the 32-bit range, stored as float
+        {10.f, 2.5f, 12.f},  // 12.5 goes down to the even 12
+        {10.f, 3.5f, 14.f},  // 13.5 goes up to the even 14
+        {0.f, 0.5f, 0.f},
+        {0.f, 1.5f, 2.f},
+        {0.f, 0.49f, 0.f},
+        {0.f, 0.51f, 1.f},
+        {10.f, -2.5f, 8.f},  // a negative Add lowers the balance: 7.5 -> 8
+        {10.f, -3.5f, 6.f},
+        {0.f, -2.5f, -2.f},
+        {0.f, -3.5f, -4.f},
+        {7.3f, 0.f, 7.f},               // an unrounded balance (SetMoney) is rounded by the next change
+        {16777216.f, 1.f, 16777216.f},  // the sum is taken in single precision
+        {2.e9f, 1.e9f, 2147483648.f},   // clamped to the 32-bit range, stored as float
         {-2.e9f, -1.e9f, -2147483648.f},
     };
     for (const Case& c : cases) {
@@ -191,30 +196,18 @@ TEST(ToUiFormatTest, SuffixesDecimalsAndTheEdgesOfTheRange) {
         const char* expected;
     };
     const Case cases[] = {
-        {0.f, "0"},
-        {0.5f, "0.5"},
-        {0.04f, "0.0"},
-        {0.96f, "1.0"},  // one decimal below 1, even when it rounds up
-        {1.f, "1"},
-        {2.5f, "3"},  // halves away from zero
-        {999.4f, "999"},
-        {999.6f, "1000"},  // no suffix: it is below 1000 before rounding
-        {1000.f, "1K"},
-        {1234.f, "1.23K"},
-        {1500.f, "1.5K"},
-        {1005.f, "1.01K"},
-        {999999.f, "1000K"},
-        {2500000.f, "2.5M"},
-        {1.e9f, "1B"},
-        {1.e12f, "1T"},
-        {1.e15f, "1000T"},
-        {2.5e18f, "2500000T"},
-        {-1500.f, "-1.5K"},
-        {-0.5f, "-0.5"},
-        {-42.f, "-42"},
-        {-0.f, "0"},
-        {-0.04f, "0.0"},
-        {std::numeric_limits<float>::quiet_NaN(), "0"},
+        {0.f, "0"},          {0.5f, "0.5"},
+        {0.04f, "0.0"},      {0.96f, "1.0"},    // one decimal below 1, even when it rounds up
+        {1.f, "1"},          {2.5f, "3"},       // halves away from zero
+        {999.4f, "999"},     {999.6f, "1000"},  // no suffix: it is below 1000 before rounding
+        {1000.f, "1K"},      {1234.f, "1.23K"},
+        {1500.f, "1.5K"},    {1005.f, "1.01K"},
+        {999999.f, "1000K"}, {2500000.f, "2.5M"},
+        {1.e9f, "1B"},       {1.e12f, "1T"},
+        {1.e15f, "1000T"},   {2.5e18f, "2500000T"},
+        {-1500.f, "-1.5K"},  {-0.5f, "-0.5"},
+        {-42.f, "-42"},      {-0.f, "0"},
+        {-0.04f, "0.0"},     {std::numeric_limits<float>::quiet_NaN(), "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "value " << c.value);

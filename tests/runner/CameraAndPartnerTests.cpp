@@ -249,8 +249,8 @@ struct ParamCase {
     int value;
 };
 
-const char* const kTriggers[] = {"Idle", "Parkour", "Jump", "Slide", "Finish", "FinishJump",
-                                 "WinJump", "Win", "RaiseEgg", "Lose"};
+const char* const kTriggers[] = {"Idle",       "Parkour", "Jump", "Slide",    "Finish",
+                                 "FinishJump", "WinJump", "Win",  "RaiseEgg", "Lose"};
 
 class EntityAnimatorParams : public PresentationTest, public ::testing::WithParamInterface<ParamCase> {};
 

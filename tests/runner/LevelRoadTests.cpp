@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "level-bake/LevelBaker.h"
-#include "runner/level/LevelRoadModule.h"
-#include "runner/level/LevelSetup.h"
-#include "runner/level/ObjectSpawner.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
 #include "platform/render/Material.h"
+#include "runner/level/LevelRoadModule.h"
+#include "runner/level/LevelSetup.h"
+#include "runner/level/ObjectSpawner.h"
 
 using namespace game;
 using engine::Vector3;
@@ -40,9 +40,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, const std::strin
     EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
 }
 
-Vector3 VecOf(const Json& j) {
-    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()};
-}
+Vector3 VecOf(const Json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()}; }
 
 const Json* Child(const Json& node, const std::string& name) {
     if (!node.contains("children")) return nullptr;
@@ -256,7 +254,8 @@ TEST_F(LevelBakerTest, ObjectsSpreadEvenlyWithTheirSideOffsets) {
     ASSERT_EQ((*player)["children"].size(), 5u);
 
     // 100 long, 10 free at each end: 10, 30, 50, 70, 90.
-    const char* holders[] = {"00 ObstacleBomb", "01 Money", "02 GateCloth", "03 ObstacleBomb", "04 PositionersStraight"};
+    const char* holders[] = {"00 ObstacleBomb", "01 Money", "02 GateCloth", "03 ObstacleBomb",
+                             "04 PositionersStraight"};
     for (size_t i = 0; i < 5; ++i) {
         const Json& holder = (*player)["children"][i];
         EXPECT_EQ(holder["name"], holders[i]);
@@ -335,17 +334,16 @@ TEST_F(LevelBakerTest, BadPoolEntriesAndShortRoadsAreProblems) {
         const char* expected;
     };
     const Case cases[] = {
-        {"empty pool entry",
-         [](LevelBuilder&, ObjectsPool& p) { p.objects[0].prefab.path.clear(); },
+        {"empty pool entry", [](LevelBuilder&, ObjectsPool& p) { p.objects[0].prefab.path.clear(); },
          "Pool.json: objects[0].prefab: expected the object template of ObstacleBomb"},
-        {"unknown template",
-         [](LevelBuilder&, ObjectsPool& p) { p.objects[1].prefab.path = "Templates/Road/Nothing"; },
+        {"unknown template", [](LevelBuilder&, ObjectsPool& p) { p.objects[1].prefab.path = "Templates/Road/Nothing"; },
          "Pool.json: objects[1].prefab: no such object template \"Templates/Road/Nothing\""},
         {"too short for the objects",
-         [](LevelBuilder& l, ObjectsPool&) { l.objectsDistance = {10.f, 70.f}; },
+         [](LevelBuilder& l, ObjectsPool&) {
+             l.objectsDistance = {10.f, 70.f};
+         },
          "Levels/Straight.json: objectsDistance: the road is 100.0 long: too short for 5 objects"},
-        {"unset id",
-         [](LevelBuilder& l, ObjectsPool&) { l.objects[1].id = ObjectID::Unset; },
+        {"unset id", [](LevelBuilder& l, ObjectsPool&) { l.objects[1].id = ObjectID::Unset; },
          "Levels/Straight.json: objects[1].id: expected an object id"},
     };
     for (const Case& c : cases) {

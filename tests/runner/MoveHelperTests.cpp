@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameModule.h"
+#include "RunnerFixture.h"
 #include "core/data/GameEnums.h"
 #include "core/fx/FXService.h"
+#include "flow/GameModule.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
@@ -23,7 +24,6 @@
 #include "runner/tricks/MoveHelper.h"
 #include "runner/tricks/TrickZone.h"
 #include "runner/tricks/TricksModule.h"
-#include "RunnerFixture.h"
 #include "support/FakeEffects.h"
 
 using namespace engine;
@@ -310,7 +310,8 @@ TEST_F(MoveHelperTest, JumpToFinishWithoutAnimationStillReportsTheJumpAndTheLand
     GameObject* point = world.CreateGameObject("PlayerPoint");
     point->transform().SetPosition(Vector3(1.f, 0.5f, 12.f));
     int completed = 0;
-    helper->JumpToFinish(&point->transform(), [&] { ++completed; }, false);
+    helper->JumpToFinish(
+        &point->transform(), [&] { ++completed; }, false);
     EXPECT_EQ(jumps, 1);
 
     Frames(FramesFor(1.0) - 1);
@@ -347,7 +348,8 @@ TEST_F(MoveHelperTest, JumpToWinPlatformWaitsItsDelayAndCompletesBeforeTheLandin
 
 TEST_F(MoveHelperTest, MovesWithoutATargetPointLogAndStillComplete) {
     int completed = 0;
-    helper->JumpToFinish(nullptr, [&] { ++completed; }, true);
+    helper->JumpToFinish(
+        nullptr, [&] { ++completed; }, true);
     helper->JumpToWinPlatform(nullptr, 0.f, [&] { ++completed; });
     helper->FinishLookAt(nullptr);
     EXPECT_EQ(completed, 2);

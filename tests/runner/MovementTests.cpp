@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "RunnerFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
 #include "runner/EntityAnimator.h"
 #include "runner/OpponentMovement.h"
 #include "runner/PlayerMovement.h"
-#include "RunnerFixture.h"
 
 using namespace engine;
 
@@ -142,13 +142,14 @@ TEST_P(SteeringDistanceTest, EightyPixelsMoveHerAsFarAsASlowDragAt60Hz) {
     EXPECT_NEAR(body->transform().localPosition().x, kExpected, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, SteeringDistanceTest,
-    ::testing::Values(SteerCase{"Slow30Hz", 30.0, 15, true}, SteerCase{"Slow60Hz", 60.0, 30, true},
-                      SteerCase{"Slow120Hz", 120.0, 60, true}, SteerCase{"Flick30Hz", 30.0, 1, true},
-                      SteerCase{"Flick60Hz", 60.0, 2, true}, SteerCase{"Flick120Hz", 120.0, 3, true},
-                      SteerCase{"SlowRaw120Hz", 120.0, 60, false}, SteerCase{"FlickRaw60Hz", 60.0, 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drags, SteeringDistanceTest,
+                         ::testing::Values(SteerCase{"Slow30Hz", 30.0, 15, true}, SteerCase{"Slow60Hz", 60.0, 30, true},
+                                           SteerCase{"Slow120Hz", 120.0, 60, true},
+                                           SteerCase{"Flick30Hz", 30.0, 1, true}, SteerCase{"Flick60Hz", 60.0, 2, true},
+                                           SteerCase{"Flick120Hz", 120.0, 3, true},
+                                           SteerCase{"SlowRaw120Hz", 120.0, 60, false},
+                                           SteerCase{"FlickRaw60Hz", 60.0, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Lifting the finger and putting it down again at once (in the release's frame or the next)
 // is a new hold: she runs on for as long as the finger stays down.
@@ -175,8 +176,9 @@ TEST_P(RePressTest, APressRightAfterAReleaseKeepsHerRunning) {
     EXPECT_FLOAT_EQ(heroine->follower()->followSpeed, heroine->forwardSpeed) << "running at full speed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, RePressTest, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? std::string("SameFrame") : std::string("NextFrame"); });
+INSTANTIATE_TEST_SUITE_P(Gaps, RePressTest, ::testing::Values(0, 1), [](const auto& info) {
+    return info.param == 0 ? std::string("SameFrame") : std::string("NextFrame");
+});
 
 TEST_F(RunnerTest, TheBodyTurnsBackWhileHeldAndFreezesOnRelease) {
     Spline* road = Road("Road", 500.f);

@@ -3,6 +3,7 @@
 // shipped race and winner cameras keeping both runners, then her and Ken, in the picture.
 #include <memory>
 
+#include "RunnerFixture.h"
 #include "core/events/EventBus.h"
 #include "flow/GameModule.h"
 #include "meta/MoneyService.h"
@@ -11,10 +12,10 @@
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraSystem.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/object/ObjectTemplate.h"
-#include "platform/render/Camera.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/object/ObjectTemplate.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
@@ -23,7 +24,6 @@
 #include "runner/road/Finish.h"
 #include "runner/road/Money.h"
 #include "runner/road/Obstacle.h"
-#include "RunnerFixture.h"
 
 using namespace engine;
 
@@ -152,8 +152,8 @@ TEST_F(PlayerBaseTest, TheFinishIsReportedAtTheRoadsEndExceptOnEggLevelsAfterLan
         int atRoadEnd;
         int afterLanding;
     };
-    for (const Case& c : {Case{LevelType::Regular, 1, 1}, Case{LevelType::PetCustomize, 1, 1},
-                          Case{LevelType::PetGrow, 0, 1}}) {
+    for (const Case& c :
+         {Case{LevelType::Regular, 1, 1}, Case{LevelType::PetCustomize, 1, 1}, Case{LevelType::PetGrow, 0, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         finished = 0;
         subscriptions.Clear();
@@ -243,10 +243,11 @@ TEST_F(ShippedCameraTest, TheWinnerCameraKeepsHerAndKenInTheFrameForTheWholeWinS
             const Vector3 head = camera->WorldToViewportPoint(figure->position() + up);
             for (const Vector3& v : {feet, head}) {
                 ASSERT_TRUE(v.z > 0.f && v.x > 0.f && v.x < 1.f && v.y > 0.f && v.y < kBelowTheCard)
-                    << figure->gameObject().name() << " at frame " << frame << " is at viewport (" << v.x << ", " << v.y << ", "
-                    << v.z << ")";
+                    << figure->gameObject().name() << " at frame " << frame << " is at viewport (" << v.x << ", " << v.y
+                    << ", " << v.z << ")";
             }
-            ASSERT_GT(head.y - feet.y, 0.1f) << figure->gameObject().name() << " at frame " << frame << " is too small to see";
+            ASSERT_GT(head.y - feet.y, 0.1f)
+                << figure->gameObject().name() << " at frame " << frame << " is too small to see";
         }
     }
 }

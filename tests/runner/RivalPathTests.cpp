@@ -9,23 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "RunnerFixture.h"
 #include "appearance/gates/ClothCustomizer.h"
 #include "appearance/gates/CustomizablesConfigurer.h"
 #include "appearance/gates/Customizer.h"
-#include "core/events/EventBus.h"
 #include "core/data/LevelsStorage.h"
-#include "runner/level/LevelSetup.h"
+#include "core/events/EventBus.h"
+#include "core/utils/MathHelper.h"
 #include "platform/runtime/Random.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "runner/OpponentMovement.h"
-#include "runner/road/Finish.h"
-#include "core/utils/MathHelper.h"
+#include "runner/level/LevelSetup.h"
 #include "runner/rival/AIChoiceHandler.h"
 #include "runner/rival/NamesGenerator.h"
 #include "runner/rival/OpponentBase.h"
+#include "runner/road/Finish.h"
 #include "runner/tricks/MoveHelper.h"
-#include "RunnerFixture.h"
 
 using namespace engine;
 
@@ -35,9 +35,9 @@ namespace {
 using Gate = AIChoiceHandler::ClothGate;
 
 constexpr float kEps = 1e-3f;
-constexpr float kLane = 3.f;      // her lane centre's x on the straight road
-constexpr float kLeftX = 1.7f;    // gates left of her lane centre
-constexpr float kRightX = 4.3f;   // gates right of it
+constexpr float kLane = 3.f;     // her lane centre's x on the straight road
+constexpr float kLeftX = 1.7f;   // gates left of her lane centre
+constexpr float kRightX = 4.3f;  // gates right of it
 constexpr float kRoadLength = 100.f;
 
 Vector3 At(float x, float z) { return Vector3(x, 0.f, z); }
@@ -67,7 +67,7 @@ TEST(RivalChoicesTest, PickCountsFollowTheFraction) {
         size_t picked;
     };
     // 0.4 of 3 is 1.2 gates, so two; 0.45 of 20 is nine even though 1 - 0.55f is a little above 0.45.
-    const Case cases[] = {{1.f, 3, 3}, {0.f, 3, 0}, {0.4f, 3, 2}, {0.5f, 2, 1}, {1.f - 0.55f, 20, 9},
+    const Case cases[] = {{1.f, 3, 3}, {0.f, 3, 0},   {0.4f, 3, 2}, {0.5f, 2, 1}, {1.f - 0.55f, 20, 9},
                           {1.f, 0, 0}, {0.01f, 5, 1}, {1.5f, 4, 4}, {-0.5f, 4, 0}};
     for (const Case& c : cases) {
         RandomSource random(11);
@@ -120,8 +120,8 @@ TEST(RivalChoicesTest, ARepeatIsAcceptedAfterTenRedraws) {
 }
 
 TEST(RivalChoicesTest, ExcludingACategoryRemovesEveryOccurrenceOfItsIndices) {
-    const std::vector<Gate> gates{{{}, ClothCategory::Top}, {{}, ClothCategory::Hair}, {{}, ClothCategory::Shoes},
-                                  {{}, ClothCategory::Top}};
+    const std::vector<Gate> gates{
+        {{}, ClothCategory::Top}, {{}, ClothCategory::Hair}, {{}, ClothCategory::Shoes}, {{}, ClothCategory::Top}};
     std::vector<int> indices{0, 1, 0, 2, 3, 3};
     AIChoiceHandler::ExcludeCategories(indices, gates, {ClothCategory::Top});
     EXPECT_EQ(indices, (std::vector<int>{1, 2}));
@@ -161,8 +161,8 @@ TEST_F(RivalPathTest, ChanceOneTakesEveryRightClothAndAvoidsEveryWrongGate) {
                            {At(kLeftX, 30), ClothCategory::Shoes}};
     gates.wrong.clothes = {{At(kRightX, 50), ClothCategory::Hair}, {At(kRightX, 60), ClothCategory::Necklace}};
     gates.wrong.others = {At(kRightX, 70)};
-    const std::vector<Vector3> expected{At(kLane, 0),        At(kLeftX, 10), At(kLeftX, 20),
-                                        At(kLeftX, 30),      At(kLane - 1.5f, 50), At(kLane - 1.5f, 60),
+    const std::vector<Vector3> expected{At(kLane, 0),         At(kLeftX, 10),        At(kLeftX, 20),
+                                        At(kLeftX, 30),       At(kLane - 1.5f, 50),  At(kLane - 1.5f, 60),
                                         At(kLane - 1.5f, 70), At(kLane, kRoadLength)};
     // Seeds whose draws fill all three picks (about one in ninety does not).
     for (uint64_t seed = 1; seed <= 5; ++seed) EXPECT_TRUE(SamePath(Plan(1.f, seed), expected)) << "seed " << seed;
@@ -175,9 +175,9 @@ TEST_F(RivalPathTest, ChanceZeroTakesNoRightGateAndEveryWrongOne) {
                            {At(kRightX, 60), ClothCategory::Bottom},
                            {At(kRightX, 70), ClothCategory::Shoes}};
     gates.wrong.others = {At(kRightX, 80)};
-    const std::vector<Vector3> expected{At(kLane, 0),    At(kLane + 1.5f, 10), At(kLane + 1.5f, 20),
-                                        At(kLane + 1.5f, 30), At(kRightX, 50),   At(kRightX, 60),
-                                        At(kRightX, 70), At(kRightX, 80),      At(kLane, kRoadLength)};
+    const std::vector<Vector3> expected{At(kLane, 0),         At(kLane + 1.5f, 10), At(kLane + 1.5f, 20),
+                                        At(kLane + 1.5f, 30), At(kRightX, 50),      At(kRightX, 60),
+                                        At(kRightX, 70),      At(kRightX, 80),      At(kLane, kRoadLength)};
     for (uint64_t seed = 1; seed <= 5; ++seed) EXPECT_TRUE(SamePath(Plan(0.f, seed), expected)) << "seed " << seed;
 }
 
@@ -457,8 +457,8 @@ TEST_F(RivalRaceTest, HerPlanReadsTheLevelsGateLists) {
     rival->Initialize(meta, setup, finish);
     std::vector<Vector3> points;
     for (const SplinePoint& p : choices->Spline()->GetPoints()) points.push_back(p.position);
-    EXPECT_TRUE(SamePath(points, {At(kLane, 0), At(kLeftX, 30), At(kLane - 1.5f, 45), At(kLane - 1.5f, 60),
-                                  At(kLane, kRoadLength)}));
+    EXPECT_TRUE(SamePath(
+        points, {At(kLane, 0), At(kLeftX, 30), At(kLane - 1.5f, 45), At(kLane - 1.5f, 60), At(kLane, kRoadLength)}));
 }
 
 // --- names ---

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameModule.h"
 #include "appearance/ICustomizer.h"
-#include "core/events/EventBus.h"
+#include "core/components/CollisionNotifier.h"
 #include "core/data/GameEnums.h"
+#include "core/events/EventBus.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
+#include "flow/GameModule.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Resources.h"
@@ -31,7 +32,6 @@
 #include "runner/road/Obstacle.h"
 #include "runner/road/RoadElementsModule.h"
 #include "runner/road/Zombie.h"
-#include "core/components/CollisionNotifier.h"
 #include "support/FakeEffects.h"
 
 namespace game {
@@ -345,7 +345,8 @@ TEST_F(RoadElementsTest, RotatorTurnsAddUpBeyondAFullTurn) {
     const struct {
         double seconds;
         Vector3 forward;
-    } steps[] = {{0.5, {1, 0, 0}}, {0.5, {0, 0, -1}}, {0.5, {-1, 0, 0}}, {0.5, {0, 0, 1}}, {0.25, {0.7071f, 0, 0.7071f}}};
+    } steps[] = {
+        {0.5, {1, 0, 0}}, {0.5, {0, 0, -1}}, {0.5, {-1, 0, 0}}, {0.5, {0, 0, 1}}, {0.25, {0.7071f, 0, 0.7071f}}};
     for (const auto& step : steps) {
         Frames(FramesFor(step.seconds));
         ExpectNear(rotator->transform().forward(), step.forward, "turning on");

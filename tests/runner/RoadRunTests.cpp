@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/EngineModule.h"
+#include "RunnerFixture.h"
+#include "core/data/TrackData.h"
 #include "flow/GameModule.h"
+#include "platform/EngineModule.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/window/HeadlessBackend.h"
 #include "runner/PlayerMovement.h"
-#include "core/data/TrackData.h"
-#include "RunnerFixture.h"
 
 using namespace engine;
 

@@ -1,13 +1,13 @@
 // A static data service for tests: every accessor returns what the test put in, or null.
 #pragma once
 
-#include "core/data/IStaticDataService.h"
-#include "core/data/LevelsStorage.h"
 #include "appearance/CustomizersData.h"
 #include "appearance/OutfitsStorage.h"
 #include "appearance/PetsStorage.h"
 #include "appearance/SkinColorsData.h"
 #include "core/data/GlobalSettings.h"
+#include "core/data/IStaticDataService.h"
+#include "core/data/LevelsStorage.h"
 #include "core/data/ScenesData.h"
 #include "meta/HomeConfig.h"
 #include "meta/RelationshipData.h"

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdk/remoteconfig/RemoteConfigBackend.h"
+#include "toolkit/ToolkitTestKit.h"
 #include "toolkit/events/EventsObserver.h"
 #include "toolkit/pacing/AdsLimiter.h"
 #include "toolkit/remoteconfig/RemoteConfigBackends.h"
 #include "toolkit/remoteconfig/RemoteConfigFactory.h"
 #include "toolkit/remoteconfig/RemoteConfigManager.h"
 #include "toolkit/remoteconfig/RemoteConfigValues.h"
-#include "toolkit/ToolkitTestKit.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,8 @@ protected:
     }
 
     std::unique_ptr<AdsLimiter> MakeLimiter() {
-        return std::make_unique<AdsLimiter>(AdsLimiter::Clock{[this] { return now; }, [this] { return gameTime; }}, &prefs);
+        return std::make_unique<AdsLimiter>(AdsLimiter::Clock{[this] { return now; }, [this] { return gameTime; }},
+                                            &prefs);
     }
     void StartLevel(int number) {
         EventsObserver::Instance().RaiseEvent("Start", EventPayload{{"level_number", number}});
@@ -146,14 +147,13 @@ TEST_F(AdsLimiterTest, AGiftAfterAnAppOpenAdCountsAsAnInterstitial) {
     StartLevel(4);
     now += 1.0;
     EXPECT_TRUE(limiter->CanShowInter());
-    EventsObserver::Instance().RaiseEvent("InterstitialHidden", EventPayload{{"ad_placement", std::string("app_open_sl")}});
+    EventsObserver::Instance().RaiseEvent("InterstitialHidden",
+                                          EventPayload{{"ad_placement", std::string("app_open_sl")}});
     EXPECT_FALSE(limiter->CanShowInter());
 }
 
 TEST_F(AdsLimiterTest, ADestroyedLimiterHearsNothing) {
-    {
-        auto gone = MakeLimiter();
-    }
+    { auto gone = MakeLimiter(); }
     auto limiter = MakeLimiter();
     StartLevel(7);  // would crash on a dangling subscription
     EXPECT_EQ(limiter->CurLevel(), 7);

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/sdk/remoteconfig/RemoteConfigBackend.h"
+#include "toolkit/ToolkitTestKit.h"
 #include "toolkit/analytics/DesignEvent.h"
 #include "toolkit/events/EventsObserver.h"
 #include "toolkit/remoteconfig/RemoteConfigBackends.h"
@@ -13,7 +14,6 @@
 #include "toolkit/remoteconfig/RemoteConfigManager.h"
 #include "toolkit/remoteconfig/RemoteConfigValueGetters.h"
 #include "toolkit/remoteconfig/RemoteConfigValues.h"
-#include "toolkit/ToolkitTestKit.h"
 
 namespace game {
 namespace {
@@ -24,12 +24,16 @@ protected:
         ToolkitFixture::SetUp();
         backend.Configure({});
         backend.Start(0.0);
-        EventsObserver::Instance().SubscribeToEvent("RemoteConfigUpdated", EventHandler::Of<&RemoteConfigTest::OnUpdated>(this));
-        EventsObserver::Instance().SubscribeToEvent("RemoteConfigInited", EventHandler::Of<&RemoteConfigTest::OnInited>(this));
+        EventsObserver::Instance().SubscribeToEvent("RemoteConfigUpdated",
+                                                    EventHandler::Of<&RemoteConfigTest::OnUpdated>(this));
+        EventsObserver::Instance().SubscribeToEvent("RemoteConfigInited",
+                                                    EventHandler::Of<&RemoteConfigTest::OnInited>(this));
     }
     void TearDown() override {
-        EventsObserver::Instance().UnsubscribeFromEvent("RemoteConfigUpdated", EventHandler::Of<&RemoteConfigTest::OnUpdated>(this));
-        EventsObserver::Instance().UnsubscribeFromEvent("RemoteConfigInited", EventHandler::Of<&RemoteConfigTest::OnInited>(this));
+        EventsObserver::Instance().UnsubscribeFromEvent("RemoteConfigUpdated",
+                                                        EventHandler::Of<&RemoteConfigTest::OnUpdated>(this));
+        EventsObserver::Instance().UnsubscribeFromEvent("RemoteConfigInited",
+                                                        EventHandler::Of<&RemoteConfigTest::OnInited>(this));
         DesignEvent::ABTestingGroup = "none";
         ToolkitFixture::TearDown();
     }
@@ -41,24 +45,37 @@ protected:
 };
 
 TEST_F(RemoteConfigTest, GameAnalyticsGettersParseStrictlyAndFallBackToTheDefault) {
-    backend.SetOverride({{"i45", "45"},     {"i2.5", "2.5"},   {"iabc", "abc"},    {"ispaced", " 7 "},
-                         {"iempty", ""},    {"ihuge", "99999999999"}, {"ineg", "-3"}, {"iplus", "+4"},
-                         {"bfalse", "false"}, {"bTRUE", " TRUE "}, {"byes", "yes"}, {"b1", "1"},
-                         {"f1.5", "1.5"},   {"fcomma", "1,5"}, {"fnan", "nan"},    {"finf", "inf"},
+    backend.SetOverride({{"i45", "45"},
+                         {"i2.5", "2.5"},
+                         {"iabc", "abc"},
+                         {"ispaced", " 7 "},
+                         {"iempty", ""},
+                         {"ihuge", "99999999999"},
+                         {"ineg", "-3"},
+                         {"iplus", "+4"},
+                         {"bfalse", "false"},
+                         {"bTRUE", " TRUE "},
+                         {"byes", "yes"},
+                         {"b1", "1"},
+                         {"f1.5", "1.5"},
+                         {"fcomma", "1,5"},
+                         {"fnan", "nan"},
+                         {"finf", "inf"},
                          {"sab", "group_b"}});
     GAIntValue ints(&backend);
     GABoolValue bools(&backend);
     GAFloatValue floats(&backend);
     GAStringValue strings(&backend);
-    const std::pair<const char*, int> intCases[] = {{"i45", 45},    {"i2.5", -1},  {"iabc", -1}, {"ispaced", 7},
-                                                    {"iempty", -1}, {"ihuge", -1}, {"ineg", -3}, {"iplus", 4},
-                                                    {"absent", -1}};
+    const std::pair<const char*, int> intCases[] = {{"i45", 45},    {"i2.5", -1},   {"iabc", -1},
+                                                    {"ispaced", 7}, {"iempty", -1}, {"ihuge", -1},
+                                                    {"ineg", -3},   {"iplus", 4},   {"absent", -1}};
     for (const auto& [id, expected] : intCases) EXPECT_EQ(ints.TryGetValue(id, -1), expected) << id;
     const std::pair<const char*, bool> boolCases[] = {{"bfalse", false}, {"bTRUE", true}, {"byes", true}, {"b1", true}};
     for (const auto& [id, expected] : boolCases) EXPECT_EQ(bools.TryGetValue(id, true), expected) << id;
     EXPECT_FALSE(bools.TryGetValue("bfalse", true));
     EXPECT_FLOAT_EQ(floats.TryGetValue("f1.5", 0.0f), 1.5f);
-    for (const char* id : {"fcomma", "fnan", "finf", "absent"}) EXPECT_FLOAT_EQ(floats.TryGetValue(id, 9.0f), 9.0f) << id;
+    for (const char* id : {"fcomma", "fnan", "finf", "absent"})
+        EXPECT_FLOAT_EQ(floats.TryGetValue(id, 9.0f), 9.0f) << id;
     EXPECT_EQ(strings.TryGetValue("sab", "none"), "group_b");
     EXPECT_EQ(strings.TryGetValue("absent", "none"), "none");
 }
@@ -70,8 +87,11 @@ TEST_F(RemoteConfigTest, RemoteValuesReachThePacingKeysAndOutOfRangeOnesGiveTheD
     engine::LogCapture log;
 
     EXPECT_EQ(RemoteConfigValues::inters_cd(), 30);
-    backend.SetOverride({{"inters_cd", "45"}, {"inters_uselvls", "false"}, {"inters_level", "2.5"},
-                         {"app_open_cd", "-5"}, {"inters_seconds", "-1"}});
+    backend.SetOverride({{"inters_cd", "45"},
+                         {"inters_uselvls", "false"},
+                         {"inters_level", "2.5"},
+                         {"app_open_cd", "-5"},
+                         {"inters_seconds", "-1"}});
     EXPECT_EQ(RemoteConfigValues::inters_cd(), 45);  // from the next read on
     EXPECT_FALSE(RemoteConfigValues::inters_uselvls());
     EXPECT_EQ(RemoteConfigValues::inters_level(), 2);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/Resources.h"
+#include "toolkit/ToolkitTestKit.h"
 #include "toolkit/settings/Encryption.h"
 #include "toolkit/settings/SDKSettings.h"
-#include "toolkit/ToolkitTestKit.h"
 
 namespace game {
 namespace {
@@ -43,7 +43,8 @@ TEST(SDKSettingsTest, BadListsAreErrorsThatNeverQuoteAKey) {
             ADD_FAILURE() << c.what << ": no error";
         } catch (const std::runtime_error& e) {
             const std::string message = e.what();
-            EXPECT_NE(message.find("TavroGames/SdkKeySettings: _textKeys"), std::string::npos) << c.what << ": " << message;
+            EXPECT_NE(message.find("TavroGames/SdkKeySettings: _textKeys"), std::string::npos)
+                << c.what << ": " << message;
             EXPECT_NE(message.find(c.fragment), std::string::npos) << c.what << ": " << message;
             EXPECT_EQ(message.find(secret), std::string::npos) << c.what << ": " << message;
         }

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/sdk/SdkBackends.h"
+#include "toolkit/ToolkitTestKit.h"
 #include "toolkit/ads/AdManager.h"
 #include "toolkit/ads/ApplovingAds.h"
 #include "toolkit/ads/OfflineAdBackends.h"
@@ -15,7 +16,6 @@
 #include "toolkit/remoteconfig/RemoteConfigBackends.h"
 #include "toolkit/remoteconfig/RemoteConfigManager.h"
 #include "toolkit/startup/TavroToolKit.h"
-#include "toolkit/ToolkitTestKit.h"
 
 namespace game {
 namespace {
@@ -148,8 +148,8 @@ TEST_F(TavroToolKitTest, AnUnreadableKeyListSkipsOnlyWhatNeedsItAndStillRaisesIn
     toolkit->Initilize();
     ASSERT_TRUE(FramesUntil([&] { return toolkit->IsStartUpFinished(); }));
     ASSERT_EQ(raises.size(), 1u);
-    for (const char* step : {"'ApplovingInit' failed", "'AppsFlyerInit' failed", "'GameAnalyticsInit' failed",
-                             "'ad back-ends' failed"}) {
+    for (const char* step :
+         {"'ApplovingInit' failed", "'AppsFlyerInit' failed", "'GameAnalyticsInit' failed", "'ad back-ends' failed"}) {
         EXPECT_TRUE(log.Contains(spdlog::level::err, step)) << step;
     }
     EXPECT_FALSE(toolkit->adManager()->IsReady());  // still on the offline back-ends

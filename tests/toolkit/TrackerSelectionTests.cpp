@@ -28,14 +28,16 @@ TEST(TrackerSelectionTest, CategoriesGetTheTrackersTheirKindsName) {
         {"both, in the listed order",
          {TrackersEnum::AppsFlyerDesignEventsTracker, TrackersEnum::GADesignEventTracker},
          {"game::AppsFlyerDesignEventsTracker", "game::GADesignEventTracker"}},
-        {"a kind twice", {TrackersEnum::GALevelStartTracker, TrackersEnum::GALevelStartTracker},
+        {"a kind twice",
+         {TrackersEnum::GALevelStartTracker, TrackersEnum::GALevelStartTracker},
          {"game::GALevelStartTracker", "game::GALevelStartTracker"}},
         {"unknown kinds are skipped",
          {TrackersEnum::FBDesignEventTracker, TrackersEnum::GALevelFailTracker},
          {"game::GALevelFailTracker"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Names(AnalyticsImplementationFactory::CreateTrackersFromSettings(c.kinds, all)), c.expected) << c.what;
+        EXPECT_EQ(Names(AnalyticsImplementationFactory::CreateTrackersFromSettings(c.kinds, all)), c.expected)
+            << c.what;
     }
 }
 

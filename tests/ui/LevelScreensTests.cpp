@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "appearance/rating/RatingUI.h"
-#include "support/FakeLevelLoad.h"
 #include "core/events/EventBus.h"
 #include "flow/data/StaticDataService.h"
 #include "flow/levels/LevelLoadService.h"
@@ -23,6 +22,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiTestSupport.h"
+#include "support/FakeLevelLoad.h"
 #include "toolkit/SDKService.h"
 #include "ui/components/SharedUiComponents.h"
 #include "ui/components/UIEffects.h"
@@ -34,8 +34,8 @@
 #include "ui/screens/InGameScreen.h"
 #include "ui/screens/LevelScreensModule.h"
 #include "ui/screens/LoseScreen.h"
-#include "ui/screens/RatingView.h"
 #include "ui/screens/MenuScreensModule.h"
+#include "ui/screens/RatingView.h"
 #include "ui/screens/WinScreen.h"
 
 using namespace engine;
@@ -47,7 +47,6 @@ namespace {
 constexpr double kDt = 0.1;
 
 using fakes::FakeLevelLoad;
-
 
 // Rewarded ads that are available and complete at once.
 class RewardingSdk final : public ISDKService {
@@ -351,7 +350,8 @@ TEST_F(LevelScreensTest, RatingCardsKeepToTheirOwnPlaceAndTheirNamesFitThem) {
         ASSERT_FALSE(Overlap(mine, theirs)) << "frame " << frame << ": " << text(mine) << " and " << text(theirs);
         for (RatingColumnWidgets* column : {&view->player, &view->opponent}) {
             const UiRect card = rectOf(column->cardRect.Get());
-            const UiRect own = rectOf(column->cardRect->transform().parent()->gameObject().GetComponent<RectTransform>());
+            const UiRect own =
+                rectOf(column->cardRect->transform().parent()->gameObject().GetComponent<RectTransform>());
             ASSERT_GE(card.x, own.x - 0.5f) << "frame " << frame;
             ASSERT_LE(card.x + card.width, own.x + own.width + 0.5f) << "frame " << frame;
             Text* name = column->cardText.Get();
@@ -375,7 +375,7 @@ TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevel
     struct Case {
         LevelType type;
         LevelTrackType track;
-        bool rating;   // a rating display is shown
+        bool rating;      // a rating display is shown
         bool asksResult;  // the screen reports the end of its display (rating, or the pet stand-in)
     };
     for (const Case& c : {Case{LevelType::Regular, LevelTrackType::Double, true, true},

@@ -122,7 +122,8 @@ TEST(UIHelperTest, PercentTextCountsAndCallsBack) {
     World world;
     auto* label = world.CreateGameObject("Label")->AddComponent<Text>();
     int done = 0;
-    UIHelper::TweenPercentText(*label, 10, 5, [&] { ++done; }, 0.5f, 0.f);
+    UIHelper::TweenPercentText(
+        *label, 10, 5, [&] { ++done; }, 0.5f, 0.f);
     for (int i = 0; i < 20; ++i) TweenManager::Main().Update(0.05f, 0.05f);
     EXPECT_EQ(label->text, "15 %");
     EXPECT_EQ(done, 1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/components/CollisionNotifier.h"
+#include "core/components/SingletonComponent.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -12,8 +14,6 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Time.h"
-#include "core/components/CollisionNotifier.h"
-#include "core/components/SingletonComponent.h"
 
 using namespace engine;
 using namespace game;

@@ -11,12 +11,10 @@
 
 #include <unistd.h>
 
-#include "support/FakeLevelLoad.h"
-#include "support/FakeStaticData.h"
 #include "core/data/IStaticDataService.h"
 #include "core/progress/IPersistentProgressService.h"
-#include "core/settings/SettingsService.h"
 #include "core/services/AllServices.h"
+#include "core/settings/SettingsService.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/assets/Resources.h"
@@ -27,6 +25,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiTestSupport.h"
+#include "support/FakeLevelLoad.h"
+#include "support/FakeStaticData.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/CustomButton.h"
 #include "ui/components/ProgressBar.h"
@@ -53,7 +53,6 @@ using namespace game::ui;
 namespace {
 
 constexpr double kDt = 0.1;
-
 
 using fakes::FakeLevelLoad;
 using fakes::FakeStaticData;
@@ -98,7 +97,8 @@ std::string ScreenTemplate(const std::string& type) {
       {"type": "RectTransform"}, {"type": "Canvas"},
       {"type": "Animator", "controller": "Animators/Probe", "unscaledTime": true},
       {"type": "ShowState"}, {"type": "HideState"},
-      {"type": ")" + type + R"(", "mainCanvas": "."}]})";
+      {"type": ")" +
+           type + R"(", "mainCanvas": "."}]})";
 }
 
 class ScreenFlowTest : public test::UiTest {
@@ -329,13 +329,15 @@ protected:
             preset.bg = bg;
             preset.theme = Box(holder, {0, 0}, {400, 100}, "Theme")->gameObject().AddComponent<Text>();
             preset.description = Box(holder, {0, 0}, {400, 100}, "Description")->gameObject().AddComponent<Text>();
-            for (int i = 0; i < 3; ++i) preset.icons.push_back(Box(holder, {0, 0}, {50, 50}, "Icon")->gameObject().AddComponent<Image>());
+            for (int i = 0; i < 3; ++i)
+                preset.icons.push_back(Box(holder, {0, 0}, {50, 50}, "Icon")->gameObject().AddComponent<Image>());
             if (type == GoalType::Outfit) {
                 preview = Box(holder, {0, 0}, {600, 200}, "Preview")->gameObject().AddComponent<PlayerGoalUI>();
                 for (int i = 0; i < 3; ++i) {
                     RectTransform* slot = Box(preview, {0, 0}, {100, 100}, "Slot");
                     preview->icons.push_back(Box(slot, {0, 0}, {80, 80}, "Icon")->gameObject().AddComponent<Image>());
-                    preview->labels.push_back(Box(slot, {0, -60}, {100, 40}, "Label")->gameObject().AddComponent<Text>());
+                    preview->labels.push_back(
+                        Box(slot, {0, -60}, {100, 40}, "Label")->gameObject().AddComponent<Text>());
                 }
                 preset.playerGoal = preview;
             }

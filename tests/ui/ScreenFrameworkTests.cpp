@@ -77,16 +77,19 @@ std::string Controller(bool showMovesOn) {
       "transitions": [
         {"from": "Any", "to": "Show", "conditions": [{"parameter": "Show"}], "duration": 0},
         {"from": "Any", "to": "Hide", "conditions": [{"parameter": "Hide"}], "duration": 0},)") +
-           (showMovesOn ? R"({"from": "Show", "to": "Shown", "hasExitTime": true, "exitTime": 1, "duration": 0},)" : "") +
+           (showMovesOn ? R"({"from": "Show", "to": "Shown", "hasExitTime": true, "exitTime": 1, "duration": 0},)"
+                        : "") +
            R"({"from": "Hide", "to": "Hidden", "hasExitTime": true, "exitTime": 1, "duration": 0}]})";
 }
 
 std::string ScreenTemplate(const std::string& type, const std::string& controller) {
     return R"({"name": ")" + type + R"(", "components": [
       {"type": "RectTransform"}, {"type": "Canvas"},
-      {"type": "Animator", "controller": ")" + controller + R"(", "unscaledTime": true},
+      {"type": "Animator", "controller": ")" +
+           controller + R"(", "unscaledTime": true},
       {"type": "ShowState"}, {"type": "HideState"},
-      {"type": ")" + type + R"(", "mainCanvas": "."}]})";
+      {"type": ")" +
+           type + R"(", "mainCanvas": "."}]})";
 }
 
 class ScreenFrameworkTest : public test::UiTest {
@@ -108,8 +111,9 @@ protected:
                   ScreenTemplate("ProbeScreen" + std::string(key), "Animators/Probe"));
         }
         Write(root / "Templates/Screens/H.json", ScreenTemplate("ProbeScreenH", "Animators/ProbeHold"));
-        Write(root / "Templates/Screens/N.json",
-              R"({"name": "N", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "ProbeScreenN"}]})");
+        Write(
+            root / "Templates/Screens/N.json",
+            R"({"name": "N", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "ProbeScreenN"}]})");
         // A template without a screen is skipped by the key look-up.
         Write(root / "Templates/Plain.json", R"({"name": "Plain", "components": [{"type": "RectTransform"}]})");
         Write(root / "Module.Ui/ViewsStorage.json", R"({"animatorScreens": ["Templates/Plain",
@@ -375,8 +379,8 @@ TEST_F(ShippedScreensTest, ContentChecksClean) {
 TEST_F(ShippedScreensTest, DialogShowsItsRecordAndClosesByItsButton) {
     auto* dialog = dynamic_cast<DialogScreen*>(manager->ShowDialogScreen(DialogScreenType::NoInternet));
     ASSERT_NE(dialog, nullptr);
-    const auto* record = Resources::Load<DialogScreenSettings>(DialogScreenSettings::AssetPath)
-                             ->Find(DialogScreenType::NoInternet);
+    const auto* record =
+        Resources::Load<DialogScreenSettings>(DialogScreenSettings::AssetPath)->Find(DialogScreenType::NoInternet);
     ASSERT_TRUE(dialog->headerText && dialog->bodyText && dialog->closeButton);
     EXPECT_EQ(dialog->headerText->text, record->headerText);
     EXPECT_EQ(dialog->bodyText->text, record->bodyText);
@@ -392,7 +396,9 @@ TEST_F(ShippedScreensTest, DialogWithoutARecordKeepsItsTemplateTexts) {
     LogCapture log = Log::CaptureForTests();
     auto* dialog = dynamic_cast<DialogScreen*>(manager->ShowDialogScreen(DialogScreenType::None));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(log.Count(spdlog::level::info, "No data found for DialogScreenType=None in Module.Ui/DialogScreenSettings"), 1u);
+    EXPECT_EQ(
+        log.Count(spdlog::level::info, "No data found for DialogScreenType=None in Module.Ui/DialogScreenSettings"),
+        1u);
     EXPECT_EQ(log.Count(spdlog::level::info, "Data for DialogScreen excepted to be as DialogScreenSettings.Data"), 1u);
     EXPECT_EQ(dialog->headerText->text, "Oops!");
 }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/tween/TweenManager.h"
 #include "platform/runtime/Time.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/UiTestSupport.h"
 
 namespace ui_test {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
-#include "flow/GameModule.h"
 #include "core/data/LevelsStorage.h"
+#include "flow/GameModule.h"
 #include "flow/levels/LevelLocationCheck.h"
 #include "level-bake/LevelBaker.h"
 #include "platform/EngineModule.h"

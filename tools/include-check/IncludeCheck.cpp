@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 
 const std::vector<Room>& GameRooms() {
     static const std::vector<Room> rooms = {
-        {"platform", 0}, {"core", 1},    {"toolkit", 2}, {"meta", 3}, {"appearance", 4},
-        {"runner", 5},   {"ui", 6},      {"demo", 7},    {"flow", 8}, {"app", 9},
+        {"platform", 0}, {"core", 1}, {"toolkit", 2}, {"meta", 3}, {"appearance", 4},
+        {"runner", 5},   {"ui", 6},   {"demo", 7},    {"flow", 8}, {"app", 9},
     };
     return rooms;
 }

@@ -14,12 +14,12 @@
 
 #include "appearance/OutfitsStorage.h"
 #include "flow/data/StaticDataService.h"
-#include "runner/level/LevelSetup.h"
-#include "runner/level/ObjectSpawner.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TemplateNode.h"
 #include "platform/object/World.h"
 #include "platform/spline/Spline.h"
+#include "runner/level/LevelSetup.h"
+#include "runner/level/ObjectSpawner.h"
 
 namespace game {
 
@@ -97,8 +97,8 @@ struct TrackShape {
 // One baking pass over a level; holds the scratch world the splines are evaluated in.
 class Baker {
 public:
-    Baker(const LevelBuilder& level, const std::string& levelPath, const ObjectsPool& pool,
-          const std::string& poolPath, std::vector<std::string>& problems)
+    Baker(const LevelBuilder& level, const std::string& levelPath, const ObjectsPool& pool, const std::string& poolPath,
+          std::vector<std::string>& problems)
         : _level(level),
           _levelPath(levelPath),
           _levelFile(engine::Resources::FileLabel(levelPath)),
@@ -153,8 +153,9 @@ private:
         const std::string trackFile = engine::Resources::FileLabel(_level.track.path);
         const std::vector<engine::SplinePoint> tile = track->GetPoints();
         if (tile.size() < 2) {
-            Problem(trackFile, "splinePrefab", "expected a template holding a Spline of at least two points, got \"" +
-                                                   track->splinePrefab.path + "\"");
+            Problem(trackFile, "splinePrefab",
+                    "expected a template holding a Spline of at least two points, got \"" + track->splinePrefab.path +
+                        "\"");
             return false;
         }
         int tiles = track->tilesCount;
@@ -194,7 +195,8 @@ private:
         c["spawner"] = ".";
         c["customizablesConfigurer"] = hasGates ? Json(".") : Json(nullptr);
         c["levelSpline"] = "LevelSpline";
-        c["roads"] = _double ? Json::array({"Roads/PlayerRoad", "Roads/OpponentRoad"}) : Json::array({"Roads/PlayerRoad"});
+        c["roads"] =
+            _double ? Json::array({"Roads/PlayerRoad", "Roads/OpponentRoad"}) : Json::array({"Roads/PlayerRoad"});
         c["preRoads"] = Json::array({"PreRoads/PreRoad", "PreRoads/Ground"});
         c["opponentPoint"] = "OpponentPoint";
         return c;
@@ -291,9 +293,8 @@ private:
         preRoad["name"] = "PreRoad";
         preRoad["position"] = Vec({0.f, -0.05f, -0.5f * length});
         preRoad["scale"] = Vec({LevelBakeSettings::RoadWidth, 0.1f, length});
-        preRoad["components"] = Json::array({Json{{"type", "MeshRenderer"},
-                                                  {"mesh", "Box"},
-                                                  {"materials", Json::array({LevelBakePaths::RoadMaterial})}}});
+        preRoad["components"] = Json::array({Json{
+            {"type", "MeshRenderer"}, {"mesh", "Box"}, {"materials", Json::array({LevelBakePaths::RoadMaterial})}}});
 
         // Under every sample of the level, the pre-road and the rival's road, with a margin.
         Vector3 lo(0.f, 0.f, -length), hi(0.f);
@@ -392,7 +393,7 @@ private:
     // Only the gates' reference fields are moved, so that a value that happens to match a child's
     // name (an enum, a text) stays as it is.
     static bool IsReferenceField(const std::string& key) {
-        static const std::set<std::string> keys{"fXPoint", "icon",   "wall",     "label",  "valueText",
+        static const std::set<std::string> keys{"fXPoint",  "icon",   "wall",     "label",  "valueText",
                                                 "renderer", "holder", "collider", "target", "mover"};
         return keys.count(key) != 0;
     }
@@ -453,8 +454,9 @@ private:
         const OutfitsStorage* storage = Outfits();
         const EntityOutfitSet* set = storage ? storage->GetEntitySet(type) : nullptr;
         if (!set) {
-            Problem(_levelFile, "metaData", "expected an outfit set for " + NameOf(type) + " (object " +
-                                                std::to_string(index) + " is a cloth or colour gate)");
+            Problem(_levelFile, "metaData",
+                    "expected an outfit set for " + NameOf(type) + " (object " + std::to_string(index) +
+                        " is a cloth or colour gate)");
         }
         return set;
     }
@@ -513,7 +515,7 @@ private:
                     } else {
                         const EntityOutfitSet* goal = OutfitSetOf(meta.goalOutfit, index);
                         color = goal && goal->skinColorType != SkinColorType::Unset ? goal->skinColorType
-                                                                                     : SkinColorType::Default;
+                                                                                    : SkinColorType::Default;
                     }
                 }
                 component["color"] = NameOf(color);
@@ -538,8 +540,8 @@ private:
 
     // One gate of a holder: the template's tree under `name`, its gate component set up for its
     // side, its references moved under the holder; customizers are listed for the configurer.
-    Json GateInstance(const SpawnObject& object, size_t index, const std::string& name, SpawnType side,
-                      bool rightSide, const std::string& holderPath, bool opponent) {
+    Json GateInstance(const SpawnObject& object, size_t index, const std::string& name, SpawnType side, bool rightSide,
+                      const std::string& holderPath, bool opponent) {
         const Vector3 position = ObjectSpawner::PositionOf(side);
         const std::string path = TemplateFor(object.id);
         const Json* source = GateTemplate(path);
@@ -553,8 +555,8 @@ private:
             for (Json& component : node["components"]) {
                 const std::string type = component.value("type", std::string());
                 if (type == "Money") component["value"] = Num(object.value);
-                if (!customizer && SetUpGate(component, object, index, rightSide,
-                                             object.positionType == SpawnType::Double)) {
+                if (!customizer &&
+                    SetUpGate(component, object, index, rightSide, object.positionType == SpawnType::Double)) {
                     customizer = true;
                 }
             }
@@ -602,8 +604,8 @@ private:
                 std::string(opponent ? "OpponentObjects/" : "PlayerObjects/") + TwoDigits(index) + " " + idName;
             if (object.positionType == SpawnType::Double) {
                 const bool rightOnLeft = _rightOnLeft.count(index) ? _rightOnLeft[index] : true;
-                children.push_back(GateInstance(object, index, idName + " Left", SpawnType::Left, rightOnLeft,
-                                                holderPath, opponent));
+                children.push_back(
+                    GateInstance(object, index, idName + " Left", SpawnType::Left, rightOnLeft, holderPath, opponent));
                 children.push_back(GateInstance(object, index, idName + " Right", SpawnType::Right, !rightOnLeft,
                                                 holderPath, opponent));
             } else {
@@ -634,7 +636,8 @@ private:
                     "expected MonoSpawner points for the positioner to fill");
             return children;
         }
-        if (object.includeObjID == ObjectID::Unset || ObjectsPool::IsIn(ObjectsPool::positioners, object.includeObjID)) {
+        if (object.includeObjID == ObjectID::Unset ||
+            ObjectsPool::IsIn(ObjectsPool::positioners, object.includeObjID)) {
             Problem(_levelFile, "objects[" + std::to_string(index) + "].includeObjID",
                     "expected the object id a positioner fills its points with, got " + NameOf(object.includeObjID));
             return children;
@@ -664,18 +667,19 @@ private:
         const float gap = n > 1 ? run / static_cast<float>(n - 1) : run;
         if (run < 0.f || (n > 1 && gap < LevelBakeSettings::MinObjectGap)) {
             char what[256];
-            std::snprintf(what, sizeof what,
-                          "the road is %.1f long: too short for %zu objects %.0f apart after %.1f and before %.1f "
-                          "(needs %.1f)",
-                          static_cast<double>(_length), n, static_cast<double>(LevelBakeSettings::MinObjectGap),
-                          static_cast<double>(before), static_cast<double>(after),
-                          static_cast<double>(before + after +
-                                              LevelBakeSettings::MinObjectGap * static_cast<float>(n - 1)));
+            std::snprintf(
+                what, sizeof what,
+                "the road is %.1f long: too short for %zu objects %.0f apart after %.1f and before %.1f "
+                "(needs %.1f)",
+                static_cast<double>(_length), n, static_cast<double>(LevelBakeSettings::MinObjectGap),
+                static_cast<double>(before), static_cast<double>(after),
+                static_cast<double>(before + after + LevelBakeSettings::MinObjectGap * static_cast<float>(n - 1)));
             Problem(_levelFile, "objectsDistance", what);
         }
         for (size_t i = 0; i < n; ++i) {
             const SpawnObject& object = _level.objects[i];
-            const float distance = before + run * static_cast<float>(i) / static_cast<float>(std::max<size_t>(n - 1, 1));
+            const float distance =
+                before + run * static_cast<float>(i) / static_cast<float>(std::max<size_t>(n - 1, 1));
             const double percent = _length > 0.f ? std::clamp(distance / _length, 0.f, 1.f) : 0.0;
             const engine::SplineSample s = _spline->Evaluate(percent);
             const engine::Quaternion rotation = s.rotation();

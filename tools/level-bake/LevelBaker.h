@@ -69,8 +69,8 @@ std::string LevelTemplateText(const nlohmann::ordered_json& bakedTemplate);
 
 // One level, loaded and baked from the content root.
 struct LevelBakeResult {
-    std::string levelPath;     // "Gameplay/Level Builder/Level 01"
-    std::string templatePath;  // the level's prefab, "Templates/Levels/Level 01"; empty when unset
+    std::string levelPath;        // "Gameplay/Level Builder/Level 01"
+    std::string templatePath;     // the level's prefab, "Templates/Levels/Level 01"; empty when unset
     nlohmann::ordered_json json;  // null when nothing could be baked
     std::vector<std::string> problems;
     bool Baked() const { return !json.is_null() && !templatePath.empty(); }

@@ -3,12 +3,12 @@
 // lives; with checkIfDefault the default selection leaves the entity's own look untouched.
 #pragma once
 
+#include "appearance/clothes/IWinDancer.h"
 #include "appearance/clothes/SkinItem.h"
 #include "core/data/MetaTypes.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/runtime/Event.h"
-#include "appearance/clothes/IWinDancer.h"
 
 namespace game {
 

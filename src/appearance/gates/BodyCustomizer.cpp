@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "appearance/CustomizersData.h"
+#include "appearance/SkinColorsData.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "core/utils/MathHelper.h"
@@ -13,7 +14,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer3D.h"
-#include "appearance/SkinColorsData.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "appearance/gates/ClothItem3D.h"
 
 #include "appearance/clothes/SkinItem.h"
-#include "core/levels/ILevelScene.h"
 #include "core/data/IStaticDataService.h"
+#include "core/levels/ILevelScene.h"
 #include "core/services/AllServices.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/ObjectTemplate.h"
@@ -74,7 +74,12 @@ void ClothItem3D::Select(Transform* collector) {
     Transform* model = holder.Get();
     Ref<ClothItem3D> self(this);
     if (!model) {
-        Tweens::DelayedCall(JumpDuration, [self] { if (self) self->ReadyToCollect(); }, false);
+        Tweens::DelayedCall(
+            JumpDuration,
+            [self] {
+                if (self) self->ReadyToCollect();
+            },
+            false);
         return;
     }
     if (collector) model->SetParent(collector, /*worldPositionStays=*/true);

@@ -1,10 +1,10 @@
 #include "appearance/gates/GatesModule.h"
 
-#include "appearance/gates/DirtAndScentGate.h"
 #include "appearance/gates/BodyCustomizer.h"
 #include "appearance/gates/ClothCustomizer.h"
 #include "appearance/gates/ClothItem3D.h"
 #include "appearance/gates/CustomizablesConfigurer.h"
+#include "appearance/gates/DirtAndScentGate.h"
 #include "appearance/gates/GateIcons.h"
 #include "platform/object/ComponentRegistry.h"
 

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <set>
 
-#include "platform/object/GameObject.h"
-#include "core/data/GlobalSettings.h"
 #include "appearance/OutfitsStorage.h"
 #include "appearance/PetsStorage.h"
+#include "core/data/GlobalSettings.h"
+#include "platform/object/GameObject.h"
 
 namespace game {
 
@@ -64,15 +64,10 @@ void RatingSystem::BuildCriteria() {
     _ratingRate = 0.f;
     _outfitsStorage = _staticDataService ? _staticDataService->ForOutfitsStorage(_levelMeta.levelType) : nullptr;
     switch (_levelMeta.levelType) {
-        case LevelType::Regular:
-            BuildRegularCriteria();
-            break;
+        case LevelType::Regular: BuildRegularCriteria(); break;
         case LevelType::PetGrow:
-        case LevelType::PetCustomize:
-            _criterias.emplace_back(NameOf(_levelMeta.levelType));
-            break;
-        default:
-            break;
+        case LevelType::PetCustomize: _criterias.emplace_back(NameOf(_levelMeta.levelType)); break;
+        default: break;
     }
 }
 
@@ -81,9 +76,10 @@ void RatingSystem::BuildRegularCriteria() {
     if (!_outfitsStorage) {
         spdlog::error("RatingSystem: outfits storage: missing for level type Regular; only the body is rated");
     } else if (!goal) {
-        spdlog::error("RatingSystem: outfits storage: clothes: no outfit set of type {} (the level's goalOutfit); "
-                      "only the body is rated",
-                      NameOf(_levelMeta.goalOutfit));
+        spdlog::error(
+            "RatingSystem: outfits storage: clothes: no outfit set of type {} (the level's goalOutfit); "
+            "only the body is rated",
+            NameOf(_levelMeta.goalOutfit));
     }
     _goalType = goal ? goal->type : _levelMeta.goalOutfit;
     _goalSkinColor = goal ? goal->skinColorType : SkinColorType::Unset;
@@ -95,9 +91,10 @@ void RatingSystem::BuildRegularCriteria() {
         for (size_t i = 0; i < goal->clothes.size(); ++i) {
             const ClothItemData& cloth = goal->clothes[i];
             if (cloth.id.empty() || !names.insert(cloth.id).second) {
-                spdlog::error("RatingSystem: outfit set {}: clothes[{}].id: expected a unique, non-empty name "
-                              "other than the body criteria, got \"{}\"; the cloth is not rated",
-                              NameOf(goal->type), i, cloth.id);
+                spdlog::error(
+                    "RatingSystem: outfit set {}: clothes[{}].id: expected a unique, non-empty name "
+                    "other than the body criteria, got \"{}\"; the cloth is not rated",
+                    NameOf(goal->type), i, cloth.id);
                 continue;
             }
             _goalClothes.push_back({cloth.id, cloth.category});
@@ -111,8 +108,9 @@ void RatingSystem::BuildRegularCriteria() {
     if (shares > 0.f && std::isfinite(shares)) {
         _ratingRate = _ratingData.maxRating / shares;
     } else {
-        spdlog::error("RatingSystem: Meta Settings: ratingData: outfitRateFactor and bodyRateFactor must give a "
-                      "positive sum of shares; every share is 0");
+        spdlog::error(
+            "RatingSystem: Meta Settings: ratingData: outfitRateFactor and bodyRateFactor must give a "
+            "positive sum of shares; every share is 0");
     }
 }
 
@@ -191,15 +189,9 @@ void RatingSystem::Rate() {
             if (_levelMeta.IsFreeChoiceLevel()) return;
             _playerRating.total = RateLook(_runners.player, _playerRating, "the heroine");
             break;
-        case LevelType::PetGrow:
-            _playerRating.total = PetGrowRating();
-            break;
-        case LevelType::PetCustomize:
-            _playerRating.total = _ratingData.maxRating;
-            break;
-        default:
-            _playerRating.total = 0.f;
-            break;
+        case LevelType::PetGrow: _playerRating.total = PetGrowRating(); break;
+        case LevelType::PetCustomize: _playerRating.total = _ratingData.maxRating; break;
+        default: _playerRating.total = 0.f; break;
     }
     // Rated as she is now, also when she has not yet passed all her gates.
     if (_runners.opponent) _opponentRating.total = RateLook(_runners.opponent, _opponentRating, "the rival");
@@ -209,19 +201,17 @@ void RatingSystem::Rate() {
 float RatingSystem::PassLimit() const {
     const PetsStorage* pets = _staticDataService ? _staticDataService->ForPetStorage() : nullptr;
     if (pets) return pets->passLimit;
-    spdlog::error("RatingSystem: Pets Storage: passLimit: the pets storage is missing; using {}", PetsStorage{}.passLimit);
+    spdlog::error("RatingSystem: Pets Storage: passLimit: the pets storage is missing; using {}",
+                  PetsStorage{}.passLimit);
     return PetsStorage{}.passLimit;
 }
 
 bool RatingSystem::PassWinCondition() {
     switch (_levelMeta.levelType) {
-        case LevelType::Regular:
-            return _playerRating.total > _opponentRating.total;
+        case LevelType::Regular: return _playerRating.total > _opponentRating.total;
         case LevelType::PetGrow:
-        case LevelType::PetCustomize:
-            return _playerRating.total >= PassLimit();
-        default:
-            return false;
+        case LevelType::PetCustomize: return _playerRating.total >= PassLimit();
+        default: return false;
     }
 }
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "appearance/rating/RatingInputs.h"
-#include "core/data/IStaticDataService.h"
-#include "platform/object/Ref.h"
-#include "core/data/LevelsStorage.h"
 #include "core/data/GlobalSettings.h"
+#include "core/data/IStaticDataService.h"
+#include "core/data/LevelsStorage.h"
+#include "platform/object/Ref.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ public:
 
 class RatingSystem final : public IRatingSystem {
 public:
-    static constexpr std::array<BodyPart, 7> BodyCriterias = {BodyPart::Skin, BodyPart::Head,  BodyPart::Neck,
+    static constexpr std::array<BodyPart, 7> BodyCriterias = {BodyPart::Skin,  BodyPart::Head, BodyPart::Neck,
                                                               BodyPart::Torso, BodyPart::Arms, BodyPart::Hands,
                                                               BodyPart::Legs};
 

@@ -70,8 +70,8 @@ void RatingUI::DisplayRating(const std::vector<std::string>& criteria, const Ent
     _timeline.AppendInterval(ShowDelay);
     for (size_t i = 0; i < _steps.size(); ++i) {
         _timeline.AppendCallback([this, i] { ShowCards(i); });
-        _timeline.Append(engine::Tweens::To([] { return 0.f; }, [this](float t) { AppearCards(t); }, 1.f,
-                                            AppearDuration));
+        _timeline.Append(
+            engine::Tweens::To([] { return 0.f; }, [this](float t) { AppearCards(t); }, 1.f, AppearDuration));
         _timeline.AppendInterval(HoldDuration);
         // Joined to the hold, not appended after it: the criterion stays AppearDuration + HoldDuration long.
         _timeline.Join(engine::Tweens::To([] { return 0.f; }, [this](float t) { RiseCards(t); }, 1.f, RiseDuration)

@@ -6,11 +6,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/data/GlobalSettings.h"
 #include "platform/object/TemplateNode.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Random.h"
 #include "platform/tween/Tweens.h"
-#include "core/data/GlobalSettings.h"
 
 namespace game {
 
@@ -39,7 +39,8 @@ void Place(engine::ParticleSystem& effect, const engine::Vector3& position, cons
 
 FXService::FXService(IStaticDataService* staticData)
     : _fxSettings(staticData && staticData->ForFXSettings() ? *staticData->ForFXSettings() : FxSettings{}) {
-    if (!staticData || !staticData->ForFXSettings()) spdlog::error("FXService: no effect settings; no effect will show");
+    if (!staticData || !staticData->ForFXSettings())
+        spdlog::error("FXService: no effect settings; no effect will show");
 }
 
 engine::ParticleSystem* FXService::Create(FxEnum fx) const {

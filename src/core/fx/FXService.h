@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/GlobalSettings.h"
 #include "core/data/IStaticDataService.h"
+#include "core/utils/KeyedPool.h"
 #include "platform/object/Transform.h"
 #include "platform/render/ParticleSystem.h"
-#include "core/utils/KeyedPool.h"
-#include "core/data/GlobalSettings.h"
 
 namespace game {
 

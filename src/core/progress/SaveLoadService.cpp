@@ -33,8 +33,7 @@ std::unique_ptr<PlayerProgress> SaveLoadService::LoadProgress() {
     if (text.empty()) return nullptr;
 
     std::vector<std::string> problems;
-    std::optional<PlayerProgress> progress =
-        DataExtensions::ToDeserializedFieldByField<PlayerProgress>(text, problems);
+    std::optional<PlayerProgress> progress = DataExtensions::ToDeserializedFieldByField<PlayerProgress>(text, problems);
     if (!progress) {
         KeepUnreadable(store, text);
         for (const std::string& p : problems) spdlog::error("LoadProgress: {}", p);

@@ -5,9 +5,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/data/GlobalSettings.h"
 #include "platform/object/World.h"
 #include "platform/tween/Tweens.h"
-#include "core/data/GlobalSettings.h"
 
 namespace game {
 
@@ -27,8 +27,7 @@ const engine::AudioClip* ClipOf(const SoundsData& data, SoundID id, const engine
 }  // namespace
 
 SoundsService::SoundsService(IStaticDataService* staticData, ISettingsService* settings)
-    : SoundsService(staticData && staticData->FoSoundsData() ? *staticData->FoSoundsData() : SoundsData{},
-                    settings) {
+    : SoundsService(staticData && staticData->FoSoundsData() ? *staticData->FoSoundsData() : SoundsData{}, settings) {
     if (!staticData || !staticData->FoSoundsData()) spdlog::error("SoundsService: no sounds data; nothing will sound");
 }
 

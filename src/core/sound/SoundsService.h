@@ -5,12 +5,12 @@
 
 #include <memory>
 
+#include "core/data/GlobalSettings.h"
 #include "core/data/IStaticDataService.h"
 #include "core/settings/SettingsService.h"
+#include "core/utils/KeyedPool.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Event.h"
-#include "core/utils/KeyedPool.h"
-#include "core/data/GlobalSettings.h"
 
 namespace game {
 

@@ -14,12 +14,9 @@ double MathHelper::TwoPointDecimal(double value) {
 
 std::string MathHelper::GetSignSymbol(ActionType operation, float value) {
     switch (operation) {
-        case ActionType::Multiply:
-            return value >= 0.f ? "x" : "\u00f7";
-        case ActionType::Add:
-            return value >= 0.f ? "+" : "-";
-        default:
-            return "";
+        case ActionType::Multiply: return value >= 0.f ? "x" : "\u00f7";
+        case ActionType::Add: return value >= 0.f ? "+" : "-";
+        default: return "";
     }
 }
 

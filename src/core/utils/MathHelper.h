@@ -39,7 +39,8 @@ struct StringHelper {
 
 struct Vector3Helper {
     // Component-wise; with `excludeZeros`, a 0 in the second vector counts as 1.
-    static engine::Vector3 MultiplyTwo(const engine::Vector3& scale, const engine::Vector3& multiplyTo, bool excludeZeros);
+    static engine::Vector3 MultiplyTwo(const engine::Vector3& scale, const engine::Vector3& multiplyTo,
+                                       bool excludeZeros);
     static engine::Vector3 DivideTwo(const engine::Vector3& scale, const engine::Vector3& divideTo, bool excludeZeros);
     // False for the "no maximum" (-1, -1, -1); otherwise true when any component reached its maximum.
     static bool ReachedMax(const engine::Vector3& current, const engine::Vector3& max);

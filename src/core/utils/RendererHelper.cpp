@@ -18,7 +18,8 @@ void RendererHelper::UpdateMaterial(Renderer& renderer, MaterialPtr material) {
 void RendererHelper::UpdateSharedMaterial(Renderer& renderer, size_t index, MaterialPtr material) {
     const size_t count = renderer.materialCount();
     if (index >= count) {
-        spdlog::warn("RendererHelper: '{}' has {} material slots; slot {} left as it is", renderer.name(), count, index);
+        spdlog::warn("RendererHelper: '{}' has {} material slots; slot {} left as it is", renderer.name(), count,
+                     index);
         return;
     }
     renderer.SetSharedMaterial(index, std::move(material));

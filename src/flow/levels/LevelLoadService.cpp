@@ -4,16 +4,16 @@
 
 #include <limits>
 
-#include "flow/states/LoadLevelState.h"
-#include "flow/levels/PlayableLevel.h"
-#include "platform/object/World.h"
-#include "meta/ShopData.h"
-#include "meta/HomeConfig.h"
 #include "core/data/AssetPaths.h"
-#include "core/data/ScenesData.h"
-#include "core/data/LevelsStorage.h"
 #include "core/data/GlobalSettings.h"
+#include "core/data/LevelsStorage.h"
+#include "core/data/ScenesData.h"
 #include "core/progress/StoredRange.h"
+#include "flow/levels/PlayableLevel.h"
+#include "flow/states/LoadLevelState.h"
+#include "meta/HomeConfig.h"
+#include "meta/ShopData.h"
+#include "platform/object/World.h"
 #include "ui/FaultNotice.h"
 
 namespace game {
@@ -85,7 +85,8 @@ void LevelLoadService::NextLevel(bool checkIncrement) {
     const LevelType current = listed.value_or(LevelType::Regular);
 
     if (checkIncrement && _scenesData->Incremental(current)) {
-        _levelData->levelDataIndex = _levelsStorage->GetNextIndex(_levelData->levelDataIndex, _levelData->levelLoopIndex);
+        _levelData->levelDataIndex =
+            _levelsStorage->GetNextIndex(_levelData->levelDataIndex, _levelData->levelLoopIndex);
         _levelData->levelLoopIndex = SaturatingIncrement(_levelData->levelLoopIndex);
     }
     _levelData->levelDataIndex = PlayableFrom(*_levelsStorage, _levelData->levelDataIndex);
@@ -94,7 +95,8 @@ void LevelLoadService::NextLevel(bool checkIncrement) {
 
     OnNextLevel.Raise();
     _saveLoad->SaveProgress();
-    if (const LevelBuilder* level = _levelsStorage->GetLevelData(_levelData->levelDataIndex)) _levelMeta = level->metaData;
+    if (const LevelBuilder* level = _levelsStorage->GetLevelData(_levelData->levelDataIndex))
+        _levelMeta = level->metaData;
     _forcedNextLevel = LevelType::None;
     EnterScene(target);
 }
@@ -120,9 +122,9 @@ bool LevelLoadService::HasToOpenHome() {
 void LevelLoadService::EnterProgressLevel(int levelIndex) {
     const LevelBuilder* level = _levelsStorage ? _levelsStorage->GetLevelData(levelIndex) : nullptr;
     if (!level) {
-        const std::string what = _levelsStorage ? "level " + std::to_string(levelIndex) + " is not in the level list"
-                                                : std::string("the level list ") + AssetPath::LevelsStorage +
-                                                      " cannot be loaded";
+        const std::string what = _levelsStorage
+                                     ? "level " + std::to_string(levelIndex) + " is not in the level list"
+                                     : std::string("the level list ") + AssetPath::LevelsStorage + " cannot be loaded";
         spdlog::error("LevelLoadService: {}", what);
         FaultNotice::Tell("Cannot start: " + what);
         return;

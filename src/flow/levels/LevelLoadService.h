@@ -3,11 +3,11 @@
 #pragma once
 
 #include "core/data/IStaticDataService.h"
+#include "core/data/LevelsStorage.h"
 #include "core/levels/ILevelLoadService.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "flow/states/IGameStateMachine.h"
 #include "platform/runtime/Event.h"
-#include "core/data/LevelsStorage.h"
 
 namespace game {
 
@@ -63,8 +63,8 @@ std::unique_ptr<PlayerProgress> NewProgress(const IStaticDataService& staticData
 
 class LoadProgressState final : public IState {
 public:
-    LoadProgressState(IGameStateMachine* stateMachine, IPersistentProgressService* progress,
-                      ISaveLoadService* saveLoad, IStaticDataService* staticData, ILevelLoadService* levelLoad)
+    LoadProgressState(IGameStateMachine* stateMachine, IPersistentProgressService* progress, ISaveLoadService* saveLoad,
+                      IStaticDataService* staticData, ILevelLoadService* levelLoad)
         : _gameStateMachine(stateMachine),
           _progressService(progress),
           _saveLoadService(saveLoad),

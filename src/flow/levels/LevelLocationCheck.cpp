@@ -27,8 +27,8 @@ std::vector<std::string> CheckLevelLocations() {
         if (!data) {
             problem = "location " + location + " has no entry in " + storageFile + ", so no decoration template";
         } else if (data->prefab.path.empty()) {
-            problem = "location " + location + " has no decoration template (its prefab in " + storageFile +
-                      " is empty)";
+            problem =
+                "location " + location + " has no decoration template (its prefab in " + storageFile + " is empty)";
         } else {
             continue;
         }

@@ -2,14 +2,14 @@
 
 #include "appearance/rating/RatingSystem.h"
 #include "core/assets/IAssets.h"
-#include "flow/data/StaticDataService.h"
-#include "flow/factory/GameFactory.h"
 #include "core/fx/FXService.h"
 #include "core/input/InputService.h"
-#include "flow/levels/LevelLoadService.h"
 #include "core/progress/SaveLoadService.h"
 #include "core/settings/SettingsService.h"
 #include "core/sound/SoundsService.h"
+#include "flow/data/StaticDataService.h"
+#include "flow/factory/GameFactory.h"
+#include "flow/levels/LevelLoadService.h"
 #include "meta/MoneyService.h"
 #include "meta/RelationshipService.h"
 #include "meta/RewardService.h"
@@ -27,7 +27,10 @@ BootstrapState::BootstrapState(IGameStateMachine* stateMachine, SceneLoader* sce
     AddProgressWatchers();
 }
 
-void BootstrapState::Enter() { _sceneLoader->Load(Initial, [this] { EnterLoadLevel(); }, /*reloadCheck=*/true); }
+void BootstrapState::Enter() {
+    _sceneLoader->Load(
+        Initial, [this] { EnterLoadLevel(); }, /*reloadCheck=*/true);
+}
 
 void BootstrapState::EnterLoadLevel() { _stateMachine->Enter<LoadProgressState>(); }
 

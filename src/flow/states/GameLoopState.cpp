@@ -3,10 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include "core/events/EventBus.h"
-#include "runner/level/GameSceneControl.h"
-#include "runner/level/LevelSetup.h"
 #include "platform/tween/Tweens.h"
 #include "runner/PlayerBase.h"
+#include "runner/level/GameSceneControl.h"
+#include "runner/level/LevelSetup.h"
 #include "runner/rival/OpponentBase.h"
 #include "runner/road/Finish.h"
 
@@ -40,16 +40,16 @@ void GameLoopState::Subscribe() {
     _subscriptions += ui.OnLoseRevive.Subscribe([this] { OnRevive(); });
     _subscriptions += ui.OnFinishDialog.Subscribe([this] { OnFinishDialog(); });
     _subscriptions += ui.OnContinueReady.Subscribe([this] { AfterScreenEvent([this] { OnContinue(); }); });
-    _subscriptions += ui.OnRetryPressed.Subscribe(
-        [this] { AfterScreenEvent([this] { _levelLoadService->Restart(); }); });
-    _subscriptions += ui.OnHomeDone.Subscribe(
-        [this] { AfterScreenEvent([this] { _levelLoadService->NextLevel(true); }); });
+    _subscriptions +=
+        ui.OnRetryPressed.Subscribe([this] { AfterScreenEvent([this] { _levelLoadService->Restart(); }); });
+    _subscriptions +=
+        ui.OnHomeDone.Subscribe([this] { AfterScreenEvent([this] { _levelLoadService->NextLevel(true); }); });
     _subscriptions += ui.OnDeveloperWin.Subscribe([] { EventBus::TriggerWin.Raise(); });
     _subscriptions += ui.OnRewardGot.Subscribe([this] { _levelLoadService->ForceNextLevel(LevelType::HomeBuild); });
     _subscriptions += ui.OnMoneyPanelHide.Subscribe([this] { OnMoneyPanelHidden(); });
     if (PlayerBase* player = _player.Get()) {
-        _subscriptions += player->OnMoveStateChanged.Subscribe(
-            [](bool activated) { EventBus::OnPlayerMoveChange.Raise(activated); });
+        _subscriptions +=
+            player->OnMoveStateChanged.Subscribe([](bool activated) { EventBus::OnPlayerMoveChange.Raise(activated); });
         _subscriptions += player->OnDie.Subscribe([this] { OnPlayerDied(); });
         _subscriptions += player->OnFinish.Subscribe([this] { OnPlayerFinished(); });
         _subscriptions += player->OnWinPlace.Subscribe([this] { OnWinPlace(); });
@@ -111,7 +111,8 @@ void GameLoopState::Lose(LoseCause cause) {
     if (_gameState == GameLoopStateType::Lose) return;
     _gameState = GameLoopStateType::Lose;
     IUISpawnerService* ui = _uiSpawner;
-    engine::Tweens::DelayedCall(TriggerLoseDelay, [ui, cause] { ui->OnLose(cause); }, /*unscaled=*/true);
+    engine::Tweens::DelayedCall(
+        TriggerLoseDelay, [ui, cause] { ui->OnLose(cause); }, /*unscaled=*/true);
     _soundsService->PlaySound(SoundID::Lose, 1.f);
     _sdkService->SendLevelFailed();
     EventBus::OnLose.Raise();
@@ -142,7 +143,8 @@ void GameLoopState::Win() {
     if (_gameState == GameLoopStateType::Win) return;
     _gameState = GameLoopStateType::Win;
     IUISpawnerService* ui = _uiSpawner;
-    engine::Tweens::DelayedCall(TriggerWinDelay, [ui] { ui->OnWin(); }, /*unscaled=*/true);
+    engine::Tweens::DelayedCall(
+        TriggerWinDelay, [ui] { ui->OnWin(); }, /*unscaled=*/true);
     _sdkService->SendLevelCompleted();
     EventBus::OnWin.Raise();
 }

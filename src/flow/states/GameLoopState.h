@@ -8,11 +8,11 @@
 
 #include "appearance/rating/RatingSystem.h"
 #include "core/data/LevelsStorage.h"
-#include "flow/levels/LevelLoadService.h"
 #include "core/sound/SoundsService.h"
+#include "flow/levels/LevelLoadService.h"
 #include "flow/states/IGameStateMachine.h"
-#include "platform/object/Ref.h"
 #include "meta/RewardService.h"
+#include "platform/object/Ref.h"
 #include "toolkit/SDKService.h"
 #include "ui/UISpawnerService.h"
 

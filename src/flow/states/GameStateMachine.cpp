@@ -25,8 +25,8 @@ GameStateMachine::GameStateMachine(SceneLoader* sceneLoader, InputHandler* input
         this, services.Single<IPersistentProgressService>(), services.Single<ISaveLoadService>(),
         services.Single<IStaticDataService>(), services.Single<ILevelLoadService>());
     _states[typeid(GameLoopState)] = std::make_unique<GameLoopState>(
-        services.Single<ISaveLoadService>(), services.Single<IUISpawnerService>(),
-        services.Single<ILevelLoadService>(), services.Single<IRewardService>(), services.Single<ISoundsService>(),
+        services.Single<ISaveLoadService>(), services.Single<IUISpawnerService>(), services.Single<ILevelLoadService>(),
+        services.Single<IRewardService>(), services.Single<ISoundsService>(),
         services.Single<IPersistentProgressService>(), services.Single<IRatingSystem>(),
         services.Single<ISDKService>());
 }

@@ -2,16 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
-#include "runner/level/GameSceneControl.h"
+#include "core/data/GlobalSettings.h"
 #include "flow/levels/LevelLoadService.h"
-#include "runner/level/LevelSetup.h"
 #include "flow/states/GameLoopState.h"
 #include "platform/object/World.h"
 #include "runner/PlayerBase.h"
+#include "runner/level/GameSceneControl.h"
+#include "runner/level/LevelSetup.h"
+#include "runner/rival/OpponentBase.h"
 #include "runner/road/Finish.h"
 #include "runner/road/Location.h"
-#include "runner/rival/OpponentBase.h"
-#include "core/data/GlobalSettings.h"
 
 namespace game {
 
@@ -35,7 +35,8 @@ void LoadLevelState::Enter(std::string sceneName) {
     _gameFactory->Cleanup();
     _rating->ClearUp();
     spdlog::error("LoadLevelState: Enter {}", sceneName);
-    _sceneLoader->Load(sceneName, [this] { OnLoaded(); }, /*reloadCheck=*/false);
+    _sceneLoader->Load(
+        sceneName, [this] { OnLoaded(); }, /*reloadCheck=*/false);
 }
 
 void LoadLevelState::OnLoaded() {
@@ -102,7 +103,8 @@ void LoadLevelState::BuildWorld() {
     if (meta.locationID != LocationID::Unset) {
         const engine::ObjectTemplate* decoration = locationData ? locationData->prefab.Get() : nullptr;
         if (decoration) {
-            if (engine::GameObject* go = _gameFactory->CreateLocation(*decoration)) location = go->GetComponent<Location>();
+            if (engine::GameObject* go = _gameFactory->CreateLocation(*decoration))
+                location = go->GetComponent<Location>();
         } else {
             spdlog::warn("LoadLevelState: Location Storage: no decoration template for location {}",
                          static_cast<int>(meta.locationID));

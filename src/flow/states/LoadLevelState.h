@@ -6,10 +6,10 @@
 #include <string>
 
 #include "appearance/rating/RatingSystem.h"
-#include "flow/SceneLoader.h"
-#include "flow/factory/GameFactory.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "core/sound/SoundsService.h"
+#include "flow/SceneLoader.h"
+#include "flow/factory/GameFactory.h"
 #include "flow/states/IGameStateMachine.h"
 
 namespace game {
@@ -17,8 +17,8 @@ namespace game {
 class LoadLevelState final : public IPayloadedState<std::string> {
 public:
     LoadLevelState(IGameStateMachine* stateMachine, SceneLoader* sceneLoader, IGameFactory* gameFactory,
-                   IPersistentProgressService* progressService, IStaticDataService* staticData,
-                   ISoundsService* sounds, IRatingSystem* rating)
+                   IPersistentProgressService* progressService, IStaticDataService* staticData, ISoundsService* sounds,
+                   IRatingSystem* rating)
         : _stateMachine(stateMachine),
           _sceneLoader(sceneLoader),
           _gameFactory(gameFactory),

@@ -272,7 +272,8 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t) const {
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& cond : t.conditions) {
         const Value& v = _values[static_cast<size_t>(cond.parameter)];
-        const bool isInt = _controller->parameters[static_cast<size_t>(cond.parameter)].type == AnimatorParameterType::Int;
+        const bool isInt =
+            _controller->parameters[static_cast<size_t>(cond.parameter)].type == AnimatorParameterType::Int;
         const float number = isInt ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (cond.mode) {
@@ -361,8 +362,8 @@ void Animator::SampleState(int state, double normalizedTime, Pose& out) const {
     const AnimatorState& s = _controller->states[static_cast<size_t>(state)];
     if (!s.motion) return;
     MotionTime time;
-    time.phase = static_cast<float>(s.loop ? normalizedTime - std::floor(normalizedTime)
-                                           : std::clamp(normalizedTime, 0.0, 1.0));
+    time.phase =
+        static_cast<float>(s.loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0, 1.0));
     time.seconds = normalizedTime * s.length;
     s.motion(time, out);
 }

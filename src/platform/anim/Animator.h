@@ -40,8 +40,8 @@ public:
 class Animator : public Component {
 public:
     AnimatorControllerRef controller;
-    float speed = 1.f;           // multiplies every state's speed; below 0 counts as 0
-    bool unscaledTime = false;   // plays on unscaled time (screens that animate while paused)
+    float speed = 1.f;          // multiplies every state's speed; below 0 counts as 0
+    bool unscaledTime = false;  // plays on unscaled time (screens that animate while paused)
 
     Event<const std::string&> onStateEnter;
     Event<const std::string&> onStateExit;
@@ -136,13 +136,13 @@ private:
 
     int _current = -1;
     std::string _currentName;
-    double _time = 0.0;        // normalized time in the current state
+    double _time = 0.0;          // normalized time in the current state
     double _previousTime = 0.0;  // before this evaluation's advance
-    bool _freshState = true;   // the current state has not advanced yet
+    bool _freshState = true;     // the current state has not advanced yet
     bool _firstAdvance = false;  // this evaluation's advance was the state's first
 
     bool _fading = false;
-    int _fromState = -1;       // state faded out of, or -1 for the frozen _fromPose
+    int _fromState = -1;  // state faded out of, or -1 for the frozen _fromPose
     double _fromTime = 0.0;
     float _fadeElapsed = 0.f;
     float _fadeDuration = 0.f;

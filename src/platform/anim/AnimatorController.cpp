@@ -30,14 +30,12 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     switch (mode) {
         case AnimatorConditionMode::If:
             return type == AnimatorParameterType::Trigger || type == AnimatorParameterType::Bool;
-        case AnimatorConditionMode::IfNot:
-            return type == AnimatorParameterType::Bool;
+        case AnimatorConditionMode::IfNot: return type == AnimatorParameterType::Bool;
         case AnimatorConditionMode::Greater:
         case AnimatorConditionMode::Less:
             return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
         case AnimatorConditionMode::Equals:
-        case AnimatorConditionMode::NotEqual:
-            return type == AnimatorParameterType::Int;
+        case AnimatorConditionMode::NotEqual: return type == AnimatorParameterType::Int;
     }
     return false;
 }
@@ -195,8 +193,8 @@ std::unique_ptr<AnimatorController> AnimatorController::Compile(const nlohmann::
             }
             const AnimatorParameterType type = c->parameters[static_cast<size_t>(p)].type;
             if (!ModeFits(cond.mode, type)) {
-                error(FieldPathJoin(condPath, "mode"), std::string("does not fit parameter ") + Quote(cond.parameter) +
-                                                           ": " + ModeExpectation(type));
+                error(FieldPathJoin(condPath, "mode"),
+                      std::string("does not fit parameter ") + Quote(cond.parameter) + ": " + ModeExpectation(type));
                 ok = false;
                 continue;
             }

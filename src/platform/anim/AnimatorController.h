@@ -112,8 +112,8 @@ struct AnimatorTransitionDef {
     std::string to;
     std::vector<AnimatorConditionDef> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.f;   // normalized time of `from`
-    float duration = 0.2f;  // cross-fade seconds; 0 cuts
+    float exitTime = 1.f;              // normalized time of `from`
+    float duration = 0.2f;             // cross-fade seconds; 0 cuts
     bool canTransitionToSelf = false;  // for "Any": may restart the state it leads to
     void Fields(FieldVisitor& v) {
         v.Field("from", from);
@@ -163,7 +163,7 @@ struct AnimatorState {
     float speed = 1.f;
     bool loop = true;
     float length = 1.f;
-    std::vector<AnimationEventDef> events;         // sorted by time
+    std::vector<AnimationEventDef> events;        // sorted by time
     std::vector<AnimatorTransition> transitions;  // out of this state, in file order
 };
 

@@ -7,9 +7,8 @@ namespace engine {
 
 namespace {
 constexpr std::array<const char*, kBoneCount> kBoneNames = {
-    "Hips",       "Spine",      "Chest",  "Neck",       "Head",       "UpperArm.L",
-    "LowerArm.L", "Hand.L",     "UpperArm.R", "LowerArm.R", "Hand.R", "UpperLeg.L",
-    "LowerLeg.L", "Foot.L",     "UpperLeg.R", "LowerLeg.R", "Foot.R",
+    "Hips",       "Spine",  "Chest",      "Neck",       "Head",   "UpperArm.L", "LowerArm.L", "Hand.L", "UpperArm.R",
+    "LowerArm.R", "Hand.R", "UpperLeg.L", "LowerLeg.L", "Foot.L", "UpperLeg.R", "LowerLeg.R", "Foot.R",
 };
 
 void Collect(Transform& node, const SkeletonBinding::SubtreeFilter& skip, bool isRoot,

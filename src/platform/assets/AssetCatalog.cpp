@@ -48,8 +48,8 @@ AssetCatalog::Report AssetCatalog::CheckAll() {
         ++report.assets;
         const Entry* entry = Claim(path);
         if (!entry) {
-            report.problems.push_back(ErrorLine(Resources::FileLabel(path), "",
-                                                "not a known kind of asset (no checker claims this folder)"));
+            report.problems.push_back(
+                ErrorLine(Resources::FileLabel(path), "", "not a known kind of asset (no checker claims this folder)"));
             continue;
         }
         for (auto& p : entry->checker(path)) report.problems.push_back(std::move(p));

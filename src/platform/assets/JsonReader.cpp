@@ -44,9 +44,7 @@ IntegerRead ToInteger(const Json& v, int64_t& out) {
 // A value as it appears in the file, for messages; never throws on bad UTF-8.
 std::string Show(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-std::string RangeText(int64_t min, int64_t max) {
-    return "[" + std::to_string(min) + ", " + std::to_string(max) + "]";
-}
+std::string RangeText(int64_t min, int64_t max) { return "[" + std::to_string(min) + ", " + std::to_string(max) + "]"; }
 
 std::string EnumChoices(const EnumInfo& info) {
     std::string text;
@@ -111,8 +109,7 @@ const nlohmann::json* JsonReader::Find(const char* name, std::string& path) {
     return it == _object->end() ? nullptr : &*it;
 }
 
-void JsonReader::ReadObject(const nlohmann::json& object, const std::string& path, RecordAccess& record,
-                            bool top) {
+void JsonReader::ReadObject(const nlohmann::json& object, const std::string& path, RecordAccess& record, bool top) {
     const nlohmann::json* savedObject = std::exchange(_object, &object);
     std::string savedPath = std::exchange(_objectPath, path);
     std::set<std::string, std::less<>> savedSeen = std::exchange(_seen, {});
@@ -216,8 +213,7 @@ void JsonReader::Enum(const char* name, int64_t& value, const EnumInfo* info) {
         case IntegerRead::NotIntegral:
         case IntegerRead::OutOfRange:
             return Error(path, "unknown value " + Show(*v) + "; expected one of " + EnumChoices(*info));
-        case IntegerRead::NotNumber:
-            return Error(path, "expected one of " + EnumChoices(*info));
+        case IntegerRead::NotNumber: return Error(path, "expected one of " + EnumChoices(*info));
     }
 }
 

@@ -31,7 +31,9 @@ namespace engine {
 class FieldVisitor;
 
 template <class T>
-concept Record = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept Record = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 
 // Names of an enumeration's values, for readers that accept names and for the developer panel.
 // Enumerations are stored as integers; specialise EnumNames<E> to also accept names on reading:
@@ -49,7 +51,9 @@ struct EnumInfo {
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::values;
+};
 
 template <class E>
 const EnumInfo* EnumInfoOf() {
@@ -221,9 +225,10 @@ void FieldVisitor::Field(const char* name, T& value) {
         value = static_cast<T>(v);
     } else if constexpr (std::is_integral_v<T>) {
         int64_t v = static_cast<int64_t>(value);
-        constexpr uintmax_t kMax = static_cast<uintmax_t>(std::numeric_limits<T>::max()) < static_cast<uintmax_t>(INT64_MAX)
-                                       ? static_cast<uintmax_t>(std::numeric_limits<T>::max())
-                                       : static_cast<uintmax_t>(INT64_MAX);
+        constexpr uintmax_t kMax =
+            static_cast<uintmax_t>(std::numeric_limits<T>::max()) < static_cast<uintmax_t>(INT64_MAX)
+                ? static_cast<uintmax_t>(std::numeric_limits<T>::max())
+                : static_cast<uintmax_t>(INT64_MAX);
         Int(name, v, static_cast<int64_t>(std::numeric_limits<T>::min()), static_cast<int64_t>(kMax));
         value = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, float>) {

@@ -62,7 +62,9 @@ struct ResourceLoader {
 template <class T>
 struct AssetKind {
     static const char* Name() {
-        if constexpr (requires { { T::kAssetKind } -> std::convertible_to<const char*>; }) {
+        if constexpr (requires {
+                          { T::kAssetKind } -> std::convertible_to<const char*>;
+                      }) {
             return T::kAssetKind;
         } else {
             return "asset";

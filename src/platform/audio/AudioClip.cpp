@@ -68,7 +68,9 @@ public:
         if (zeroAllowed && value == 0.0) return true;
         if (value >= kMinFrequency && value <= kNyquist) return true;
         std::string expected = "expected a frequency from 20 to " + Number(kNyquist) + " Hz";
-        if (zeroAllowed) expected = "expected 0 (" + std::string(zeroMeaning) + ") or a frequency from 20 to " + Number(kNyquist) + " Hz";
+        if (zeroAllowed)
+            expected =
+                "expected 0 (" + std::string(zeroMeaning) + ") or a frequency from 20 to " + Number(kNyquist) + " Hz";
         return Fail(path, expected + ", got " + Number(value));
     }
     bool Envelope(const std::string& path, const SoundEnvelope& e) {
@@ -122,8 +124,8 @@ bool ParseNoteName(std::string_view name, double& frequency) {
 
 // Adds the notes of one voice to the plan; returns the beats it lasts, or a negative number after
 // reporting a bad token.
-double PlanVoice(const MelodyVoice& voice, double beatSeconds, const std::string& path, Checker& check,
-                 uint32_t seed, std::vector<PlannedNote>& out) {
+double PlanVoice(const MelodyVoice& voice, double beatSeconds, const std::string& path, Checker& check, uint32_t seed,
+                 std::vector<PlannedNote>& out) {
     const std::string notesPath = FieldPathJoin(path, "notes");
     std::vector<PlannedNote> notes;
     double beats = 0.0;
@@ -187,8 +189,8 @@ Plan BuildPlan(const AudioClipData& data, const std::string& file, std::vector<s
     Checker check(file, errors);
     Plan plan;
     check.InRange("volume", data.volume, 0.0, 1.0, "a volume");
-    const bool lengthOk = data.length == 0.f ||
-                          check.InRange("length", data.length, 0.0, AudioClip::MaxLength, "a length in seconds");
+    const bool lengthOk =
+        data.length == 0.f || check.InRange("length", data.length, 0.0, AudioClip::MaxLength, "a length in seconds");
 
     for (size_t i = 0; i < data.layers.size(); ++i) {
         const SoundLayer& layer = data.layers[i];
@@ -221,8 +223,8 @@ Plan BuildPlan(const AudioClipData& data, const std::string& file, std::vector<s
 
     const Melody& melody = data.melody;
     double melodyEnd = 0.0;
-    const bool tempoOk = melody.tempo == 0.f ||
-                         check.InRange("melody.tempo", melody.tempo, kMinTempo, kMaxTempo, "beats per minute");
+    const bool tempoOk =
+        melody.tempo == 0.f || check.InRange("melody.tempo", melody.tempo, kMinTempo, kMaxTempo, "beats per minute");
     if (melody.tempo > 0.f && melody.voices.empty()) {
         check.Fail("melody.voices", "expected at least one voice for the tempo to play");
     } else if (melody.tempo == 0.f && !melody.voices.empty()) {
@@ -240,11 +242,12 @@ Plan BuildPlan(const AudioClipData& data, const std::string& file, std::vector<s
             ok &= check.Envelope(FieldPathJoin(path, "envelope"), voice.envelope);
             ok &= check.Vibrato(path, voice.vibratoRate, voice.vibratoDepth);
             if (voice.waveform == Waveform::Noise) {
-                ok = check.Fail(FieldPathJoin(path, "waveform"), "expected a pitched waveform (Sine, Square, Triangle, Saw)");
+                ok = check.Fail(FieldPathJoin(path, "waveform"),
+                                "expected a pitched waveform (Sine, Square, Triangle, Saw)");
             }
             if (!ok) continue;
-            const double beats = PlanVoice(voice, beatSeconds, path, check, 0x85ebca6bu * static_cast<uint32_t>(i + 1),
-                                           plan.notes);
+            const double beats =
+                PlanVoice(voice, beatSeconds, path, check, 0x85ebca6bu * static_cast<uint32_t>(i + 1), plan.notes);
             if (beats > 0.0) melodyEnd = std::max(melodyEnd, beats * beatSeconds);
         }
     }
@@ -320,7 +323,8 @@ struct BandPass {
     double ic2 = 0.0;
     double Step(double input, double frequency) {
         constexpr double kDamping = 1.0 / 1.5;  // Q of 1.5: a clear band that still sounds airy
-        const double g = std::tan(std::numbers::pi * std::min(frequency, 0.45 * AudioClip::SampleRate) / AudioClip::SampleRate);
+        const double g =
+            std::tan(std::numbers::pi * std::min(frequency, 0.45 * AudioClip::SampleRate) / AudioClip::SampleRate);
         const double a1 = 1.0 / (1.0 + g * (g + kDamping));
         const double a2 = g * a1;
         const double a3 = g * a2;

@@ -143,8 +143,8 @@ public:
     // Checks `data` (one `file: field: problem` line per fault, appended to `errors`) and renders
     // what is valid; faulty layers and voices are left out. Null when nothing valid remains.
     // `file` labels the messages; `name` is the clip's name (its resource path).
-    static std::unique_ptr<AudioClip> Synthesize(const AudioClipData& data, std::string name,
-                                                 const std::string& file, std::vector<std::string>& errors);
+    static std::unique_ptr<AudioClip> Synthesize(const AudioClipData& data, std::string name, const std::string& file,
+                                                 std::vector<std::string>& errors);
     // Only the checks of Synthesize, for the asset checker.
     static void Check(const AudioClipData& data, const std::string& file, std::vector<std::string>& errors);
 

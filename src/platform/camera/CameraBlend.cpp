@@ -8,12 +8,9 @@ float CameraBlendDefinition::Weight(float elapsed) const {
     if (IsCut()) return 1.f;
     const float t = std::clamp(elapsed / time, 0.f, 1.f);
     switch (style) {
-        case CameraBlendStyle::Linear:
-            return t;
-        case CameraBlendStyle::EaseInOut:
-            return t * t * (3.f - 2.f * t);
-        case CameraBlendStyle::Cut:
-            break;
+        case CameraBlendStyle::Linear: return t;
+        case CameraBlendStyle::EaseInOut: return t * t * (3.f - 2.f * t);
+        case CameraBlendStyle::Cut: break;
     }
     return 1.f;
 }

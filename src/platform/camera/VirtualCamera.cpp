@@ -99,10 +99,8 @@ void VirtualCamera::ForceCameraPosition(const Vector3& position, const Quaternio
 
 Quaternion VirtualCamera::BindingRotation(const Transform& target) const {
     switch (bindingMode) {
-        case CameraBindingMode::World:
-            return QuatIdentity;
-        case CameraBindingMode::TargetLocal:
-            return target.rotation();
+        case CameraBindingMode::World: return QuatIdentity;
+        case CameraBindingMode::TargetLocal: return target.rotation();
         case CameraBindingMode::LockToTargetWithWorldUp: {
             const Quaternion r = target.rotation();
             const Vector3 forward = r * Vec3::Forward;

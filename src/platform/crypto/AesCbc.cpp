@@ -11,7 +11,7 @@ namespace {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 std::optional<std::string> Crypt(bool encrypt, std::string_view input, std::string_view key, std::string_view iv,
-                               std::string* error) {
+                                 std::string* error) {
     auto fail = [error](const char* what) -> std::optional<std::string> {
         if (error) *error = what;
         return std::nullopt;

@@ -18,9 +18,9 @@ enum FrameFlag : uint8_t {
     Down = 1 << 0,
     Up = 1 << 1,
     Held = 1 << 2,
-    MovedX = 1 << 3,         // a float: the new x
-    MovedY = 1 << 4,         // a float: the new y
-    OwnDelta = 1 << 5,       // two floats: the frame's movement, when not the position's change
+    MovedX = 1 << 3,    // a float: the new x
+    MovedY = 1 << 4,    // a float: the new y
+    OwnDelta = 1 << 5,  // two floats: the frame's movement, when not the position's change
     Unfocused = 1 << 6,
     ScreenChanged = 1 << 7,  // two varints and a float: width, height, dpi
 };
@@ -81,8 +81,10 @@ std::string EncodeFrame(const RecordedFrame& f, const RecordedFrame& before, boo
     if (f.pointer.down) flags |= Down;
     if (f.pointer.up) flags |= Up;
     if (f.pointer.held) flags |= Held;
-    const bool movedX = std::bit_cast<uint32_t>(f.pointer.position.x) != std::bit_cast<uint32_t>(before.pointer.position.x);
-    const bool movedY = std::bit_cast<uint32_t>(f.pointer.position.y) != std::bit_cast<uint32_t>(before.pointer.position.y);
+    const bool movedX =
+        std::bit_cast<uint32_t>(f.pointer.position.x) != std::bit_cast<uint32_t>(before.pointer.position.x);
+    const bool movedY =
+        std::bit_cast<uint32_t>(f.pointer.position.y) != std::bit_cast<uint32_t>(before.pointer.position.y);
     if (movedX) flags |= MovedX;
     if (movedY) flags |= MovedY;
     const Vector2 change = f.pointer.position - before.pointer.position;

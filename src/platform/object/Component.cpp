@@ -27,7 +27,8 @@ void Component::SetEnabled(bool enabled) {
 CoroutineHandle Component::StartCoroutine(Task routine) {
     World* world = _gameObject ? _gameObject->_world : nullptr;
     if (!world || !_gameObject->activeInHierarchy()) {
-        spdlog::error("StartCoroutine: '{}' is inactive; the routine was not started", _gameObject ? _gameObject->name() : "");
+        spdlog::error("StartCoroutine: '{}' is inactive; the routine was not started",
+                      _gameObject ? _gameObject->name() : "");
         return {};
     }
     return world->coroutines().Start(std::move(routine), this);

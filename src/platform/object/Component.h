@@ -85,7 +85,7 @@ private:
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
-    bool _live = false;      // between OnEnable and OnDisable
+    bool _live = false;  // between OnEnable and OnDisable
     bool _started = false;
     bool _startQueued = false;
     bool _destroyed = false;  // OnDestroy has run

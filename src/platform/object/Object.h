@@ -10,7 +10,7 @@
 namespace engine {
 
 struct ObjectId {
-    uint32_t index = 0;       // 0 is the null id
+    uint32_t index = 0;  // 0 is the null id
     uint32_t generation = 0;
     bool operator==(const ObjectId&) const = default;
 };

@@ -52,15 +52,15 @@ static void CompileNode(const nlohmann::json& json, const std::string& file, con
         return;
     }
     static const std::pair<const char*, unsigned> kOverrideKeys[] = {
-        {"name", TemplateNode::kName},         {"tag", TemplateNode::kTag},
-        {"layer", TemplateNode::kLayer},       {"active", TemplateNode::kActive},
-        {"position", TemplateNode::kPosition}, {"rotation", TemplateNode::kRotation},
+        {"name", TemplateNode::kName},     {"tag", TemplateNode::kTag},           {"layer", TemplateNode::kLayer},
+        {"active", TemplateNode::kActive}, {"position", TemplateNode::kPosition}, {"rotation", TemplateNode::kRotation},
         {"scale", TemplateNode::kScale}};
     for (const auto& [key, bit] : kOverrideKeys) {
         if (json.contains(key)) node.overrides |= bit;
     }
-    ReadFieldsInto(json, [&](FieldVisitor& v) { node.Fields(v); }, file, path, errors, nullptr,
-                   Ignoring({"components", "children"}));
+    ReadFieldsInto(
+        json, [&](FieldVisitor& v) { node.Fields(v); }, file, path, errors, nullptr,
+        Ignoring({"components", "children"}));
     if (node.layer < 0 || node.layer > 31) {
         errors.push_back(file + ": " + Join(path, "layer") + ": expected a layer number in 0..31");
         node.layer = 0;
@@ -167,8 +167,9 @@ public:
             c->SetEnabled(entry.enabled);
             JsonReadOptions options = Ignoring({"type", "enabled"});
             options.checkAssets = _checkAssets;
-            ReadFieldsInto(entry.fields, [c](FieldVisitor& v) { c->Fields(v); }, file, entry.fieldPath, _errors,
-                           &_pending, std::move(options));
+            ReadFieldsInto(
+                entry.fields, [c](FieldVisitor& v) { c->Fields(v); }, file, entry.fieldPath, _errors, &_pending,
+                std::move(options));
         }
         for (const auto& child : node.children) {
             if (auto built = Build(child, file, depth)) _world.AdoptChild(*go, std::move(built));

@@ -16,7 +16,13 @@ namespace engine {
 
 struct TemplateNode {
     enum Override : unsigned {
-        kName = 1, kTag = 2, kLayer = 4, kActive = 8, kPosition = 16, kRotation = 32, kScale = 64,
+        kName = 1,
+        kTag = 2,
+        kLayer = 4,
+        kActive = 8,
+        kPosition = 16,
+        kRotation = 32,
+        kScale = 64,
     };
     struct ComponentEntry {
         std::string type;

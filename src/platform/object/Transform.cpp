@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
-#include <spdlog/spdlog.h>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -98,9 +98,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const {
-    return Vector3(localToWorldMatrix() * Vector4(p, 1.f));
-}
+Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1.f)); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(worldToLocalMatrix() * Vector4(p, 1.f));
@@ -203,8 +201,8 @@ void Transform::SetAsLastSibling() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(this)) {
-        spdlog::error("Transform.SetParent: '{}' cannot become a child of its own descendant '{}'",
-                      _owner.name(), parent->_owner.name());
+        spdlog::error("Transform.SetParent: '{}' cannot become a child of its own descendant '{}'", _owner.name(),
+                      parent->_owner.name());
         return;
     }
     World* world = _owner._world;

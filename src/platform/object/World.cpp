@@ -85,8 +85,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
 void World::Destroy(Object* object) {
     if (!object || object->_destroyRequested) return;
     if (auto* t = dynamic_cast<Transform*>(object)) {
-        spdlog::error("Destroy: a transform cannot be destroyed; destroy its game object '{}'",
-                      t->gameObject().name());
+        spdlog::error("Destroy: a transform cannot be destroyed; destroy its game object '{}'", t->gameObject().name());
         return;
     }
     object->_destroyRequested = true;
@@ -103,9 +102,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
     AttachRoot(std::move(owned), *_persistentScene);
 }
 
-bool World::IsPersistent(const GameObject* object) const {
-    return object && object->_scene == _persistentScene.get();
-}
+bool World::IsPersistent(const GameObject* object) const { return object && object->_scene == _persistentScene.get(); }
 
 GameObject* World::Find(std::string_view name) const {
     // Depth-first over active objects, like FindObjectOfType.

@@ -37,8 +37,7 @@ public:
     void SyncWorldBox();
 
     // Nearest hit of a ray (unit `direction`) with this collider, from its current transform.
-    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
-                 Vector3& normal);
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance, Vector3& normal);
 
     // The shape as a local box: centre and full size in the object's local space.
     virtual void LocalBox(Vector3& localCenter, Vector3& localSize) const = 0;

@@ -12,7 +12,7 @@ class Rigidbody;
 class Transform;
 
 struct Collision {
-    Collider* collider = nullptr;    // the other collider
+    Collider* collider = nullptr;      // the other collider
     GameObject* gameObject = nullptr;  // its game object
     Transform* transform = nullptr;
     Rigidbody* rigidbody = nullptr;  // its attached body, or null

@@ -76,8 +76,8 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     Current().SetLayersCollide(layerA, layerB, !ignore);
 }
 
-size_t Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                           LayerMaskBits layerMask, std::vector<RaycastHit>& hits, bool hitTriggers) {
+size_t Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMaskBits layerMask,
+                           std::vector<RaycastHit>& hits, bool hitTriggers) {
     hits.clear();
     const float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance >= 0.f)) return 0;
@@ -90,7 +90,8 @@ size_t Physics::RaycastAll(const Vector3& origin, const Vector3& direction, floa
         hit.point = origin + dir * hit.distance;
         hits.push_back(hit);
     }
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits.size();
 }
 

@@ -65,8 +65,8 @@ public:
     // Nearest collider on a layer of `layerMask` hit by the ray within `maxDistance`. Triggers
     // count only with `hitTriggers`. Rays starting inside a collider do not hit that collider.
     // A zero direction hits nothing.
-    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                        LayerMaskBits layerMask, RaycastHit& hit, bool hitTriggers = false);
+    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMaskBits layerMask,
+                        RaycastHit& hit, bool hitTriggers = false);
     // Every hit, nearest first; `hits` is cleared first. Returns the count.
     static size_t RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                              LayerMaskBits layerMask, std::vector<RaycastHit>& hits, bool hitTriggers = false);

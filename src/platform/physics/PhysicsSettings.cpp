@@ -19,7 +19,8 @@ void PhysicsSettings::Build(const std::string& file, std::vector<std::string>* e
         const PhysicsLayer& layer = layers[i];
         const std::string field = "layers[" + std::to_string(i) + "]";
         if (layer.index < 0 || layer.index >= kLayerCount) {
-            Problem(errors, file, field + ".index", "expected a layer number in 0..31, got " + std::to_string(layer.index));
+            Problem(errors, file, field + ".index",
+                    "expected a layer number in 0..31, got " + std::to_string(layer.index));
             continue;
         }
         if (layer.name.empty()) {
@@ -28,8 +29,9 @@ void PhysicsSettings::Build(const std::string& file, std::vector<std::string>* e
         }
         auto& slot = layerNames[static_cast<size_t>(layer.index)];
         if (!slot.empty()) {
-            Problem(errors, file, field + ".index", "expected a layer number not used before; " +
-                                                        std::to_string(layer.index) + " is already \"" + slot + "\"");
+            Problem(errors, file, field + ".index",
+                    "expected a layer number not used before; " + std::to_string(layer.index) + " is already \"" +
+                        slot + "\"");
             continue;
         }
         if (LayerIndex(layer.name) >= 0) {
@@ -42,7 +44,8 @@ void PhysicsSettings::Build(const std::string& file, std::vector<std::string>* e
         if (tags[i].empty()) Problem(errors, file, "tags[" + std::to_string(i) + "]", "expected a tag name");
         if (std::find(tags.begin(), tags.begin() + static_cast<std::ptrdiff_t>(i), tags[i]) !=
             tags.begin() + static_cast<std::ptrdiff_t>(i)) {
-            Problem(errors, file, "tags[" + std::to_string(i) + "]", "expected a tag not listed before: \"" + tags[i] + "\"");
+            Problem(errors, file, "tags[" + std::to_string(i) + "]",
+                    "expected a tag not listed before: \"" + tags[i] + "\"");
         }
     }
     for (size_t i = 0; i < ignoredLayerPairs.size(); ++i) {
@@ -86,8 +89,8 @@ void PhysicsSettings::SetLayersCollide(int a, int b, bool collide) {
 }
 
 std::unique_ptr<PhysicsSettings> ResourceLoader<PhysicsSettings>::Load(const nlohmann::json& json,
-                                                                        const std::string& file,
-                                                                        std::vector<std::string>& errors) {
+                                                                       const std::string& file,
+                                                                       std::vector<std::string>& errors) {
     auto settings = std::make_unique<PhysicsSettings>();
     std::vector<std::string> problems = ReadRecord(json, *settings, file);
     errors.insert(errors.end(), problems.begin(), problems.end());

@@ -28,9 +28,7 @@ bool GoingAway(const Component& c) { return c.IsDestroyRequested() || ObjectGoin
 
 Collider* ResolveCollider(ObjectId id) { return dynamic_cast<Collider*>(ObjectTable::Resolve(id)); }
 
-bool IdLess(ObjectId x, ObjectId y) {
-    return x.index != y.index ? x.index < y.index : x.generation < y.generation;
-}
+bool IdLess(ObjectId x, ObjectId y) { return x.index != y.index ? x.index < y.index : x.generation < y.generation; }
 
 }  // namespace
 

@@ -52,7 +52,7 @@ public:
 
     struct StepStats {
         size_t colliders = 0;
-        size_t broadPairs = 0;   // bounds overlapped and the pair qualified
+        size_t broadPairs = 0;  // bounds overlapped and the pair qualified
         size_t sweptTests = 0;
         size_t contacts = 0;
     };
@@ -63,7 +63,7 @@ private:
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
         OrientedBox box;
-        Aabb bounds;         // includes the swept move
+        Aabb bounds;          // includes the swept move
         Vector3 motion{0.f};  // since the previous step; zero for a jump or a new collider
         int layer = 0;
         bool trigger = false;

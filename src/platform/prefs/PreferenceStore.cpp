@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <spdlog/spdlog.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 #include <system_error>
 
 namespace engine {
@@ -57,8 +57,8 @@ bool PreferenceStore::Open(std::filesystem::path dir) {
     std::error_code ec;
     std::filesystem::create_directories(_dir, ec);
     if (ec || !std::filesystem::is_directory(_dir, ec)) {
-        spdlog::error("prefs: {}: cannot create the directory ({}); preferences will not be saved",
-                      _dir.string(), ec ? ec.message() : "not a directory");
+        spdlog::error("prefs: {}: cannot create the directory ({}); preferences will not be saved", _dir.string(),
+                      ec ? ec.message() : "not a directory");
         _lastLoadOutcome = LoadOutcome::Fresh;
         return false;
     }
@@ -69,8 +69,7 @@ bool PreferenceStore::Open(std::filesystem::path dir) {
     if (::unlink(tmp.c_str()) == 0) {
         spdlog::warn("prefs: {}: removed the leftover of an interrupted save", tmp);
     } else if (errno != ENOENT) {
-        spdlog::warn("prefs: {}: cannot remove the leftover of an interrupted save: {}", tmp,
-                     ErrorText(errno));
+        spdlog::warn("prefs: {}: cannot remove the leftover of an interrupted save: {}", tmp, ErrorText(errno));
     }
 
     bool damaged = false;
@@ -97,8 +96,7 @@ bool PreferenceStore::Open(std::filesystem::path dir) {
             }
             damaged = true;
             break;
-        case ReadResult::Missing:
-            break;
+        case ReadResult::Missing: break;
     }
 
     values.clear();
@@ -112,8 +110,8 @@ bool PreferenceStore::Open(std::filesystem::path dir) {
     switch (result) {
         case ReadResult::Loaded:
         case ReadResult::PartlyRead:
-            spdlog::warn("prefs: {}: loaded the backup since {} is {}", BackupPath().string(),
-                         FilePath().string(), damaged ? "damaged" : "missing");
+            spdlog::warn("prefs: {}: loaded the backup since {} is {}", BackupPath().string(), FilePath().string(),
+                         damaged ? "damaged" : "missing");
             _values = std::move(values);
             _dirty = true;  // the next Save writes prefs.json again
             _lastLoadOutcome = LoadOutcome::RecoveredFromBackup;
@@ -126,8 +124,7 @@ bool PreferenceStore::Open(std::filesystem::path dir) {
             }
             damaged = true;
             break;
-        case ReadResult::Missing:
-            break;
+        case ReadResult::Missing: break;
     }
 
     if (damaged) spdlog::error("prefs: {}: no usable backup; starting afresh", _dir.string());
@@ -194,15 +191,15 @@ PreferenceStore::ReadResult PreferenceStore::ReadFile(const std::filesystem::pat
             if (number <= kInt64Max) {
                 out.emplace(key, static_cast<int64_t>(number));
             } else {
-                spdlog::warn("prefs: {}: {}: expected an integer that fits 64 bits, found {}; key skipped",
-                             name, key, number);
+                spdlog::warn("prefs: {}: {}: expected an integer that fits 64 bits, found {}; key skipped", name, key,
+                             number);
                 skipped.push_back(key);
             }
         } else if (value.is_number_integer()) {
             out.emplace(key, value.get<int64_t>());
         } else {
-            spdlog::warn("prefs: {}: {}: expected a string or an integer, found {}; key skipped", name,
-                         key, value.is_number_float() ? "a floating-point number" : value.type_name());
+            spdlog::warn("prefs: {}: {}: expected a string or an integer, found {}; key skipped", name, key,
+                         value.is_number_float() ? "a floating-point number" : value.type_name());
             skipped.push_back(key);
         }
     }
@@ -274,8 +271,10 @@ void PreferenceStore::GoOnWithoutTheStore() {
     _values.clear();
     _dirty = false;
     _usable = false;
-    spdlog::error("prefs: {}: the store cannot be read or kept aside, so nothing will be saved over it; "
-                  "preferences will not be saved this run", _dir.string());
+    spdlog::error(
+        "prefs: {}: the store cannot be read or kept aside, so nothing will be saved over it; "
+        "preferences will not be saved this run",
+        _dir.string());
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -449,20 +448,17 @@ bool PreferenceStore::WriteAtomically(const std::string& text) {
              return err;
          }},
     };
-    constexpr SaveStep kReachedBefore[] = {SaveStep::TempOpened, SaveStep::TempPartlyWritten,
-                                           SaveStep::TempWritten, SaveStep::TempSynced,
-                                           SaveStep::TempClosed, SaveStep::BackupKept, SaveStep::Replaced};
+    constexpr SaveStep kReachedBefore[] = {SaveStep::TempOpened, SaveStep::TempPartlyWritten, SaveStep::TempWritten,
+                                           SaveStep::TempSynced, SaveStep::TempClosed,        SaveStep::BackupKept,
+                                           SaveStep::Replaced};
     static_assert(std::size(kReachedBefore) + 1 == std::size(operations));
 
     for (size_t i = 0; i < std::size(operations); ++i) {
         int err = 0;
         if (i > 0 && _faultHook) {
             switch (_faultHook(kReachedBefore[i - 1])) {
-                case FaultAction::Continue:
-                    break;
-                case FaultAction::Fail:
-                    err = EIO;
-                    break;
+                case FaultAction::Continue: break;
+                case FaultAction::Fail: err = EIO; break;
                 case FaultAction::Crash:
                     if (fd >= 0) ::close(fd);  // a dying process closes its files, nothing more
                     spdlog::warn("prefs: save stopped by a simulated crash");
@@ -477,9 +473,9 @@ bool PreferenceStore::WriteAtomically(const std::string& text) {
                 ::unlink(tmp.c_str());
                 if (movedToBackup) ::rename(backup.c_str(), file.c_str());
             }
-            spdlog::error("prefs: save failed: {} {}: {}{}", op.what, *op.path, ErrorText(err),
-                          committed ? " (the new file is in place but may not be durable)"
-                                    : "; the previous file is kept");
+            spdlog::error(
+                "prefs: save failed: {} {}: {}{}", op.what, *op.path, ErrorText(err),
+                committed ? " (the new file is in place but may not be durable)" : "; the previous file is kept");
             return false;
         }
     }

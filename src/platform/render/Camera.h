@@ -29,7 +29,7 @@ public:
     float farClipPlane = 1000.f;
     CameraClear clearFlags = CameraClear::Sky;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
-    float depth = 0.f;        // lower draws first
+    float depth = 0.f;         // lower draws first
     int32_t cullingMask = -1;  // bit n: draw objects on layer n
 
     // The first enabled camera tagged "MainCamera", else the first enabled camera; null if none.

@@ -21,7 +21,7 @@ struct UiQuad {
     Vector2 corners[4];  // pixels: top-left, top-right, bottom-right, bottom-left
     Vector2 uvMin{0.f, 0.f};
     Vector2 uvMax{1.f, 1.f};
-    Color color;         // multiplies the texture
+    Color color;  // multiplies the texture
     TextureId texture = 0;
     ClipRect clip;
 };

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
@@ -188,9 +188,19 @@ MeshPtr MakeBuiltin(std::string_view name) {
 Mesh::Mesh() : _id(g_nextMeshId++) {}
 
 Mesh::Mesh(const Mesh& o)
-    : name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), colors(o.colors), indices(o.indices),
-      subMeshes(o.subMeshes), boneWeights(o.boneWeights), boneIndices(o.boneIndices), bindPoses(o.bindPoses),
-      _id(g_nextMeshId++), _version(o._version), _bounds(o._bounds) {}
+    : name(o.name),
+      positions(o.positions),
+      normals(o.normals),
+      uvs(o.uvs),
+      colors(o.colors),
+      indices(o.indices),
+      subMeshes(o.subMeshes),
+      boneWeights(o.boneWeights),
+      boneIndices(o.boneIndices),
+      bindPoses(o.bindPoses),
+      _id(g_nextMeshId++),
+      _version(o._version),
+      _bounds(o._bounds) {}
 
 SubMesh Mesh::subMesh(size_t index) const {
     if (subMeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
@@ -278,9 +288,10 @@ MeshPtr Mesh::Find(std::string_view name) {
     if (auto it = meshes.find(name); it != meshes.end()) return it->second;
     MeshPtr built = MakeBuiltin(name);
     if (!built) {
-        spdlog::error("mesh: no mesh named '{}' (built-in: Box, Sphere, Capsule, Cylinder, Plane, Quad, "
-                      "SkinnedColumn; or one registered by code)",
-                      name);
+        spdlog::error(
+            "mesh: no mesh named '{}' (built-in: Box, Sphere, Capsule, Cylinder, Plane, Quad, "
+            "SkinnedColumn; or one registered by code)",
+            name);
         return nullptr;
     }
     built->name = std::string(name);

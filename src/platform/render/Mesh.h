@@ -39,11 +39,11 @@ public:
     // Triangles wind clockwise seen from their front (the side the normals face), as in the
     // editor the content was designed in; back faces are culled unless the material is two-sided.
     std::vector<Vector3> positions;
-    std::vector<Vector3> normals;   // empty: computed by MarkChanged
-    std::vector<Vector2> uvs;       // empty: (0, 0)
-    std::vector<Color> colors;      // empty: white
+    std::vector<Vector3> normals;  // empty: computed by MarkChanged
+    std::vector<Vector2> uvs;      // empty: (0, 0)
+    std::vector<Color> colors;     // empty: white
     std::vector<uint32_t> indices;
-    std::vector<SubMesh> subMeshes; // empty: the whole index list is sub-mesh 0
+    std::vector<SubMesh> subMeshes;  // empty: the whole index list is sub-mesh 0
     // Skinning: up to four bones per vertex, and each bone's bind pose (mesh space to bone space).
     std::vector<Vector4> boneWeights;
     std::vector<glm::u8vec4> boneIndices;

@@ -58,7 +58,7 @@ public:
     float startSpeed = 3.f;
     float startSize = 0.25f;
     Color startColor;
-    float endSizeFactor = 1.f;  // size at death / size at birth
+    float endSizeFactor = 1.f;                // size at death / size at birth
     std::vector<ColorKey> colorOverLifetime;  // multiplies startColor; empty: constant
     float gravityModifier = 0.f;              // x 9.81 m/s^2 down
     float rateOverTime = 10.f;                // particles per second

@@ -56,7 +56,7 @@ enum class DrawPass { Sky, Opaque, Shadow, Transparent, Screen };
 // One draw call as the null backend records it.
 struct DrawRecord {
     DrawPass pass = DrawPass::Opaque;
-    uint64_t meshId = 0;               // 0 for quads
+    uint64_t meshId = 0;  // 0 for quads
     const Material* material = nullptr;
     TextureId texture = 0;
     uint32_t instances = 1;

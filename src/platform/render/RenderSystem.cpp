@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
 #include <stb/stb_image_write.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr size_t kMaxInstancesPerDraw = 1024;
 // Below this height per footprint a shadow caster counts as flat and throws no blob.
 constexpr float kFlatShadowRatio = 0.25f;
-}
+}  // namespace
 
 struct RenderSystem::OpaqueItem {
     const Material* material;
@@ -115,7 +115,8 @@ void RenderSystem::Draw() {
     _cameras.assign(LiveList<Camera>::All().begin(), LiveList<Camera>::All().end());
     // A handful of cameras: an insertion sort keeps equal depths in order and needs no buffer.
     for (size_t i = 1; i < _cameras.size(); ++i) {
-        for (size_t j = i; j > 0 && _cameras[j]->depth < _cameras[j - 1]->depth; --j) std::swap(_cameras[j], _cameras[j - 1]);
+        for (size_t j = i; j > 0 && _cameras[j]->depth < _cameras[j - 1]->depth; --j)
+            std::swap(_cameras[j], _cameras[j - 1]);
     }
     if (_cameras.empty()) {
         const RenderSettings& s = RenderSettings::Current();
@@ -134,9 +135,10 @@ void RenderSystem::Draw() {
         int w = 0, h = 0;
         std::vector<uint8_t> rgb;
         if (!_backend.ReadPixels(w, h, rgb)) {
-            spdlog::error("screenshot: the {} renderer draws no pixels; '{}' not written (run with a window or "
-                          "SDL_VIDEODRIVER=offscreen, not --headless)",
-                          _backend.name(), _screenshotFile);
+            spdlog::error(
+                "screenshot: the {} renderer draws no pixels; '{}' not written (run with a window or "
+                "SDL_VIDEODRIVER=offscreen, not --headless)",
+                _backend.name(), _screenshotFile);
         } else if (WritePng(_screenshotFile, w, h, rgb)) {
             _screenshotWritten = true;
             spdlog::info("screenshot: {}x{} written to '{}'", w, h, _screenshotFile);
@@ -153,8 +155,8 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     vp.view = camera.worldToCameraMatrix();
     vp.projection = camera.projectionMatrix();
     vp.cameraPosition = camera.transform().position();
-    const CameraClear clear = viewIndex == 0 && camera.clearFlags == CameraClear::DepthOnly ? CameraClear::Sky
-                                                                                           : camera.clearFlags;
+    const CameraClear clear =
+        viewIndex == 0 && camera.clearFlags == CameraClear::DepthOnly ? CameraClear::Sky : camera.clearFlags;
     vp.clearColor = clear != CameraClear::DepthOnly;
     vp.drawSky = clear == CameraClear::Sky;
     vp.clearWith = camera.backgroundColor;
@@ -227,50 +229,60 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     for (Renderer* r : LiveList<Renderer>::All()) {
         if (!camera.DrawsLayer(r->gameObject().layer())) continue;
         switch (r->kind()) {
-        case RendererKind::Mesh: {
-            auto* mr = static_cast<MeshRenderer*>(r);
-            const MeshPtr& mesh = mr->mesh();
-            if (!mesh || mesh->indices.empty()) continue;
-            Vector3 c;
-            float radius;
-            mr->WorldSphere(c, radius);
-            if (mr->castShadows) addShadow(*mr);
-            if (!frustum.Sees(c, radius)) continue;
-            addMeshSlots(*mr, *mesh, mr->transform().localToWorldMatrix(), c);
-            break;
-        }
-        case RendererKind::SkinnedMesh: {
-            auto* smr = static_cast<SkinnedMeshRenderer*>(r);
-            const MeshPtr& mesh = smr->SkinnedWorldMesh();
-            if (!mesh || mesh->indices.empty()) continue;
-            if (smr->castShadows) addShadow(*smr);
-            addMeshSlots(*smr, *mesh, Matrix4(1.f), mesh->bounds().center);
-            break;
-        }
-        case RendererKind::Sprite: {
-            auto* sr = static_cast<SpriteRenderer*>(r);
-            Vector3 c;
-            float radius;
-            sr->WorldSphere(c, radius);
-            if (!frustum.Sees(c, radius)) continue;
-            const Material& m = sr->DrawMaterial();
-            _transparent.push_back(
-                {glm::dot(c - camPos, camForward) - sr->sortingBias, TransparentKind::Sprite, sr, &m, nullptr, 0, {}});
-            break;
-        }
-        case RendererKind::Text: {
-            auto* tr = static_cast<TextRenderer3D*>(r);
-            tr->LocalGlyphs();
-            Vector3 c;
-            float radius;
-            tr->WorldSphere(c, radius);
-            if (!frustum.Sees(c, radius)) continue;
-            const Material& m = tr->DrawMaterial();
-            _transparent.push_back(
-                {glm::dot(c - camPos, camForward) - tr->sortingBias, TransparentKind::Text, tr, &m, nullptr, 0, {}});
-            break;
-        }
-        case RendererKind::None: break;
+            case RendererKind::Mesh: {
+                auto* mr = static_cast<MeshRenderer*>(r);
+                const MeshPtr& mesh = mr->mesh();
+                if (!mesh || mesh->indices.empty()) continue;
+                Vector3 c;
+                float radius;
+                mr->WorldSphere(c, radius);
+                if (mr->castShadows) addShadow(*mr);
+                if (!frustum.Sees(c, radius)) continue;
+                addMeshSlots(*mr, *mesh, mr->transform().localToWorldMatrix(), c);
+                break;
+            }
+            case RendererKind::SkinnedMesh: {
+                auto* smr = static_cast<SkinnedMeshRenderer*>(r);
+                const MeshPtr& mesh = smr->SkinnedWorldMesh();
+                if (!mesh || mesh->indices.empty()) continue;
+                if (smr->castShadows) addShadow(*smr);
+                addMeshSlots(*smr, *mesh, Matrix4(1.f), mesh->bounds().center);
+                break;
+            }
+            case RendererKind::Sprite: {
+                auto* sr = static_cast<SpriteRenderer*>(r);
+                Vector3 c;
+                float radius;
+                sr->WorldSphere(c, radius);
+                if (!frustum.Sees(c, radius)) continue;
+                const Material& m = sr->DrawMaterial();
+                _transparent.push_back({glm::dot(c - camPos, camForward) - sr->sortingBias,
+                                        TransparentKind::Sprite,
+                                        sr,
+                                        &m,
+                                        nullptr,
+                                        0,
+                                        {}});
+                break;
+            }
+            case RendererKind::Text: {
+                auto* tr = static_cast<TextRenderer3D*>(r);
+                tr->LocalGlyphs();
+                Vector3 c;
+                float radius;
+                tr->WorldSphere(c, radius);
+                if (!frustum.Sees(c, radius)) continue;
+                const Material& m = tr->DrawMaterial();
+                _transparent.push_back({glm::dot(c - camPos, camForward) - tr->sortingBias,
+                                        TransparentKind::Text,
+                                        tr,
+                                        &m,
+                                        nullptr,
+                                        0,
+                                        {}});
+                break;
+            }
+            case RendererKind::None: break;
         }
     }
     for (ParticleSystem* ps : LiveList<ParticleSystem>::All()) {
@@ -385,8 +397,8 @@ void RenderSystem::DrawScreen() {
         size_t j = i;
         while (j < quads.size() && quads[j].texture == first.texture && quads[j].clip == first.clip) {
             const UiQuad& q = quads[j];
-            const Vector2 uv[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y},
-                                   {q.uvMin.x, q.uvMax.y}};
+            const Vector2 uv[4] = {
+                {q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMin.x, q.uvMax.y}};
             for (int k = 0; k < 4; ++k) _quads.push_back({Vector3(q.corners[k], 0.f), uv[k], q.color});
             ++j;
         }

@@ -149,4 +149,3 @@ void MeshRenderer::Fields(FieldVisitor& v) {
 }
 
 }  // namespace engine
-

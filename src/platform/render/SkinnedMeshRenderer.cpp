@@ -46,7 +46,7 @@ size_t SkinnedMeshRenderer::RebindBones(Transform* skeletonRoot, const std::vect
     if (!skeletonRoot) return 0;
     size_t found = 0;
     std::function<Transform*(Transform*, const std::string&)> findByName = [&](Transform* t,
-                                                                                 const std::string& name) -> Transform* {
+                                                                               const std::string& name) -> Transform* {
         if (t->gameObject().name() == name) return t;
         for (size_t c = 0; c < t->childCount(); ++c) {
             if (Transform* hit = findByName(t->GetChild(c), name)) return hit;
@@ -92,8 +92,10 @@ const MeshPtr& SkinnedMeshRenderer::SkinnedWorldMesh() {
                 skin += _palette[idx[k]] * w[k];
                 total += w[k];
             }
-            if (total <= 0.f) skin = self;
-            else if (total != 1.f) skin = skin * (1.f / total);
+            if (total <= 0.f)
+                skin = self;
+            else if (total != 1.f)
+                skin = skin * (1.f / total);
         } else {
             skin = self;
         }

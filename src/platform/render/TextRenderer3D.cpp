@@ -93,7 +93,9 @@ const std::vector<GlyphQuad>& TextRenderer3D::LocalGlyphs() {
         const size_t end = std::min(laid.find('\n', start), laid.size());
         const size_t first = _glyphs.size();
         const float width = font->Layout(std::string_view(laid).substr(start, end - start), _glyphs);
-        const float shift = alignment == WorldTextAlignment::Left ? 0.f : alignment == WorldTextAlignment::Center ? -width * 0.5f : -width;
+        const float shift = alignment == WorldTextAlignment::Left     ? 0.f
+                            : alignment == WorldTextAlignment::Center ? -width * 0.5f
+                                                                      : -width;
         // Baseline 0.3 em below the middle of the line, lines going down.
         const float baseline = -0.3f - static_cast<float>(line);
         for (size_t i = first; i < _glyphs.size(); ++i) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/WorldFont.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WorldFont.h"
 
 namespace engine {
 
@@ -16,8 +16,9 @@ enum class WorldTextAlignment { Left, Center, Right };
 
 template <>
 struct EnumNames<WorldTextAlignment> {
-    static constexpr std::pair<WorldTextAlignment, const char*> values[] = {
-        {WorldTextAlignment::Left, "Left"}, {WorldTextAlignment::Center, "Center"}, {WorldTextAlignment::Right, "Right"}};
+    static constexpr std::pair<WorldTextAlignment, const char*> values[] = {{WorldTextAlignment::Left, "Left"},
+                                                                            {WorldTextAlignment::Center, "Center"},
+                                                                            {WorldTextAlignment::Right, "Right"}};
 };
 
 class TextRenderer3D final : public Renderer {

@@ -19,7 +19,7 @@ struct TextureData {
     std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows from the top
     bool filterLinear = true;
     bool repeat = false;
-    uint32_t version = 1;       // bump after changing the pixels
+    uint32_t version = 1;  // bump after changing the pixels
 };
 
 class Textures {

@@ -39,8 +39,8 @@ std::unique_ptr<WorldFont> WorldFont::Load(const std::string& file) {
     std::unique_ptr<WorldFont> font(new WorldFont());
     font->_baked = std::make_unique<Baked>();
     std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasSize) * kAtlasSize);
-    const int rows = stbtt_BakeFontBitmap(bytes.data(), 0, kBakeHeight, alpha.data(), kAtlasSize, kAtlasSize, kFirstChar,
-                                          kCharCount, font->_baked->chars);
+    const int rows = stbtt_BakeFontBitmap(bytes.data(), 0, kBakeHeight, alpha.data(), kAtlasSize, kAtlasSize,
+                                          kFirstChar, kCharCount, font->_baked->chars);
     if (rows == 0 || bytes.empty()) {
         spdlog::error("font: '{}' is not a TrueType font stb_truetype can read", file);
         return nullptr;

@@ -77,7 +77,9 @@ bool Application::internetReachable() { return AppShared().internetReachable; }
 void Application::SetInternetReachable(bool reachable) { AppShared().internetReachable = reachable; }
 
 std::filesystem::path Application::persistentDataPath() { return AppShared().persistentDataPath; }
-void Application::SetPersistentDataPath(std::filesystem::path path) { AppShared().persistentDataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::filesystem::path path) {
+    AppShared().persistentDataPath = std::move(path);
+}
 
 bool Application::OpenURL(std::string_view url) {
     if (const auto reason = UrlOpener::WhyRefused(url)) {

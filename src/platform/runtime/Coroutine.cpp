@@ -151,9 +151,8 @@ void CoroutineScheduler::StopAll() {
 }
 
 size_t CoroutineScheduler::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) {
-        return e.root && !e.stopRequested;
-    }));
+    return static_cast<size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.root && !e.stopRequested; }));
 }
 
 bool CoroutineScheduler::IsRunning(CoroutineHandle handle) const {
@@ -173,12 +172,9 @@ bool CoroutineScheduler::IsWaitOver(size_t index) {
     const detail::RoutineState& state = _entries[index].root.promise().State();
     if (state.frame == Time::frameCount()) return false;  // never in the frame it suspended
     switch (state.wait) {
-        case detail::WaitKind::NextFrame:
-            return true;
-        case detail::WaitKind::ScaledTime:
-            return Time::time() >= state.deadline - detail::DeadlineTolerance;
-        case detail::WaitKind::RealTime:
-            return Time::unscaledTime() >= state.deadline - detail::DeadlineTolerance;
+        case detail::WaitKind::NextFrame: return true;
+        case detail::WaitKind::ScaledTime: return Time::time() >= state.deadline - detail::DeadlineTolerance;
+        case detail::WaitKind::RealTime: return Time::unscaledTime() >= state.deadline - detail::DeadlineTolerance;
         case detail::WaitKind::Until:
         case detail::WaitKind::While: {
             if (!state.condition || !*state.condition) {
@@ -209,8 +205,7 @@ bool CoroutineScheduler::IsWaitOver(size_t index) {
             }
             return value == (state.wait == detail::WaitKind::Until);
         }
-        case detail::WaitKind::None:
-            break;
+        case detail::WaitKind::None: break;
     }
     return false;
 }

@@ -66,7 +66,7 @@ enum class WaitKind : uint8_t { None, NextFrame, ScaledTime, RealTime, Until, Wh
 // What a running routine (a root task and the chain of children it awaits) is suspended on.
 // Lives in the root task's promise; every task of the chain points to it.
 struct RoutineState {
-    std::coroutine_handle<> leaf;  // innermost suspended task: the one to resume
+    std::coroutine_handle<> leaf;                      // innermost suspended task: the one to resume
     const std::function<bool()>* condition = nullptr;  // inside the leaf's awaiter
     double deadline = 0.0;
     int64_t frame = 0;  // Time::frameCount() when it suspended
@@ -76,9 +76,8 @@ struct RoutineState {
 
 template <class T>
 inline constexpr bool IsTaskAwaitable =
-    std::is_same_v<T, NextFrame> || std::is_same_v<T, WaitForSeconds> ||
-    std::is_same_v<T, WaitForSecondsRealtime> || std::is_same_v<T, WaitUntil> ||
-    std::is_same_v<T, WaitWhile> || std::is_same_v<T, Task>;
+    std::is_same_v<T, NextFrame> || std::is_same_v<T, WaitForSeconds> || std::is_same_v<T, WaitForSecondsRealtime> ||
+    std::is_same_v<T, WaitUntil> || std::is_same_v<T, WaitWhile> || std::is_same_v<T, Task>;
 
 template <class>
 inline constexpr bool AlwaysFalse = false;
@@ -124,8 +123,7 @@ public:
     TaskAwaiter await_transform(Task& task) const noexcept;
     TaskAwaiter await_transform(Task&& task) const noexcept;
     template <class T>
-        requires(!IsTaskAwaitable<std::remove_cvref_t<T>>)
-    void await_transform(T&&) const {
+    requires(!IsTaskAwaitable<std::remove_cvref_t<T>>) void await_transform(T&&) const {
         static_assert(AlwaysFalse<T>,
                       "a Task can co_await only NextFrame, WaitForSeconds, "
                       "WaitForSecondsRealtime, WaitUntil, WaitWhile or another Task");
@@ -217,9 +215,7 @@ inline WaitAwaiter TaskPromise::await_transform(const WaitUntil& wait) const noe
 inline WaitAwaiter TaskPromise::await_transform(const WaitWhile& wait) const noexcept {
     return {WaitKind::While, 0.0, &wait.condition};
 }
-inline TaskAwaiter TaskPromise::await_transform(Task& task) const noexcept {
-    return TaskAwaiter{Task(), task._handle};
-}
+inline TaskAwaiter TaskPromise::await_transform(Task& task) const noexcept { return TaskAwaiter{Task(), task._handle}; }
 inline TaskAwaiter TaskPromise::await_transform(Task&& task) const noexcept {
     const TaskHandle child = task._handle;
     return TaskAwaiter{std::move(task), child};

@@ -23,10 +23,8 @@ struct EventListBase {
 class Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<detail::EventListBase> list, uint64_t id)
-        : _list(std::move(list)), _id(id) {}
-    Subscription(Subscription&& other) noexcept
-        : _list(std::move(other._list)), _id(std::exchange(other._id, 0)) {}
+    Subscription(std::weak_ptr<detail::EventListBase> list, uint64_t id) : _list(std::move(list)), _id(id) {}
+    Subscription(Subscription&& other) noexcept : _list(std::move(other._list)), _id(std::exchange(other._id, 0)) {}
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Reset();

@@ -67,9 +67,7 @@ LogState& LogShared() {
     return state;
 }
 
-spdlog::level::level_enum LoggerLevel(const LogState& s) {
-    return s.captureCount > 0 ? spdlog::level::trace : s.level;
-}
+spdlog::level::level_enum LoggerLevel(const LogState& s) { return s.captureCount > 0 ? spdlog::level::trace : s.level; }
 
 // Caller holds s.mutex.
 void Install(LogState& s, std::shared_ptr<spdlog::sinks::sink> fileSink) {
@@ -142,9 +140,8 @@ std::optional<spdlog::level::level_enum> Log::ParseLevel(std::string_view name) 
         {"error", spdlog::level::err},
     }};
     for (const auto& [known, level] : Names) {
-        const bool same = std::equal(name.begin(), name.end(), known.begin(), known.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == b;
-        });
+        const bool same = std::equal(name.begin(), name.end(), known.begin(), known.end(),
+                                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
         if (same) return level;
     }
     return std::nullopt;

@@ -33,8 +33,7 @@ constinit Clock theClock{};
 
 int FixedStepAccumulator::Advance(double elapsed, double step) {
     if (!std::isfinite(step) || step <= 0.0) {
-        spdlog::error("FixedStepAccumulator: step {} is not a positive duration; no steps run",
-                      step);
+        spdlog::error("FixedStepAccumulator: step {} is not a positive duration; no steps run", step);
         return 0;
     }
     if (!std::isfinite(elapsed) || elapsed < 0.0) elapsed = 0.0;
@@ -70,8 +69,7 @@ float Time::fixedDeltaTime() { return static_cast<float>(theClock.fixedDelta); }
 
 void Time::SetFixedDeltaTime(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0.0) {
-        spdlog::warn("Time::SetFixedDeltaTime({}) rejected; keeping {}", seconds,
-                     theClock.fixedDelta);
+        spdlog::warn("Time::SetFixedDeltaTime({}) rejected; keeping {}", seconds, theClock.fixedDelta);
         return;
     }
     theClock.fixedDelta = seconds;
@@ -96,8 +94,7 @@ void Time::AdvanceFrame(double unscaledDelta) {
     theClock.unscaledTime += unscaledDelta;
     theClock.time += theClock.scaledDelta;
     ++theClock.frameCount;
-    theClock.fixedStepsThisFrame =
-        theClock.accumulator.Advance(theClock.scaledDelta, theClock.fixedDelta);
+    theClock.fixedStepsThisFrame = theClock.accumulator.Advance(theClock.scaledDelta, theClock.fixedDelta);
 }
 
 void Time::Reset() { theClock = Clock{}; }

@@ -25,8 +25,7 @@ public:
 
     constexpr FixedStepAccumulator() = default;
     // Caps below 1 are raised to 1.
-    explicit constexpr FixedStepAccumulator(int maxSteps)
-        : _maxSteps(maxSteps < 1 ? 1 : maxSteps) {}
+    explicit constexpr FixedStepAccumulator(int maxSteps) : _maxSteps(maxSteps < 1 ? 1 : maxSteps) {}
 
     int Advance(double elapsed, double step);
     double Remainder() const { return _remainder; }

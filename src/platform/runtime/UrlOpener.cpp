@@ -178,8 +178,7 @@ void UrlOpener::ReapInBackground(pid_t pid) {
     try {
         std::thread([pid] {
             int status = 0;
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         }).detach();
     } catch (const std::system_error& e) {
         spdlog::warn("No thread to wait for child {} ({}); it is reaped later", pid, e.what());

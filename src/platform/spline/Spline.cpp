@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include <glm/gtc/matrix_inverse.hpp>
 #include <spdlog/spdlog.h>
+#include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/object/GameObject.h"
 
@@ -318,13 +318,17 @@ void Spline::Bake() const {
     // Zero-length segments have no direction of their own: take the nearest one before, else after.
     Vector3 carried(0.f);
     for (SplineSample& s : _samples) {
-        if (glm::dot(s.forward, s.forward) == 0.f) s.forward = carried;
-        else carried = s.forward;
+        if (glm::dot(s.forward, s.forward) == 0.f)
+            s.forward = carried;
+        else
+            carried = s.forward;
     }
     carried = Vector3(0.f);
     for (auto it = _samples.rbegin(); it != _samples.rend(); ++it) {
-        if (glm::dot(it->forward, it->forward) == 0.f) it->forward = carried;
-        else carried = it->forward;
+        if (glm::dot(it->forward, it->forward) == 0.f)
+            it->forward = carried;
+        else
+            carried = it->forward;
     }
 
     Vector3 rightHint = Vec3::Right;
@@ -395,8 +399,8 @@ Vector3 Spline::EvaluatePosition(double percent) const {
 double Spline::GetPointPercent(size_t index) const {
     EnsureBaked();
     if (index >= _pointSample.size()) {
-        spdlog::error("Spline '{}': GetPointPercent: point {} does not exist (the spline has {} points)", name(),
-                      index, _pointSample.size());
+        spdlog::error("Spline '{}': GetPointPercent: point {} does not exist (the spline has {} points)", name(), index,
+                      _pointSample.size());
         return 0.0;
     }
     return _samples[_pointSample[index]].percent;

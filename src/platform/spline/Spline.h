@@ -96,10 +96,10 @@ private:
     mutable uint64_t _version = 0;
     mutable float _length = 0.f;
     mutable std::vector<SplineSample> _samples;
-    mutable std::vector<float> _distances;      // cumulative, one per sample
-    mutable std::vector<uint32_t> _pointSample;  // sample index of each control point
-    mutable std::vector<SplinePoint> _worldPoints;   // scratch, kept to avoid reallocating
-    mutable std::vector<float> _denseLengths;        // scratch
+    mutable std::vector<float> _distances;          // cumulative, one per sample
+    mutable std::vector<uint32_t> _pointSample;     // sample index of each control point
+    mutable std::vector<SplinePoint> _worldPoints;  // scratch, kept to avoid reallocating
+    mutable std::vector<float> _denseLengths;       // scratch
     // Bounding sphere of each control-point segment's samples, so projection skips far segments.
     struct Bounds {
         Vector3 center;

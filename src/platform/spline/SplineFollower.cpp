@@ -105,8 +105,9 @@ void SplineFollower::Fields(FieldVisitor& v) {
     v.Field("applyRotation", applyRotation);
     if (v.IsReading()) {
         if (!(clipFrom >= 0.0 && clipFrom <= 1.0 && clipTo >= 0.0 && clipTo <= 1.0 && clipFrom <= clipTo)) {
-            spdlog::warn("SplineFollower '{}': clip range [{}, {}] expected 0 <= clipFrom <= clipTo <= 1; using [{}, {}]",
-                         name(), clipFrom, clipTo, ClipStart(), ClipEnd());
+            spdlog::warn(
+                "SplineFollower '{}': clip range [{}, {}] expected 0 <= clipFrom <= clipTo <= 1; using [{}, {}]",
+                name(), clipFrom, clipTo, ClipStart(), ClipEnd());
             const double a = ClipStart();
             const double b = ClipEnd();
             clipFrom = a;

@@ -27,10 +27,10 @@ namespace engine {
 class SplineFollower final : public Component {
 public:
     // Settings that may be changed at any time.
-    float followSpeed = 1.f;        // units per second along the curve; negative goes backward
-    double clipFrom = 0.0;          // the range followed, in percent of the spline
+    float followSpeed = 1.f;  // units per second along the curve; negative goes backward
+    double clipFrom = 0.0;    // the range followed, in percent of the spline
     double clipTo = 1.0;
-    Vector2 motionOffset{0.f};      // x along the path's right, y along its up
+    Vector2 motionOffset{0.f};  // x along the path's right, y along its up
     bool applyRotation = true;
 
     Event<double> OnEndReached;        // with the percent reached (clipTo)

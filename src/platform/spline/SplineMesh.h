@@ -16,11 +16,11 @@ namespace engine {
 
 class SplineMesh final : public Component {
 public:
-    Ref<Spline> spline;             // unset: the spline on this object
-    float width = 1.f;              // full road width at point size 1
-    Vector2 uvScale{1.f, 1.f};      // x: u across the road; y: v per unit of length
-    std::string material;           // resource path or name of the material, for the renderer
-    bool autoRebuild = true;        // rebuild in LateUpdate when dirty()
+    Ref<Spline> spline;         // unset: the spline on this object
+    float width = 1.f;          // full road width at point size 1
+    Vector2 uvScale{1.f, 1.f};  // x: u across the road; y: v per unit of length
+    std::string material;       // resource path or name of the material, for the renderer
+    bool autoRebuild = true;    // rebuild in LateUpdate when dirty()
 
     const MeshData& mesh() const { return _mesh; }
     // Increases with every rebuild.

@@ -15,7 +15,7 @@ namespace engine {
 
 class SplineObjectPlacer final : public Component {
 public:
-    Ref<Spline> spline;        // unset: the spline on this object
+    Ref<Spline> spline;  // unset: the spline on this object
     double clipFrom = 0.0;
     double clipTo = 1.0;
     Vector2 offset{0.f};

@@ -95,9 +95,7 @@ void Sequence::Layout() {
                 lastStart = duration;
                 duration = lastStart + step.tween->Span();
                 break;
-            case Placement::Join:
-                duration = std::max(duration, lastStart + step.tween->Span());
-                break;
+            case Placement::Join: duration = std::max(duration, lastStart + step.tween->Span()); break;
             case Placement::Insert:
                 lastStart = step.amount;
                 duration = std::max(duration, lastStart + step.tween->Span());

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-
 void Tween::SetDelay(float seconds) {
     if (!(seconds >= 0.f) || !std::isfinite(seconds)) {
         spdlog::warn("tween: delay {} is not a non-negative number of seconds; using 0", seconds);

@@ -68,7 +68,19 @@ public:
     // looping tween skips ahead instead of reporting thousands of loops).
     static constexpr int MaxLoopEndsPerUpdate = 100;
 
-    enum class Kind : uint8_t { Callback, Float, Vector2, Vector3, Color, Quaternion, Jump, Punch, Rotate, Sequence, Count };
+    enum class Kind : uint8_t {
+        Callback,
+        Float,
+        Vector2,
+        Vector3,
+        Color,
+        Quaternion,
+        Jump,
+        Punch,
+        Rotate,
+        Sequence,
+        Count
+    };
 
     explicit Tween(Kind kind) : _kind(kind) {}
     virtual ~Tween() = default;
@@ -230,7 +242,8 @@ inline float Tween::LoopProgress(double local, int loop) const {
 }
 
 inline void TweenEventSink::Push(Tween* tween, TweenEvent kind) {
-    if (tween->HasCallback(kind) || (kind == TweenEvent::Complete && tween == _root)) _events.push_back({_root, tween, kind});
+    if (tween->HasCallback(kind) || (kind == TweenEvent::Complete && tween == _root))
+        _events.push_back({_root, tween, kind});
 }
 
 }  // namespace engine

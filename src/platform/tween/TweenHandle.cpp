@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Tween* TweenHandleData::Resolve() const { return _manager != nullptr ? _manager->Resolve(_slot, _generation) : nullptr; }
+Tween* TweenHandleData::Resolve() const {
+    return _manager != nullptr ? _manager->Resolve(_slot, _generation) : nullptr;
+}
 
 bool TweenHandleData::KillTween(bool complete) const {
     return _manager != nullptr && _manager->KillTween(Resolve(), complete);

@@ -59,23 +59,35 @@ public:
 
     // Options: set them before the tween's first update (a sequence reads the lengths of what it
     // holds when it starts).
-    Self& SetDelay(float seconds) { return Apply([&](Tween& t) { t.SetDelay(seconds); }); }
+    Self& SetDelay(float seconds) {
+        return Apply([&](Tween& t) { t.SetDelay(seconds); });
+    }
     // count -1 (or any negative): endless. 0 counts as 1.
     Self& SetLoops(int count, LoopType type = LoopType::Restart) {
         return Apply([&](Tween& t) { t.SetLoops(count, type); });
     }
-    Self& SetId(std::string id) { return Apply([&](Tween& t) { t.SetId(std::move(id)); }); }
+    Self& SetId(std::string id) {
+        return Apply([&](Tween& t) { t.SetId(std::move(id)); });
+    }
     Self& SetId(int id) { return SetId(std::to_string(id)); }
     // Kill-by-target and IsTweening key; when the target is destroyed the tween stops silently.
-    Self& SetTarget(const Object* target) { return Apply([&](Tween& t) { t.SetTarget(target); }); }
+    Self& SetTarget(const Object* target) {
+        return Apply([&](Tween& t) { t.SetTarget(target); });
+    }
     // true: runs on unscaled (real) time, unaffected by Time::timeScale.
-    Self& SetUpdate(bool unscaled) { return Apply([&](Tween& t) { t.SetUnscaled(unscaled); }); }
+    Self& SetUpdate(bool unscaled) {
+        return Apply([&](Tween& t) { t.SetUnscaled(unscaled); });
+    }
     Self& SetEase(Ease ease, float param = std::numeric_limits<float>::quiet_NaN()) {
         return Apply([&](Tween& t) { t.SetEase(ease, param); });
     }
-    Self& SetEase(EaseFunction curve) { return Apply([&](Tween& t) { t.SetEase(std::move(curve)); }); }
+    Self& SetEase(EaseFunction curve) {
+        return Apply([&](Tween& t) { t.SetEase(std::move(curve)); });
+    }
     // The end value is an offset from the start value read when the tween starts.
-    Self& SetRelative(bool relative = true) { return Apply([&](Tween& t) { t.SetRelative(relative); }); }
+    Self& SetRelative(bool relative = true) {
+        return Apply([&](Tween& t) { t.SetRelative(relative); });
+    }
 
     // Callbacks run in the update's last pass, after every tween has set its values. Do not
     // replace a callback from inside itself.
@@ -89,8 +101,12 @@ public:
         return Apply([&](Tween& t) { t.OnKillCallback() = std::move(f); });
     }
 
-    Self& Pause() { return Apply([](Tween& t) { t.SetPaused(true); }); }
-    Self& Play() { return Apply([](Tween& t) { t.SetPaused(false); }); }
+    Self& Pause() {
+        return Apply([](Tween& t) { t.SetPaused(true); });
+    }
+    Self& Play() {
+        return Apply([](Tween& t) { t.SetPaused(false); });
+    }
 
     // Ends the tween now. complete = false drops it where it is (only OnKill runs);
     // complete = true first sets its end values and runs OnComplete (an endless tween finishes
@@ -113,7 +129,9 @@ class TweenHandle final : public TweenHandleBase<TweenHandle> {
 public:
     using TweenHandleBase::TweenHandleBase;
     // Plays from `end` (set at once) to the current value. Call after SetRelative if relative.
-    TweenHandle& From() { return Apply([](Tween& t) { t.MakeFrom(); }); }
+    TweenHandle& From() {
+        return Apply([](Tween& t) { t.MakeFrom(); });
+    }
 };
 
 class SequenceHandle final : public TweenHandleBase<SequenceHandle> {

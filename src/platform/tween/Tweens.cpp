@@ -99,10 +99,12 @@ TweenHandle MakePunch(Transform& transform, std::function<Vector3()> getter, std
 TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
     return M().To<float>(std::move(getter), std::move(setter), end, duration);
 }
-TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, const Vector2& end, float duration) {
+TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, const Vector2& end,
+               float duration) {
     return M().To<Vector2>(std::move(getter), std::move(setter), end, duration);
 }
-TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, const Vector3& end, float duration) {
+TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, const Vector3& end,
+               float duration) {
     return M().To<Vector3>(std::move(getter), std::move(setter), end, duration);
 }
 TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, const Color& end, float duration) {
@@ -113,7 +115,8 @@ TweenHandle To(std::function<Quaternion()> getter, std::function<void(Quaternion
     return M().To<Quaternion>(std::move(getter), std::move(setter), end, duration);
 }
 
-TweenHandle ColorTo(std::function<Color()> getter, std::function<void(Color)> setter, const Color& end, float duration) {
+TweenHandle ColorTo(std::function<Color()> getter, std::function<void(Color)> setter, const Color& end,
+                    float duration) {
     return M().To<Color>(std::move(getter), std::move(setter), end, duration);
 }
 
@@ -134,21 +137,35 @@ SequenceHandle Sequence() { return M().CreateSequence(); }
 
 TweenHandle Move(Transform& transform, const Vector3& end, float duration) {
     Ref<Transform> ref(&transform);
-    return M().To<Vector3>(PositionGetter(ref, Space::World), PositionSetter(ref, Space::World), end, duration)
+    return M()
+        .To<Vector3>(PositionGetter(ref, Space::World), PositionSetter(ref, Space::World), end, duration)
         .SetTarget(&transform);
 }
-TweenHandle MoveX(Transform& transform, float end, float duration) { return MoveAxis(transform, 0, end, duration, Space::World); }
-TweenHandle MoveY(Transform& transform, float end, float duration) { return MoveAxis(transform, 1, end, duration, Space::World); }
-TweenHandle MoveZ(Transform& transform, float end, float duration) { return MoveAxis(transform, 2, end, duration, Space::World); }
+TweenHandle MoveX(Transform& transform, float end, float duration) {
+    return MoveAxis(transform, 0, end, duration, Space::World);
+}
+TweenHandle MoveY(Transform& transform, float end, float duration) {
+    return MoveAxis(transform, 1, end, duration, Space::World);
+}
+TweenHandle MoveZ(Transform& transform, float end, float duration) {
+    return MoveAxis(transform, 2, end, duration, Space::World);
+}
 
 TweenHandle LocalMove(Transform& transform, const Vector3& end, float duration) {
     Ref<Transform> ref(&transform);
-    return M().To<Vector3>(PositionGetter(ref, Space::Local), PositionSetter(ref, Space::Local), end, duration)
+    return M()
+        .To<Vector3>(PositionGetter(ref, Space::Local), PositionSetter(ref, Space::Local), end, duration)
         .SetTarget(&transform);
 }
-TweenHandle LocalMoveX(Transform& transform, float end, float duration) { return MoveAxis(transform, 0, end, duration, Space::Local); }
-TweenHandle LocalMoveY(Transform& transform, float end, float duration) { return MoveAxis(transform, 1, end, duration, Space::Local); }
-TweenHandle LocalMoveZ(Transform& transform, float end, float duration) { return MoveAxis(transform, 2, end, duration, Space::Local); }
+TweenHandle LocalMoveX(Transform& transform, float end, float duration) {
+    return MoveAxis(transform, 0, end, duration, Space::Local);
+}
+TweenHandle LocalMoveY(Transform& transform, float end, float duration) {
+    return MoveAxis(transform, 1, end, duration, Space::Local);
+}
+TweenHandle LocalMoveZ(Transform& transform, float end, float duration) {
+    return MoveAxis(transform, 2, end, duration, Space::Local);
+}
 
 TweenHandle Jump(Transform& transform, const Vector3& end, float power, int jumps, float duration) {
     return MakeJump(transform, end, power, jumps, duration, Space::World);
@@ -166,12 +183,14 @@ TweenHandle LocalRotate(Transform& transform, const Vector3& eulerDegrees, float
 
 TweenHandle RotateQuaternion(Transform& transform, const Quaternion& end, float duration) {
     Ref<Transform> ref(&transform);
-    return M().To<Quaternion>(RotationGetter(ref, Space::World), RotationSetter(ref, Space::World), end, duration)
+    return M()
+        .To<Quaternion>(RotationGetter(ref, Space::World), RotationSetter(ref, Space::World), end, duration)
         .SetTarget(&transform);
 }
 TweenHandle LocalRotateQuaternion(Transform& transform, const Quaternion& end, float duration) {
     Ref<Transform> ref(&transform);
-    return M().To<Quaternion>(RotationGetter(ref, Space::Local), RotationSetter(ref, Space::Local), end, duration)
+    return M()
+        .To<Quaternion>(RotationGetter(ref, Space::Local), RotationSetter(ref, Space::Local), end, duration)
         .SetTarget(&transform);
 }
 

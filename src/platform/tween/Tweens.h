@@ -24,8 +24,10 @@ namespace Tweens {
 // From the getter's value when the tween starts (after its delay) to `end` over `duration`
 // seconds. Quaternions take the shortest way.
 TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
-TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, const Vector2& end, float duration);
-TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, const Vector3& end, float duration);
+TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, const Vector2& end,
+               float duration);
+TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, const Vector3& end,
+               float duration);
 TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, const Color& end, float duration);
 TweenHandle To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, const Quaternion& end,
                float duration);
@@ -56,7 +58,8 @@ TweenHandle Jump(Transform& transform, const Vector3& end, float power, int jump
 TweenHandle LocalJump(Transform& transform, const Vector3& end, float power, int jumps, float duration);
 
 // To Euler angles in degrees (see RotateMode).
-TweenHandle Rotate(Transform& transform, const Vector3& eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
+TweenHandle Rotate(Transform& transform, const Vector3& eulerDegrees, float duration,
+                   RotateMode mode = RotateMode::Fast);
 TweenHandle LocalRotate(Transform& transform, const Vector3& eulerDegrees, float duration,
                         RotateMode mode = RotateMode::Fast);
 TweenHandle RotateQuaternion(Transform& transform, const Quaternion& end, float duration);

@@ -110,13 +110,9 @@ void RotateTween::Begin() {
     _startE = QuatToEuler(_startQ);
     switch (_mode) {
         case RotateMode::Fast:
-        case RotateMode::FastBeyond360:
-            _endE = _relative ? _startE + _input : _input;
-            break;
+        case RotateMode::FastBeyond360: _endE = _relative ? _startE + _input : _input; break;
         case RotateMode::WorldAxisAdd:
-        case RotateMode::LocalAxisAdd:
-            _endE = _startE + _input;
-            break;
+        case RotateMode::LocalAxisAdd: _endE = _startE + _input; break;
     }
     _endQ = _mode == RotateMode::WorldAxisAdd   ? glm::normalize(EulerToQuat(_input) * _startQ)
             : _mode == RotateMode::LocalAxisAdd ? glm::normalize(_startQ * EulerToQuat(_input))
@@ -130,18 +126,10 @@ void RotateTween::ApplyProgress(float e) {
         return;
     }
     switch (_mode) {
-        case RotateMode::Fast:
-            _setter(e == 1.f ? _endQ : glm::normalize(glm::slerp(_startQ, _endQ, e)));
-            break;
-        case RotateMode::FastBeyond360:
-            _setter(EulerToQuat(_startE + (_endE - _startE) * e));
-            break;
-        case RotateMode::WorldAxisAdd:
-            _setter(glm::normalize(EulerToQuat(_input * e) * _startQ));
-            break;
-        case RotateMode::LocalAxisAdd:
-            _setter(glm::normalize(_startQ * EulerToQuat(_input * e)));
-            break;
+        case RotateMode::Fast: _setter(e == 1.f ? _endQ : glm::normalize(glm::slerp(_startQ, _endQ, e))); break;
+        case RotateMode::FastBeyond360: _setter(EulerToQuat(_startE + (_endE - _startE) * e)); break;
+        case RotateMode::WorldAxisAdd: _setter(glm::normalize(EulerToQuat(_input * e) * _startQ)); break;
+        case RotateMode::LocalAxisAdd: _setter(glm::normalize(_startQ * EulerToQuat(_input * e))); break;
     }
 }
 

@@ -47,15 +47,25 @@ struct TweenValueOps<Quaternion> {
 template <class T>
 struct TweenKindOf;
 template <>
-struct TweenKindOf<float> { static constexpr Tween::Kind value = Tween::Kind::Float; };
+struct TweenKindOf<float> {
+    static constexpr Tween::Kind value = Tween::Kind::Float;
+};
 template <>
-struct TweenKindOf<Vector2> { static constexpr Tween::Kind value = Tween::Kind::Vector2; };
+struct TweenKindOf<Vector2> {
+    static constexpr Tween::Kind value = Tween::Kind::Vector2;
+};
 template <>
-struct TweenKindOf<Vector3> { static constexpr Tween::Kind value = Tween::Kind::Vector3; };
+struct TweenKindOf<Vector3> {
+    static constexpr Tween::Kind value = Tween::Kind::Vector3;
+};
 template <>
-struct TweenKindOf<Color> { static constexpr Tween::Kind value = Tween::Kind::Color; };
+struct TweenKindOf<Color> {
+    static constexpr Tween::Kind value = Tween::Kind::Color;
+};
 template <>
-struct TweenKindOf<Quaternion> { static constexpr Tween::Kind value = Tween::Kind::Quaternion; };
+struct TweenKindOf<Quaternion> {
+    static constexpr Tween::Kind value = Tween::Kind::Quaternion;
+};
 
 template <class T>
 class ValueTween final : public Tween {
@@ -143,8 +153,8 @@ public:
     static constexpr Kind KindId = Kind::Jump;
     JumpTween() : Tween(KindId) {}
 
-    void Setup(std::function<Vector3()> getter, std::function<void(Vector3)> setter, const Vector3& end,
-               float power, int jumps, float duration);
+    void Setup(std::function<Vector3()> getter, std::function<void(Vector3)> setter, const Vector3& end, float power,
+               int jumps, float duration);
 
 protected:
     void Begin() override;
@@ -193,8 +203,8 @@ public:
     static constexpr Kind KindId = Kind::Rotate;
     RotateTween() : Tween(KindId) {}
 
-    void Setup(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
-               const Vector3& eulerDegrees, float duration, RotateMode mode);
+    void Setup(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, const Vector3& eulerDegrees,
+               float duration, RotateMode mode);
 
 protected:
     void Begin() override;

@@ -25,7 +25,7 @@ struct FontGlyph {
 struct FontAtlas {
     float pixelSize = 0.f;  // em size in atlas pixels
     TextureId texture = 0;
-    std::vector<FontGlyph> glyphs;        // by slot, see Font::Slot
+    std::vector<FontGlyph> glyphs;  // by slot, see Font::Slot
     const FontGlyph* Find(int slot) const { return slot >= 0 ? &glyphs[size_t(slot)] : nullptr; }
 };
 
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<struct FontInfoHolder> _info;
     std::string _file;
     float _ascent = 0.8f, _descent = -0.2f, _lineGap = 0.f;
-    std::vector<float> _advances;  // em units by slot
+    std::vector<float> _advances;                      // em units by slot
     std::vector<std::unique_ptr<FontAtlas>> _atlases;  // by bucket
 };
 

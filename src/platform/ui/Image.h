@@ -24,8 +24,8 @@ struct EnumNames<ImageType> {
 template <>
 struct EnumNames<FillMethod> {
     static constexpr std::pair<FillMethod, const char*> values[] = {{FillMethod::Horizontal, "Horizontal"},
-                                                                     {FillMethod::Vertical, "Vertical"},
-                                                                     {FillMethod::Radial360, "Radial360"}};
+                                                                    {FillMethod::Vertical, "Vertical"},
+                                                                    {FillMethod::Radial360, "Radial360"}};
 };
 
 class Image : public Graphic {
@@ -34,7 +34,7 @@ public:
     // Radial360 0 bottom, 1 right, 2 top, 3 left.
     static constexpr int kOriginBottom = 0, kOriginRight = 1, kOriginTop = 2, kOriginLeft = 3;
 
-    std::string sprite;  // empty: plain colour
+    std::string sprite;                       // empty: plain colour
     ImageType imageType = ImageType::Simple;  // "type" names the component in templates
     bool fillCenter = true;
     FillMethod fillMethod = FillMethod::Horizontal;

@@ -39,14 +39,14 @@ UiFrame RectTransform::ChildFrame(const UiFrame& parent, Vector2 aMinF, Vector2 
     UiFrame f;
     f.rect = UiRect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
     const Vector3& s = transform.localScale();
-    f.toScreen = parent.toScreen *
-                 Affine2D::TranslateRotateScale(pivotPos, ZRotation(transform.localRotation()), {s.x, s.y});
+    f.toScreen =
+        parent.toScreen * Affine2D::TranslateRotateScale(pivotPos, ZRotation(transform.localRotation()), {s.x, s.y});
     return f;
 }
 
 UiFrame RectTransform::ChildFrame(const UiFrame& parent, const RectTransform& child, const Transform& transform) {
-    return ChildFrame(parent, child.anchorMin, child.anchorMax, child.pivot, child.anchoredPosition,
-                      child.sizeDelta, transform);
+    return ChildFrame(parent, child.anchorMin, child.anchorMax, child.pivot, child.anchoredPosition, child.sizeDelta,
+                      transform);
 }
 
 namespace {

@@ -35,7 +35,7 @@ float Polygon(Vector2 p, const std::vector<Vector2>& v) {
         const Vector2 e = v[j] - v[i], w = p - v[i];
         const Vector2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.f, 1.f);
         d = std::min(d, glm::dot(b, b));
-        const bool c0 = p.y >= v[i].y, c1 = p.y < v[j].y, c2 = e.x * w.y > e.y * w.x;
+        const bool c0 = p.y >= v[i].y, c1 = p.y<v[j].y, c2 = e.x * w.y> e.y * w.x;
         if ((c0 && c1 && c2) || (!c0 && !c1 && !c2)) s = -s;
     }
     return s * std::sqrt(d);
@@ -243,9 +243,10 @@ const SpriteInfo* Sprites::Find(const std::string& name) {
     SpriteInfo info;
     if (!Make(name, info)) {
         if (cache.reportedUnknown.insert(name).second) {
-            spdlog::error("Sprites: unknown sprite \"{}\" (expected RoundedRect[/radius], Pill, Circle, "
-                          "Ring[/thickness], an icon name or a registered sprite)",
-                          name);
+            spdlog::error(
+                "Sprites: unknown sprite \"{}\" (expected RoundedRect[/radius], Pill, Circle, "
+                "Ring[/thickness], an icon name or a registered sprite)",
+                name);
         }
         return nullptr;
     }
@@ -256,9 +257,8 @@ const SpriteInfo* Sprites::Find(const std::string& name) {
 void Sprites::Register(const std::string& name, const SpriteInfo& sprite) { TheCache().sprites[name] = sprite; }
 
 const std::vector<std::string>& Sprites::BuiltinNames() {
-    static const std::vector<std::string> names{"RoundedRect", "Pill", "Circle", "Ring",  "Gear",
-                                                "Check",       "Cross", "Play",  "Coin", "Heart",
-                                                "Star",        "Lock", "Home",  "Cart"};
+    static const std::vector<std::string> names{"RoundedRect", "Pill", "Circle", "Ring", "Gear", "Check", "Cross",
+                                                "Play",        "Coin", "Heart",  "Star", "Lock", "Home",  "Cart"};
     return names;
 }
 

@@ -17,7 +17,7 @@ namespace engine {
 
 struct SpriteInfo {
     TextureId texture = 0;
-    Vector2 size{0.f, 0.f};        // pixels
+    Vector2 size{0.f, 0.f};              // pixels
     Vector4 border{0.f, 0.f, 0.f, 0.f};  // 9-slice insets in pixels: left, bottom, right, top
     bool fitBordersToHeight = false;     // sliced: borders always scale to the rect height (pills)
 };

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Graphic.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/UiGeometry.h"
 
 namespace engine {
@@ -22,16 +22,16 @@ enum class TextOverflow { Overflow, Truncate };
 template <>
 struct EnumNames<TextAlignment> {
     static constexpr std::pair<TextAlignment, const char*> values[] = {
-        {TextAlignment::TopLeft, "TopLeft"},       {TextAlignment::Top, "Top"},
-        {TextAlignment::TopRight, "TopRight"},     {TextAlignment::Left, "Left"},
-        {TextAlignment::Center, "Center"},         {TextAlignment::Right, "Right"},
-        {TextAlignment::BottomLeft, "BottomLeft"}, {TextAlignment::Bottom, "Bottom"},
+        {TextAlignment::TopLeft, "TopLeft"},        {TextAlignment::Top, "Top"},
+        {TextAlignment::TopRight, "TopRight"},      {TextAlignment::Left, "Left"},
+        {TextAlignment::Center, "Center"},          {TextAlignment::Right, "Right"},
+        {TextAlignment::BottomLeft, "BottomLeft"},  {TextAlignment::Bottom, "Bottom"},
         {TextAlignment::BottomRight, "BottomRight"}};
 };
 template <>
 struct EnumNames<TextOverflow> {
     static constexpr std::pair<TextOverflow, const char*> values[] = {{TextOverflow::Overflow, "Overflow"},
-                                                                       {TextOverflow::Truncate, "Truncate"}};
+                                                                      {TextOverflow::Truncate, "Truncate"}};
 };
 
 class Text : public Graphic {

@@ -49,9 +49,9 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings&
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
-    backend->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        settings.width, settings.height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    backend->_window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!backend->_window) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
@@ -92,22 +92,15 @@ void SdlWindowBackend::PollEvents() {
             FeedSdlEvent(e, windowW, windowH, pixelScale, static_cast<float>(_area.x), static_cast<float>(_area.y));
         }
         switch (e.type) {
-            case SDL_QUIT:
-                Application::RequestQuit();
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                Application::NotifyFocus(false);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                Application::NotifyFocus(true);
-                break;
+            case SDL_QUIT: Application::RequestQuit(); break;
+            case SDL_APP_WILLENTERBACKGROUND: Application::NotifyFocus(false); break;
+            case SDL_APP_DIDENTERFOREGROUND: Application::NotifyFocus(true); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshDrawableSize();
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     Screen::SetSize(_area.width, _area.height);

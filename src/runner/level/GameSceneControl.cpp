@@ -1,10 +1,10 @@
 #include "runner/level/GameSceneControl.h"
 
-#include "runner/level/LevelSetup.h"
 #include "platform/object/World.h"
 #include "runner/CameraController.h"
 #include "runner/Ken.h"
 #include "runner/PlayerBase.h"
+#include "runner/level/LevelSetup.h"
 #include "runner/rival/OpponentBase.h"
 #include "runner/road/Finish.h"
 

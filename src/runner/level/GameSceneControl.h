@@ -5,18 +5,17 @@
 
 #include "core/data/LevelsStorage.h"
 #include "core/levels/ILevelScene.h"
-#include "runner/level/LevelSetup.h"
-#include "runner/CameraController.h"
-#include "runner/Ken.h"
-#include "runner/PlayerBase.h"
-#include "runner/rival/OpponentBase.h"
-#include "runner/road/Finish.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Event.h"
+#include "runner/CameraController.h"
+#include "runner/Ken.h"
+#include "runner/PlayerBase.h"
+#include "runner/level/LevelSetup.h"
+#include "runner/rival/OpponentBase.h"
+#include "runner/road/Finish.h"
 
 namespace game {
-
 
 class GameSceneControl : public engine::Component, public ILevelScene {
 public:

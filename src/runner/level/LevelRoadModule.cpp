@@ -1,11 +1,11 @@
 #include "runner/level/LevelRoadModule.h"
 
-#include "core/data/ObjectsPool.h"
 #include "core/data/LevelContentPaths.h"
-#include "runner/level/LevelSetup.h"
-#include "runner/level/ObjectSpawner.h"
+#include "core/data/ObjectsPool.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/object/ComponentRegistry.h"
+#include "runner/level/LevelSetup.h"
+#include "runner/level/ObjectSpawner.h"
 
 namespace game {
 

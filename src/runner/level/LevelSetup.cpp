@@ -3,9 +3,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "runner/level/ObjectSpawner.h"
 #include "platform/object/World.h"
 #include "platform/render/Material.h"
+#include "runner/level/ObjectSpawner.h"
 
 namespace game {
 

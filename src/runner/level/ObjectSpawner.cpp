@@ -7,12 +7,9 @@ namespace game {
 
 engine::Vector3 ObjectSpawner::PositionOf(SpawnType type) {
     switch (type) {
-        case SpawnType::Left:
-            return {-Offset, 0.f, 0.f};
-        case SpawnType::Right:
-            return {Offset, 0.f, 0.f};
-        default:
-            return {0.f, 0.f, 0.f};
+        case SpawnType::Left: return {-Offset, 0.f, 0.f};
+        case SpawnType::Right: return {Offset, 0.f, 0.f};
+        default: return {0.f, 0.f, 0.f};
     }
 }
 

@@ -12,11 +12,11 @@
 #include "appearance/gates/ClothCustomizer.h"
 #include "appearance/gates/CustomizablesConfigurer.h"
 #include "appearance/gates/Customizer.h"
-#include "runner/level/LevelSetup.h"
 #include "core/utils/MathHelper.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/runtime/Random.h"
+#include "runner/level/LevelSetup.h"
 
 namespace game {
 
@@ -85,7 +85,8 @@ void AIChoiceHandler::ExcludeCategories(std::vector<int>& indices, const std::ve
     }
 }
 
-std::vector<AIChoiceHandler::ClothGate> AIChoiceHandler::PickClothes(float fraction, const std::vector<ClothGate>& gates,
+std::vector<AIChoiceHandler::ClothGate> AIChoiceHandler::PickClothes(float fraction,
+                                                                     const std::vector<ClothGate>& gates,
                                                                      const std::vector<ClothCategory>& excluded,
                                                                      engine::RandomSource& random) {
     std::vector<int> indices = GetChoices(fraction, static_cast<int>(gates.size()), random);
@@ -140,13 +141,15 @@ std::vector<Vector3> AIChoiceHandler::PlanPoints(const engine::Spline& levelSpli
                                                  const RoadGates& gates, float chance, engine::RandomSource& random) {
     std::vector<Vector3> points = BasePoints(levelSpline, laneOffset);
 
-    const std::vector<ClothGate> rightClothes = PickClothes(chance, gates.right.clothes, {ClothCategory::Unset}, random);
+    const std::vector<ClothGate> rightClothes =
+        PickClothes(chance, gates.right.clothes, {ClothCategory::Unset}, random);
     std::vector<ClothCategory> taken;
     for (const ClothGate& cloth : rightClothes) taken.push_back(cloth.category);
     const std::vector<ClothGate> wrongClothes = PickClothes(1.f - chance, gates.wrong.clothes, taken, random);
 
     const std::vector<Vector3> right = GetResultOf(levelSpline, laneOffset, chance, rightClothes, gates.right, random);
-    const std::vector<Vector3> wrong = GetResultOf(levelSpline, laneOffset, 1.f - chance, wrongClothes, gates.wrong, random);
+    const std::vector<Vector3> wrong =
+        GetResultOf(levelSpline, laneOffset, 1.f - chance, wrongClothes, gates.wrong, random);
     points.insert(points.end(), right.begin(), right.end());
     points.insert(points.end(), wrong.begin(), wrong.end());
     return points;
@@ -160,7 +163,8 @@ void AIChoiceHandler::PlanPath(const engine::Spline& levelSpline, engine::Spline
     SortPoints(levelSpline, PlanPoints(levelSpline, laneOffset, gates, chance, random), levelSpline.pointCount(),
                points, gatePoints);
     if (points.size() < 2) {
-        spdlog::warn("AIChoiceHandler: the level's road gives fewer than two points; the rival keeps her path as authored");
+        spdlog::warn(
+            "AIChoiceHandler: the level's road gives fewer than two points; the rival keeps her path as authored");
         return;
     }
     auto setPath = [&path](const std::vector<Vector3>& positions) {
@@ -185,7 +189,8 @@ std::vector<Vector3> AIChoiceHandler::BasePoints(const engine::Spline& levelSpli
     return out;
 }
 
-std::vector<Vector3> AIChoiceHandler::SortPoints(const engine::Spline& levelSpline, const std::vector<Vector3>& points) {
+std::vector<Vector3> AIChoiceHandler::SortPoints(const engine::Spline& levelSpline,
+                                                 const std::vector<Vector3>& points) {
     std::vector<Vector3> sorted;
     std::vector<bool> gatePoints;
     SortPoints(levelSpline, points, points.size(), sorted, gatePoints);
@@ -215,9 +220,12 @@ void AIChoiceHandler::SortPoints(const engine::Spline& levelSpline, const std::v
     }
 }
 
-std::vector<Vector3> AIChoiceHandler::ExcludeNearPoints(const engine::Spline& path) { return ExcludeNearPoints(path, {}); }
+std::vector<Vector3> AIChoiceHandler::ExcludeNearPoints(const engine::Spline& path) {
+    return ExcludeNearPoints(path, {});
+}
 
-std::vector<Vector3> AIChoiceHandler::ExcludeNearPoints(const engine::Spline& path, const std::vector<bool>& gatePoints) {
+std::vector<Vector3> AIChoiceHandler::ExcludeNearPoints(const engine::Spline& path,
+                                                        const std::vector<bool>& gatePoints) {
     const std::vector<SplinePoint> pts = path.GetPoints(engine::SplineSpace::World);
     if (pts.size() <= 2) {
         std::vector<Vector3> out;

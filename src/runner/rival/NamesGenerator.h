@@ -15,9 +15,9 @@ namespace game {
 class NamesGenerator {
 public:
     static constexpr std::array<std::string_view, 30> names{
-        "Olivia", "Emma", "Charlotte", "Amelia", "Sophia", "Isabella", "Ava", "Mia", "Evelyn", "Luna",
-        "Harper", "Camila", "Sofia", "Scarlett", "Elizabeth", "Eleanor", "Emily", "Chloe", "Mila", "Violet",
-        "Penelope", "Gianna", "Aria", "Abigail", "Ella", "Avery", "Hazel", "Nora", "Layla", "Lily"};
+        "Olivia",   "Emma",   "Charlotte", "Amelia",   "Sophia",    "Isabella", "Ava",   "Mia",   "Evelyn", "Luna",
+        "Harper",   "Camila", "Sofia",     "Scarlett", "Elizabeth", "Eleanor",  "Emily", "Chloe", "Mila",   "Violet",
+        "Penelope", "Gianna", "Aria",      "Abigail",  "Ella",      "Avery",    "Hazel", "Nora",  "Layla",  "Lily"};
 
     // One of `names`, each equally likely.
     static std::string RandomName();

@@ -5,14 +5,14 @@
 
 #include "appearance/EntityBuilder.h"
 #include "core/data/LevelsStorage.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/runtime/Event.h"
 #include "runner/EntityAnimator.h"
 #include "runner/OpponentMovement.h"
 #include "runner/rival/AIChoiceHandler.h"
 #include "runner/road/Finish.h"
 #include "runner/tricks/MoveHelper.h"
-#include "platform/object/Component.h"
-#include "platform/object/Ref.h"
-#include "platform/runtime/Event.h"
 
 namespace engine {
 class ParticleSystem;

@@ -5,8 +5,8 @@
 #include <spdlog/spdlog.h>
 
 #include "appearance/ICustomizer.h"
-#include "core/events/EventBus.h"
 #include "core/data/GameEnums.h"
+#include "core/events/EventBus.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/GameObject.h"
@@ -88,7 +88,9 @@ void FairyHelper::Strike(Ref<ICustomizer> item) {
     if (std::find(_struck.begin(), _struck.end(), id) != _struck.end()) return;
     _struck.push_back(id);
     if (animator) animator->SetTrigger(ActionTrigger);
-    Tweens::DelayedCall(destroyDelay, [this, item] { DestroyItem(item); }, true).SetTarget(this);
+    Tweens::DelayedCall(
+        destroyDelay, [this, item] { DestroyItem(item); }, true)
+        .SetTarget(this);
 }
 
 void FairyHelper::DestroyItem(Ref<ICustomizer> item) {
@@ -106,25 +108,29 @@ void FairyHelper::DestroyItem(Ref<ICustomizer> item) {
     } else {
         spdlog::warn("FairyHelper: no effects service for the strike");
     }
-    Tweens::DelayedCall(StrikeTime, [this, item] {
-        ICustomizer* target = item.Get();
-        Transform* t = TransformOf(target);
-        if (!t) return;
-        const Vector3 at = t->position();
-        target->Destroy();
-        if (const ObjectTemplate* tmpl = moneyPrefab.Get()) {
-            GameObject* coin = Instantiate(*tmpl, at, QuatIdentity);
-            Money* money = coin ? coin->GetComponent<Money>() : nullptr;
-            if (money && _followTarget) {
-                money->AttractTo(_followTarget.Get());
-            } else if (!money) {
-                spdlog::warn("FairyHelper: moneyPrefab \"{}\" has no Money at its root", moneyPrefab.path);
+    Tweens::DelayedCall(
+        StrikeTime,
+        [this, item] {
+            ICustomizer* target = item.Get();
+            Transform* t = TransformOf(target);
+            if (!t) return;
+            const Vector3 at = t->position();
+            target->Destroy();
+            if (const ObjectTemplate* tmpl = moneyPrefab.Get()) {
+                GameObject* coin = Instantiate(*tmpl, at, QuatIdentity);
+                Money* money = coin ? coin->GetComponent<Money>() : nullptr;
+                if (money && _followTarget) {
+                    money->AttractTo(_followTarget.Get());
+                } else if (!money) {
+                    spdlog::warn("FairyHelper: moneyPrefab \"{}\" has no Money at its root", moneyPrefab.path);
+                }
+            } else {
+                spdlog::warn("FairyHelper '{}': no moneyPrefab to reward the cleared item with", name());
             }
-        } else {
-            spdlog::warn("FairyHelper '{}': no moneyPrefab to reward the cleared item with", name());
-        }
-        if (IFXService* fx = FX()) fx->SpawnFX(FxEnum::GateExplosion, at, EffectTime);
-    }, true).SetTarget(this);
+            if (IFXService* fx = FX()) fx->SpawnFX(FxEnum::GateExplosion, at, EffectTime);
+        },
+        true)
+        .SetTarget(this);
 }
 
 }  // namespace game

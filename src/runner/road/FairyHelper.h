@@ -5,12 +5,12 @@
 
 #include <vector>
 
+#include "core/components/CollisionNotifier.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/Component.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/Ref.h"
 #include "platform/runtime/Event.h"
-#include "core/components/CollisionNotifier.h"
 
 namespace engine {
 class Collider;

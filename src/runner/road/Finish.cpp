@@ -22,8 +22,7 @@ void ApplyMaterial(const std::vector<Ref<Renderer>>& renderers, const std::strin
     if (path.empty()) return;
     MaterialPtr material = Material::Shared(path);
     if (!material) {
-        spdlog::warn("Finish: location material \"{}\" ({}) cannot be loaded; the platform keeps its own", path,
-                     field);
+        spdlog::warn("Finish: location material \"{}\" ({}) cannot be loaded; the platform keeps its own", path, field);
         return;
     }
     for (const Ref<Renderer>& r : renderers) {

@@ -125,10 +125,7 @@ void Scaler::Start() {
 void Scaler::Scale() {
     _tween.Kill();
     Transform& t = target ? *target : transform();
-    _tween = Tweens::Scale(t, targetScale, duration)
-                 .SetEase(Ease::Linear)
-                 .SetDelay(delay)
-                 .SetLoops(-1, LoopType::Yoyo);
+    _tween = Tweens::Scale(t, targetScale, duration).SetEase(Ease::Linear).SetDelay(delay).SetLoops(-1, LoopType::Yoyo);
 }
 
 void Scaler::OnDestroy() { _tween.Kill(); }

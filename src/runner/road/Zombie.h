@@ -3,11 +3,11 @@
 // `speed` units per second, facing her, and the animator hears "Move" each time a chase starts.
 #pragma once
 
+#include "core/components/CollisionNotifier.h"
 #include "platform/anim/Animator.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/runtime/Event.h"
-#include "core/components/CollisionNotifier.h"
 
 namespace engine {
 class Collider;

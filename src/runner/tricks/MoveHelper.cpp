@@ -22,8 +22,8 @@ namespace game {
 namespace {
 
 constexpr float kSurfaceCheckInterval = 0.2f;
-constexpr float kSwimExitBeyond = 5.f;     // how far past the pool's end the runner lands
-constexpr float kBonusJumpForward = 5.f;   // how far ahead of the road's end she lands again
+constexpr float kSwimExitBeyond = 5.f;    // how far past the pool's end the runner lands
+constexpr float kBonusJumpForward = 5.f;  // how far ahead of the road's end she lands again
 constexpr float kBonusJumpPower = 15.f;
 constexpr float kFinishJumpPower = 5.f;
 
@@ -172,20 +172,20 @@ void MoveHelper::ShiftToBonusRoad(BonusRoad& road, std::function<void()> onRoad,
 
     const engine::Vector3 root = transform().position();
     engine::Tweens::Move(transform(), engine::Vector3(root.x, start.y, start.z), 1.f)
-        .OnComplete(Guarded(this, [this, startY, endZ, roadSpline, onRoad = std::move(onRoad),
-                                   onComplete = std::move(onComplete)] {
-            if (onRoad) onRoad();
-            if (EntityMovement* m = _movement.Get()) {
-                if (engine::Spline* s = roadSpline.Get()) m->UpdateSpline(s);
-                m->SetOffset(engine::Vector3(0.f));
-                m->ResetMove();
-                m->UpdateSpeed(flySpeed);
-            }
-            StartCoroutine(SurfaceWatch(endZ, [this, startY, onComplete] {
-                if (onComplete) onComplete();
-                JumpOffBonusRoad(startY);
+        .OnComplete(Guarded(
+            this, [this, startY, endZ, roadSpline, onRoad = std::move(onRoad), onComplete = std::move(onComplete)] {
+                if (onRoad) onRoad();
+                if (EntityMovement* m = _movement.Get()) {
+                    if (engine::Spline* s = roadSpline.Get()) m->UpdateSpline(s);
+                    m->SetOffset(engine::Vector3(0.f));
+                    m->ResetMove();
+                    m->UpdateSpeed(flySpeed);
+                }
+                StartCoroutine(SurfaceWatch(endZ, [this, startY, onComplete] {
+                    if (onComplete) onComplete();
+                    JumpOffBonusRoad(startY);
+                }));
             }));
-        }));
 }
 
 void MoveHelper::JumpOffBonusRoad(float startY) {
@@ -194,14 +194,13 @@ void MoveHelper::JumpOffBonusRoad(float startY) {
     if (EntityAnimator* a = _animator.Get()) a->PlayJump();
     const engine::Vector3 root = transform().position();
     const engine::Vector3 landing(root.x, startY, root.z + kBonusJumpForward);
-    engine::Tweens::Jump(transform(), landing, kBonusJumpPower, 1, 1.f)
-        .OnComplete(Guarded(this, [this] {
-            if (EntityMovement* m = _movement.Get()) {
-                m->SetOffset(engine::Vector3(0.f));
-                m->ResetMove();
-                m->ResetSpeed();
-            }
-        }));
+    engine::Tweens::Jump(transform(), landing, kBonusJumpPower, 1, 1.f).OnComplete(Guarded(this, [this] {
+        if (EntityMovement* m = _movement.Get()) {
+            m->SetOffset(engine::Vector3(0.f));
+            m->ResetMove();
+            m->ResetSpeed();
+        }
+    }));
 }
 
 // --- finish ---
@@ -238,10 +237,12 @@ void MoveHelper::JumpToWinPlatform(engine::Transform* point, float delay, std::f
         if (onComplete) onComplete();
         return;
     }
-    engine::Tweens::DelayedCall(delay, Guarded(this, [this] {
-        OnJump.Raise();
-        if (EntityAnimator* a = _animator.Get()) a->PlayWinJump();
-    })).SetTarget(this);
+    engine::Tweens::DelayedCall(delay, Guarded(this,
+                                               [this] {
+                                                   OnJump.Raise();
+                                                   if (EntityAnimator* a = _animator.Get()) a->PlayWinJump();
+                                               }))
+        .SetTarget(this);
     engine::Tweens::Jump(transform(), point->position(), kFinishJumpPower, 1, 1.f)
         .SetDelay(delay + 0.1f)
         .OnComplete(Guarded(this, [this, onComplete = std::move(onComplete)] {

@@ -28,7 +28,7 @@ public:
     engine::Event<> OnJump;
     engine::Event<bool> OnToggleSwim;
 
-    float flySpeed = 5.f;  // path speed on the bonus road
+    float flySpeed = 5.f;                       // path speed on the bonus road
     engine::Ref<engine::Transform> model;       // the visual child
     engine::Ref<engine::BoxCollider> collider;  // the runner's own box
 

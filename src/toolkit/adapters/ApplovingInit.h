@@ -11,7 +11,7 @@
 namespace engine {
 class AdMediation;
 class PreferenceStore;
-}
+}  // namespace engine
 
 namespace game {
 

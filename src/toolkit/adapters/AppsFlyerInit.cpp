@@ -33,7 +33,8 @@ engine::Task AppsFlyerInit::InitializeAsync() {
 }
 
 void AppsFlyerInit::OnRevenuePaid(const engine::AdInfo& info) {
-    _attribution.LogAdRevenue(info.networkName, "AppsFlyerAdRevenueMediationNetworkTypeApplovinMax", info.revenue, "USD",
+    _attribution.LogAdRevenue(info.networkName, "AppsFlyerAdRevenueMediationNetworkTypeApplovinMax", info.revenue,
+                              "USD",
                               {{"ad_unit", info.adUnitId},
                                {"ad_type", engine::AdMediation::FormatName(info.format)},
                                {"placement", info.placement},

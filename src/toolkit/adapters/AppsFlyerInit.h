@@ -11,7 +11,7 @@ namespace engine {
 class AdMediation;
 class AttributionBackend;
 struct AdInfo;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -27,10 +27,11 @@ engine::Task GameAnalyticsInit::InitializeAsync() {
     if (_impressions.empty()) {
         for (engine::AdFormat format : {engine::AdFormat::Interstitial, engine::AdFormat::Rewarded,
                                         engine::AdFormat::AppOpen, engine::AdFormat::Banner}) {
-            _impressions.push_back(_mediation.Callbacks(format).OnRevenuePaid.Subscribe([this](const engine::AdInfo& info) {
-                _analytics.AddImpression(info.networkName, info.adUnitId, engine::AdMediation::FormatName(info.format),
-                                         info.revenue);
-            }));
+            _impressions.push_back(
+                _mediation.Callbacks(format).OnRevenuePaid.Subscribe([this](const engine::AdInfo& info) {
+                    _analytics.AddImpression(info.networkName, info.adUnitId,
+                                             engine::AdMediation::FormatName(info.format), info.revenue);
+                }));
         }
     }
     co_await engine::WaitUntil{[this] { return _analytics.IsStartRequested(); }};

@@ -10,7 +10,7 @@
 namespace engine {
 class AdMediation;
 class GameAnalyticsBackend;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -6,12 +6,12 @@
 
 namespace game {
 
-#define GAME_STUB_SDK_INIT(Cls)                                    \
-    class Cls final : public ISDKInit {                            \
-    public:                                                        \
-        engine::Task InitializeAsync() override;                   \
-        void DebugInitilize() override;                            \
-        const char* Name() const override { return #Cls; }         \
+#define GAME_STUB_SDK_INIT(Cls)                            \
+    class Cls final : public ISDKInit {                    \
+    public:                                                \
+        engine::Task InitializeAsync() override;           \
+        void DebugInitilize() override;                    \
+        const char* Name() const override { return #Cls; } \
     }
 
 GAME_STUB_SDK_INIT(DevToDevInit);

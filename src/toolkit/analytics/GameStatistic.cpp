@@ -4,7 +4,8 @@
 
 namespace game {
 
-GameStatistic::GameStatistic(engine::PreferenceStore* prefs) : _prefs(prefs ? prefs : &engine::PreferenceStore::Main()) {
+GameStatistic::GameStatistic(engine::PreferenceStore* prefs)
+    : _prefs(prefs ? prefs : &engine::PreferenceStore::Main()) {
     _prefs->SetInt(LaunchCountKey, LaunchCount() + 1);
 }
 

@@ -16,11 +16,11 @@ public:
     virtual std::string TypeName() const = 0;
 };
 
-#define GAME_TRACKER_CLASS(Cls)                                              \
-    class Cls final : public ITracker {                                          \
-    public:                                                                   \
-        void TrackEvent(const DesignEvent& designEvent) override;            \
-        std::string TypeName() const override { return "game::" #Cls; }       \
+#define GAME_TRACKER_CLASS(Cls)                                         \
+    class Cls final : public ITracker {                                 \
+    public:                                                             \
+        void TrackEvent(const DesignEvent& designEvent) override;       \
+        std::string TypeName() const override { return "game::" #Cls; } \
     }
 
 GAME_TRACKER_CLASS(GADesignEventTracker);

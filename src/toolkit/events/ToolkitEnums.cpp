@@ -19,19 +19,21 @@ std::string ValueName(AdTypes value) {
 }
 
 std::string ValueName(AdActionsEnum value) {
-    static constexpr const char* names[] = {"Undefined", "Clicked", "Shown",   "Failed",     "RewardRecieved", "Request",
-                                            "Loaded",    "Hidden",  "AvailabilityStatus", "Watched", "Cancelled", "Updated"};
+    static constexpr const char* names[] = {"Undefined",          "Clicked", "Shown",     "Failed",
+                                            "RewardRecieved",     "Request", "Loaded",    "Hidden",
+                                            "AvailabilityStatus", "Watched", "Cancelled", "Updated"};
     return EnumValueNameOr(value, names);
 }
 
 std::string ValueName(GameLoopEnum value) {
-    static constexpr const char* names[] = {"Start",  "Win", "Fail", "Init", "Leaved", "RemoteConfigUpdated",
-                                            "RemoteConfigInited", "PushNotification"};
+    static constexpr const char* names[] = {
+        "Start", "Win", "Fail", "Init", "Leaved", "RemoteConfigUpdated", "RemoteConfigInited", "PushNotification"};
     return EnumValueNameOr(value, names);
 }
 
 std::string ValueName(PushActionsEnum value) {
-    static constexpr const char* names[] = {"PushOpened", "PushReceived", "PushRegisteredSuccess", "PushRegisteredError"};
+    static constexpr const char* names[] = {"PushOpened", "PushReceived", "PushRegisteredSuccess",
+                                            "PushRegisteredError"};
     return EnumValueNameOr(value, names);
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 class RemoteConfigBackend;
 class CoroutineScheduler;
-}
+}  // namespace engine
 
 namespace game {
 

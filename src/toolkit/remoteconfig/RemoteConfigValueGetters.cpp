@@ -20,13 +20,21 @@ std::string_view TrimRemoteText(std::string_view text) {
 template <class T>
 const char* ClassName();
 template <>
-const char* ClassName<int>() { return "GAIntValue"; }
+const char* ClassName<int>() {
+    return "GAIntValue";
+}
 template <>
-const char* ClassName<float>() { return "GAFloatValue"; }
+const char* ClassName<float>() {
+    return "GAFloatValue";
+}
 template <>
-const char* ClassName<std::string>() { return "GAStringValue"; }
+const char* ClassName<std::string>() {
+    return "GAStringValue";
+}
 template <>
-const char* ClassName<bool>() { return "GABoolValue"; }
+const char* ClassName<bool>() {
+    return "GABoolValue";
+}
 
 }  // namespace
 
@@ -59,7 +67,8 @@ std::optional<bool> RemoteValueParser::ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
-std::string RemoteValueException::Show(const std::string& className, const std::string& message, const std::string& id) {
+std::string RemoteValueException::Show(const std::string& className, const std::string& message,
+                                       const std::string& id) {
     return "[" + className + "] incorrect Id " + message + " id: " + id;
 }
 
@@ -78,7 +87,8 @@ T GAValue<T>::TryGetValue(const std::string& id, T defaultValue) {
         parsed = *answer;
     }
     if (!parsed) {
-        TavroGamesLoger::DebugError(RemoteValueException::Show(ClassName<T>(), "'" + *answer + "' is not a value of its type", id));
+        TavroGamesLoger::DebugError(
+            RemoteValueException::Show(ClassName<T>(), "'" + *answer + "' is not a value of its type", id));
         return defaultValue;
     }
     return *parsed;

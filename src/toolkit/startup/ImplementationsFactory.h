@@ -15,7 +15,7 @@
 namespace engine {
 struct SdkBackends;
 class CoroutineScheduler;
-}
+}  // namespace engine
 
 namespace game {
 

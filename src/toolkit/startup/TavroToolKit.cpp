@@ -104,7 +104,8 @@ engine::Task TavroToolKit::StartUp() {
     Step("SDK adapters", [&] { _sdksToInit = ImplementationsFactory::CreateSDKinits(_backends); });
 
     Step("managers", [&] {
-        _rateUsManager = std::make_unique<RateUsManager>(SDKSettings::Instance().rateUsSettings(), _gameStatistic.get());
+        _rateUsManager =
+            std::make_unique<RateUsManager>(SDKSettings::Instance().rateUsSettings(), _gameStatistic.get());
         _nativeRateUs = std::make_unique<NativeRateUs>(std::make_unique<NoInternetRateUs>());
         RemoteConfigFactory factory(&_backends.remoteConfig);
         _remoteConfigManager =
@@ -114,8 +115,8 @@ engine::Task TavroToolKit::StartUp() {
         _adManager = std::make_unique<AdManager>(
             std::make_shared<NoInternetInterstitial>(), std::make_shared<NoInternetRewarded>(), _adsLimiter.get(),
             std::make_shared<NoInternetBanner>(), std::make_shared<NoInternetAppOpen>(), _gameStatistic.get());
-        _analyticsManager =
-            std::make_unique<AnalyticsManager>(_gameStatistic.get(), AnalyticsTrackersHolder::NoInternetTrackersHolder());
+        _analyticsManager = std::make_unique<AnalyticsManager>(_gameStatistic.get(),
+                                                               AnalyticsTrackersHolder::NoInternetTrackersHolder());
         _pushNotificationManager = std::make_unique<PushNotificationManager>();
         _readyChecks = {_adManager.get(), _analyticsManager.get(), _pushNotificationManager.get(), _nativeRateUs.get()};
     });
@@ -149,11 +150,13 @@ engine::Task TavroToolKit::StartUp() {
     }
     if (_analyticsManager) {
         Step("analytics trackers", [&] {
-            _analyticsManager->SetTrackers(AnalyticsImplementationFactory::CreateTrackersList(AnalyticsSettings::Instance()));
+            _analyticsManager->SetTrackers(
+                AnalyticsImplementationFactory::CreateTrackersList(AnalyticsSettings::Instance()));
         });
     }
     if (_nativeRateUs) {
-        Step("rate-us", [&] { _nativeRateUs->SetImplementation(ImplementationsFactory::CreateRateUsImplementation()); });
+        Step("rate-us",
+             [&] { _nativeRateUs->SetImplementation(ImplementationsFactory::CreateRateUsImplementation()); });
     }
     if (adsChosen && _adManager) {
         Step("ads", [&] {

@@ -20,7 +20,7 @@
 namespace engine {
 struct SdkBackends;
 class PreferenceStore;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -75,7 +75,7 @@ private:
     bool Step(const char* name, F&& step);
 
     engine::SdkBackends& _backends;
-    bool _followsApplication = false;  // the process's toolkit: back-ends follow the app's data directory
+    bool _followsApplication = false;      // the process's toolkit: back-ends follow the app's data directory
     engine::CoroutineScheduler _routines;  // first member: outlives the managers' routines
     engine::CoroutineScheduler* _pumpScheduler = nullptr;
     engine::CoroutineHandle _pumpHandle;

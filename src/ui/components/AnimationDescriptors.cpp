@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include <glm/geometric.hpp>
 #include <spdlog/spdlog.h>
+#include <glm/geometric.hpp>
 
 #include "platform/tween/Tweens.h"
 

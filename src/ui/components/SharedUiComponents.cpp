@@ -1,10 +1,10 @@
 #include "ui/components/SharedUiComponents.h"
 
+#include "core/components/CollisionNotifier.h"
 #include "core/utils/RaycastHelper.h"
 #include "core/utils/Sprite2DProgressBar.h"
 #include "platform/object/ComponentRegistry.h"
 #include "ui/components/AppearAnimate.h"
-#include "core/components/CollisionNotifier.h"
 #include "ui/components/CustomButton.h"
 #include "ui/components/ProgressBar.h"
 #include "ui/components/RotateByInput.h"

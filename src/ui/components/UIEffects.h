@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "core/utils/KeyedPool.h"
 #include "platform/object/Component.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "core/utils/KeyedPool.h"
 
 namespace engine {
 class CanvasGroup;

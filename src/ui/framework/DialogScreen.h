@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/object/Ref.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/runtime/Event.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

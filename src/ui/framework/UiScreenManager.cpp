@@ -38,8 +38,9 @@ AnimatedScreen* UiScreenManager::ShowScreen(const std::string& key, ViewPayload 
     std::erase_if(_activeScreens, [](const LiveScreen& live) { return !live.screen; });
     if (AnimatedScreen* previous = FindActive(key)) {
         previous->HideImmediately();
-        spdlog::warn("[Module.Ui] Trying to show already active AnimatedScreen with type {}. The previous has been hidden.",
-                     key);
+        spdlog::warn(
+            "[Module.Ui] Trying to show already active AnimatedScreen with type {}. The previous has been hidden.",
+            key);
     }
 
     const engine::ObjectTemplate* screenTemplate = FindTemplate(key);

@@ -24,7 +24,8 @@ void ViewsSorter::OnViewShowed(ISortableView& view) {
 
 void ViewsSorter::OnViewHided(ISortableView& view) {
     std::vector<Entry>& entries = Entries();
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.view == &view && e.Alive(); });
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.view == &view && e.Alive(); });
     if (it != entries.end()) entries.erase(it);
     SortViews();
 }

@@ -61,7 +61,9 @@ void ExpandableSettings::Start() {
         engine::Toggle* toggle = Option(kind).toggle.Get();
         bool on = toggle ? toggle->isOn : true;
         if (settings) {
-            on = kind == Kind::Sound ? settings->AudioOn() : kind == Kind::Music ? settings->MusicOn() : settings->HapticsOn();
+            on = kind == Kind::Sound   ? settings->AudioOn()
+                 : kind == Kind::Music ? settings->MusicOn()
+                                       : settings->HapticsOn();
         }
         if (toggle) {
             toggle->SetIsOnWithoutNotify(on);

@@ -4,7 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "runner/level/GameSceneControl.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/Transform.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprites.h"
 #include "platform/ui/Text.h"
+#include "runner/level/GameSceneControl.h"
 
 namespace game::ui {
 
@@ -230,9 +230,9 @@ void GoalUI::MoveToCorner() {
         }
     }
     if (shrinking) {
-        _tweens.push_back(engine::Tweens::Scale(*shrinking, shrinking->localScale() * preset.modelInCornerSize,
-                                                CornerDuration)
-                              .SetEase(engine::Ease::InBack));
+        _tweens.push_back(
+            engine::Tweens::Scale(*shrinking, shrinking->localScale() * preset.modelInCornerSize, CornerDuration)
+                .SetEase(engine::Ease::InBack));
     }
 }
 

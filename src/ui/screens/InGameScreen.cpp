@@ -7,16 +7,16 @@
 #include "appearance/rating/RatingSystem.h"
 #include "appearance/rating/RatingUI.h"
 #include "core/events/EventBus.h"
-#include "runner/level/GameSceneControl.h"
-#include "platform/tween/Tweens.h"
 #include "core/sound/SoundsService.h"
 #include "core/utils/AnimateHelper.h"
-#include "platform/devtools/DevPanel.h"
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
+#include "platform/devtools/DevPanel.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "runner/PlayerBase.h"
+#include "runner/level/GameSceneControl.h"
 #include "runner/rival/NamesGenerator.h"
 #include "toolkit/SDKService.h"
 #include "ui/components/TransformPositionExtensions.h"
@@ -116,9 +116,10 @@ void InGameScreen::SpawnOverlays() {
 void InGameScreen::SpawnRating() {
     const engine::ObjectTemplate* tmpl = ratingTemplate.Get();
     if (!tmpl) {
-        spdlog::error("InGameScreen '{}': field 'ratingTemplate': expected a rating display template; "
-                      "the level finishes without one",
-                      name());
+        spdlog::error(
+            "InGameScreen '{}': field 'ratingTemplate': expected a rating display template; "
+            "the level finishes without one",
+            name());
         return;
     }
     engine::InstantiateOptions options;
@@ -136,8 +137,8 @@ void InGameScreen::SpawnRating() {
     std::string rival = NamesGenerator::RandomName();
     _rating->Prepare(rival.empty() ? FallbackRivalName : rival);
     _subscriptions += _rating->OnFinishDisplay.Subscribe([this] { OnRatingFinishDisplay.Raise(); });
-    _subscriptions += _rating->OnDisplayRating.Subscribe(
-        [this](engine::Vector3 point) { GoalPlaceForRating(_goal.Get(), point); });
+    _subscriptions +=
+        _rating->OnDisplayRating.Subscribe([this](engine::Vector3 point) { GoalPlaceForRating(_goal.Get(), point); });
 }
 
 void InGameScreen::OnGameFinish() {
@@ -145,9 +146,12 @@ void InGameScreen::OnGameFinish() {
         // The pet progress display joins with the pets; until then the pet level's result is
         // asked for a moment after the finish, as that display would when it ends.
         engine::Ref<InGameScreen> self(this);
-        engine::Tweens::DelayedCall(PetDisplayStandInSeconds, [self] {
-            if (self) self->OnRatingFinishDisplay.Raise();
-        }, /*unscaled=*/true);
+        engine::Tweens::DelayedCall(
+            PetDisplayStandInSeconds,
+            [self] {
+                if (self) self->OnRatingFinishDisplay.Raise();
+            },
+            /*unscaled=*/true);
         return;
     }
     if (!_rating) return;

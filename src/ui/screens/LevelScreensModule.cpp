@@ -3,11 +3,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include "runner/level/GameSceneControl.h"
 #include "core/levels/ILevelLoadService.h"
 #include "core/sound/SoundsService.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/object/ComponentRegistry.h"
+#include "runner/level/GameSceneControl.h"
 #include "ui/screens/InGameScreen.h"
 #include "ui/screens/LoseScreen.h"
 #include "ui/screens/RatingView.h"
@@ -49,7 +49,8 @@ std::string LevelLabelText() {
 
 void PlayClickEffect() {
     engine::Haptics::Selection();
-    if (auto* sounds = AllServices::Container().Single<ISoundsService>()) sounds->PlaySound(SoundID::Click, SoundsService::DefaultVolume);
+    if (auto* sounds = AllServices::Container().Single<ISoundsService>())
+        sounds->PlaySound(SoundID::Click, SoundsService::DefaultVolume);
 }
 
 }  // namespace ui

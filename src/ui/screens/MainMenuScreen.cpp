@@ -3,13 +3,13 @@
 
 #include <spdlog/spdlog.h>
 
-#include "runner/level/GameSceneControl.h"
 #include "core/levels/ILevelLoadService.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "core/services/AllServices.h"
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
 #include "platform/object/Transform.h"
+#include "runner/level/GameSceneControl.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/CustomButton.h"
 #include "ui/screens/GoalUI.h"

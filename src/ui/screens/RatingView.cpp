@@ -60,8 +60,9 @@ void RatingView::CapturePath(RatingColumnWidgets& column, CardPath& path) {
     }
     // Never down: a card authored above its percentage stays where it is.
     path.targetY = std::max(path.targetY, path.start.y);
-    if (auto* columnRect = card->transform().parent() ? card->transform().parent()->gameObject().GetComponent<engine::RectTransform>()
-                                                       : nullptr;
+    if (auto* columnRect = card->transform().parent()
+                               ? card->transform().parent()->gameObject().GetComponent<engine::RectTransform>()
+                               : nullptr;
         columnRect && card->sizeDelta.x > 0.f) {
         path.maxScale = std::max(1.f, columnRect->sizeDelta.x / card->sizeDelta.x);
     }

@@ -26,10 +26,22 @@ using nlohmann::json;
 
 // One line per bone: name and parent ("" for the root's child).
 inline const std::pair<const char*, const char*> kFigure[] = {
-    {"Hips", ""},          {"Spine", "Hips"},           {"Chest", "Spine"},          {"Neck", "Chest"},
-    {"Head", "Neck"},      {"UpperArm.L", "Chest"},     {"LowerArm.L", "UpperArm.L"}, {"Hand.L", "LowerArm.L"},
-    {"UpperArm.R", "Chest"}, {"LowerArm.R", "UpperArm.R"}, {"Hand.R", "LowerArm.R"},   {"UpperLeg.L", "Hips"},
-    {"LowerLeg.L", "UpperLeg.L"}, {"Foot.L", "LowerLeg.L"}, {"UpperLeg.R", "Hips"},   {"LowerLeg.R", "UpperLeg.R"},
+    {"Hips", ""},
+    {"Spine", "Hips"},
+    {"Chest", "Spine"},
+    {"Neck", "Chest"},
+    {"Head", "Neck"},
+    {"UpperArm.L", "Chest"},
+    {"LowerArm.L", "UpperArm.L"},
+    {"Hand.L", "LowerArm.L"},
+    {"UpperArm.R", "Chest"},
+    {"LowerArm.R", "UpperArm.R"},
+    {"Hand.R", "LowerArm.R"},
+    {"UpperLeg.L", "Hips"},
+    {"LowerLeg.L", "UpperLeg.L"},
+    {"Foot.L", "LowerLeg.L"},
+    {"UpperLeg.R", "Hips"},
+    {"LowerLeg.R", "UpperLeg.R"},
     {"Foot.R", "LowerLeg.R"},
 };
 
@@ -73,9 +85,7 @@ protected:
         return animator;
     }
 
-    Transform* BoneOf(Animator* animator, const char* name) {
-        return animator->transform().Find(PathOf(name));
-    }
+    Transform* BoneOf(Animator* animator, const char* name) { return animator->transform().Find(PathOf(name)); }
 
     void Frames(int count, double dt = 0.125) {
         for (int i = 0; i < count; ++i) loop.RunFrame(dt);

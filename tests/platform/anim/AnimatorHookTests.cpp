@@ -33,11 +33,10 @@ struct EventCase {
     const char* label;
     double dt;  // seconds per frame of a 0.5 s looping state
     int frames;
-    std::vector<int64_t> stepFrames;  // "Step" sits at 0.5
+    std::vector<int64_t> stepFrames;   // "Step" sits at 0.5
     std::vector<int64_t> startFrames;  // "Start" sits at 0
 };
 void PrintTo(const EventCase& c, std::ostream* os) { *os << c.label; }
-
 
 class EventTest : public AnimTest, public ::testing::WithParamInterface<EventCase> {};
 
@@ -52,22 +51,20 @@ TEST_P(EventTest, EventFiresOncePerLoopAtItsTime) {
     EXPECT_EQ(recorder->FramesOf("Start"), c.startFrames);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EventTest,
-    ::testing::Values(
-        // 0.25 of the state per frame: every mark is reached exactly on a frame.
-        EventCase{"SmallSteps", 0.125, 12, {2, 6, 10}, {1, 4, 8, 12}},
-        // 0.375 per frame: the marks fall between frames and fire on the frame that passes them.
-        EventCase{"StepsJumpOverTheMark", 0.1875, 8, {2, 4, 7}, {1, 3, 6, 8}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, EventTest,
+                         ::testing::Values(
+                             // 0.25 of the state per frame: every mark is reached exactly on a frame.
+                             EventCase{"SmallSteps", 0.125, 12, {2, 6, 10}, {1, 4, 8, 12}},
+                             // 0.375 per frame: the marks fall between frames and fire on the frame that passes them.
+                             EventCase{"StepsJumpOverTheMark", 0.1875, 8, {2, 4, 7}, {1, 3, 6, 8}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AnimTest, StateHooksExitTheOldStateThenEnterTheNew) {
     Animator* a = MakeFigure(WriteController(
         "Hooks", {{"parameters", {{{"name", "Go"}, {"type", "Trigger"}}}},
                   {"states", {State("Idle", "Idle", 1), State("Run", "Run", 1)}},
                   {"transitions",
-                   {{{"from", "Idle"}, {"to", "Run"}, {"duration", 0.5},
-                     {"conditions", {{{"parameter", "Go"}}}}}}}}));
+                   {{{"from", "Idle"}, {"to", "Run"}, {"duration", 0.5}, {"conditions", {{{"parameter", "Go"}}}}}}}}));
     std::vector<std::string> log;
     a->gameObject().AddComponent<StateRecorder>()->log = &log;
     Subscriptions subs;

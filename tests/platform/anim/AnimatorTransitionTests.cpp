@@ -44,7 +44,6 @@ struct ConditionCase {
 };
 void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.label; }
 
-
 class ConditionTest : public AnimTest, public ::testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(ConditionTest, ParametersPickTheTransition) {
@@ -83,13 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
 json TriggerController(bool anyToSelf) {
     return {
         {"parameters",
-         {{{"name", "Jump"}, {"type", "Trigger"}}, {{"name", "Lose"}, {"type", "Trigger"}},
+         {{{"name", "Jump"}, {"type", "Trigger"}},
+          {{"name", "Lose"}, {"type", "Trigger"}},
           {{"name", "Move"}, {"type", "Bool"}}}},
         {"defaultState", "Idle"},
-        {"states", {State("Jump", "Jump", 0.5, false), State("Idle", "Idle", 2), State("Run", "Run", 1),
-                    State("Lose", "Lose", 1, false)}},
+        {"states",
+         {State("Jump", "Jump", 0.5, false), State("Idle", "Idle", 2), State("Run", "Run", 1),
+          State("Lose", "Lose", 1, false)}},
         {"transitions",
-         {{{"from", "Any"}, {"to", "Lose"}, {"conditions", Conditions({Cond("Lose")})}, {"canTransitionToSelf", anyToSelf}},
+         {{{"from", "Any"},
+           {"to", "Lose"},
+           {"conditions", Conditions({Cond("Lose")})},
+           {"canTransitionToSelf", anyToSelf}},
           {{"from", "Idle"}, {"to", "Run"}, {"conditions", Conditions({Cond("Move")})}},
           {{"from", "Idle"}, {"to", "Jump"}, {"conditions", Conditions({Cond("Jump")})}},
           {{"from", "Jump"}, {"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}, {"duration", 0}}}},
@@ -126,7 +130,6 @@ struct AnyCase {
 };
 void PrintTo(const AnyCase& c, std::ostream* os) { *os << (c.canTransitionToSelf ? "toSelf" : "notToSelf"); }
 
-
 class AnyStateTest : public AnimTest, public ::testing::WithParamInterface<AnyCase> {};
 
 TEST_P(AnyStateTest, AnyStateTransitionLeavesEveryStateAndRestartsItselfOnlyWhenAllowed) {
@@ -162,7 +165,6 @@ struct ExitCase {
     int expectedFrame;       // first frame that ends in "B"
 };
 void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.label; }
-
 
 class ExitTimeTest : public AnimTest, public ::testing::WithParamInterface<ExitCase> {};
 

@@ -44,7 +44,6 @@ struct BadCase {
 };
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.label; }
 
-
 class BadControllerTest : public ::testing::TestWithParam<BadCase> {};
 
 json Base() {
@@ -82,15 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                 WithTransition({{"from", "A"}, {"to", "B"}, {"conditions", {{{"parameter", "Run"}}}}}),
                 "transitions[0].conditions[0].parameter: no parameter \"Run\""},
         BadCase{"ModeDoesNotFit",
-                WithTransition({{"from", "Any"}, {"to", "B"},
-                                {"conditions", {{{"parameter", "Go"}, {"mode", "Greater"}}}}}),
+                WithTransition(
+                    {{"from", "Any"}, {"to", "B"}, {"conditions", {{{"parameter", "Go"}, {"mode", "Greater"}}}}}),
                 "transitions[0].conditions[0].mode: does not fit parameter \"Go\": a Trigger takes only If"},
         BadCase{"NeverWaits", WithTransition({{"from", "A"}, {"to", "B"}}), "transitions[0]: expected conditions"},
         BadCase{"UnknownMotion", WithState(State("C", "Moonwalk", 1)), "states[2].motion: unknown motion \"Moonwalk\""},
         BadCase{"ZeroLength", WithState(State("C", "Run", 0)), "states[2].length: expected a length in seconds"},
         BadCase{"ReservedName", WithState(State("Any", "Run", 1)), "states[2].name: expected a state name"},
-        BadCase{"EventOutOfRange",
-                WithState({{"name", "C"}, {"events", {{{"time", 1.5}, {"function", "FootStep"}}}}}),
+        BadCase{"EventOutOfRange", WithState({{"name", "C"}, {"events", {{{"time", 1.5}, {"function", "FootStep"}}}}}),
                 "states[2].events[0].time: expected a normalized time from 0 to 1"},
         BadCase{"UnknownType",
                 {{"parameters", {{{"name", "Go"}, {"type", "Vector"}}}}, {"states", {State("A", "Idle", 1)}}},

@@ -84,7 +84,8 @@ TEST_F(AnimTest, EveryMotionMovesTheFigureAndDiffersFromTheOthers) {
         EXPECT_GT(moved, 10.f) << name << " barely moves";
         for (size_t i = 0; i < poses.size(); ++i) {
             float difference = 0.f;
-            for (size_t b = 0; b < kBoneCount; ++b) difference += AngleBetween(pose.rotations[b], poses[i].rotations[b]);
+            for (size_t b = 0; b < kBoneCount; ++b)
+                difference += AngleBetween(pose.rotations[b], poses[i].rotations[b]);
             EXPECT_GT(difference, 10.f) << name << " looks like " << PoseLibrary::Names()[i];
         }
         poses.push_back(pose);

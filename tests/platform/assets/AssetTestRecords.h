@@ -128,8 +128,8 @@ struct Everything {
 
 // Key order of Everything::Fields, for the writer's order check.
 inline const std::vector<std::string> kEverythingKeys = {
-    "enabled", "tiny",  "byte",  "shortValue", "ushortValue", "count",  "ucount", "big",
-    "speed",   "precise", "title", "lane",     "mood",        "offset", "rotation", "tint",
-    "bonus",   "stages", "scores", "flags",    "weights",     "target", "level"};
+    "enabled", "tiny",    "byte",   "shortValue", "ushortValue", "count",  "ucount",   "big",
+    "speed",   "precise", "title",  "lane",       "mood",        "offset", "rotation", "tint",
+    "bonus",   "stages",  "scores", "flags",      "weights",     "target", "level"};
 
 }  // namespace assettest

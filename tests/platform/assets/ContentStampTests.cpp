@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Edit{"FileAdded", [](const fs::path& r) { WriteFile(r / "Templates" / "C.json", "{}"); }},
         Edit{"FileRemoved", [](const fs::path& r) { fs::remove(r / "Fonts" / "F.ttf"); }},
-        Edit{"FileRenamed", [](const fs::path& r) { fs::rename(r / "Templates" / "A.json", r / "Templates" / "Z.json"); }}),
+        Edit{"FileRenamed",
+             [](const fs::path& r) { fs::rename(r / "Templates" / "A.json", r / "Templates" / "Z.json"); }}),
     [](const ::testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
 TEST(ContentStampFileTest, WrittenStampReadsBackAndAMissingOneReadsAsNone) {

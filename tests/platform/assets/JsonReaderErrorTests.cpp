@@ -103,8 +103,8 @@ TEST(JsonReaderErrors, BadValuesKeepDefaultsAndOnePassReportsEveryProblem) {
     })"),
                                    e, "bad.json");
     // Fields in Fields() order, then the unknown keys of each object as it closes.
-    EXPECT_THAT(errors, ElementsAre(Line("count", "expected an integer"), Line("offset", "expected an array of 3 numbers"),
-                                    Line("tint", kColour),
+    EXPECT_THAT(errors, ElementsAre(Line("count", "expected an integer"),
+                                    Line("offset", "expected an array of 3 numbers"), Line("tint", kColour),
                                     Line("stages[0].extra", "unknown field"), Line("zzz", "unknown field")));
     const Everything defaults;
     EXPECT_EQ(e.count, defaults.count);
@@ -122,16 +122,18 @@ TEST(JsonReaderErrors, FieldsReadInsideALargerFileCarryTheirPrefix) {
     std::vector<PendingReference> pending;
     JsonReadOptions options;
     options.ignoredKeys = {"type"};
-    ReadFieldsInto(nlohmann::json::parse(R"({"type": "Reward", "count": "many", "lane": "Left", "colour": 1})"),
-                   [&](FieldVisitor& v) { reward.Fields(v); }, "Level.json", "children[0].components[1]", errors,
-                   &pending, options);
+    ReadFieldsInto(
+        nlohmann::json::parse(R"({"type": "Reward", "count": "many", "lane": "Left", "colour": 1})"),
+        [&](FieldVisitor& v) { reward.Fields(v); }, "Level.json", "children[0].components[1]", errors, &pending,
+        options);
     EXPECT_THAT(errors, ElementsAre("Level.json: children[0].components[1].count: expected an integer",
                                     "Level.json: children[0].components[1].colour: unknown field"));
     EXPECT_EQ(reward.lane, Lane::Left);
 
     errors.clear();
-    ReadFieldsInto(nlohmann::json::array(), [&](FieldVisitor& v) { reward.Fields(v); }, "Level.json", "objects[2]",
-                   errors, nullptr);
+    ReadFieldsInto(
+        nlohmann::json::array(), [&](FieldVisitor& v) { reward.Fields(v); }, "Level.json", "objects[2]", errors,
+        nullptr);
     EXPECT_THAT(errors, ElementsAre("Level.json: objects[2]: expected an object"));
 }
 

@@ -55,9 +55,8 @@ TEST(JsonRoundTrip, EveryShapeReadsBackEqualWithKeysInFieldsOrder) {
     in.target = head;
     in.level.path = "Levels/Level 1";
 
-    const auto out = WriteRecord(in, [&](const RefBase& ref) {
-        return ref.GetObject() == head ? std::string("Body/Head") : std::string();
-    });
+    const auto out = WriteRecord(
+        in, [&](const RefBase& ref) { return ref.GetObject() == head ? std::string("Body/Head") : std::string(); });
 
     EXPECT_EQ(KeysOf(out), kEverythingKeys);
     EXPECT_EQ(KeysOf(out["bonus"]), (std::vector<std::string>{"item", "count", "lane"}));
@@ -128,7 +127,8 @@ TEST(JsonRoundTrip, FloatsSurviveBitForBit) {
         EXPECT_EQ(std::bit_cast<uint32_t>(back.values[i]), std::bit_cast<uint32_t>(in.values[i]))
             << "value " << i << " = " << in.values[i] << " written as " << text["values"][i].dump();
     }
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(std::bit_cast<uint32_t>(back.vector[i]), std::bit_cast<uint32_t>(in.vector[i]));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(back.vector[i]), std::bit_cast<uint32_t>(in.vector[i]));
     EXPECT_EQ(back.color, in.color);
 }
 
@@ -173,7 +173,8 @@ TEST(JsonReader, AcceptsEveryDocumentedSpelling) {
              EXPECT_EQ(e.mood, Mood::Angry);
          }},
         {R"({"lane": 0})", [](const Everything& e) { EXPECT_EQ(e.lane, Lane::Left); }},
-        {R"({"tint": "#FF000080"})", [](const Everything& e) { EXPECT_EQ(e.tint, Color(1.f, 0.f, 0.f, 128.f / 255.f)); }},
+        {R"({"tint": "#FF000080"})",
+         [](const Everything& e) { EXPECT_EQ(e.tint, Color(1.f, 0.f, 0.f, 128.f / 255.f)); }},
         {R"({"tint": "#00ff7f"})", [](const Everything& e) { EXPECT_EQ(e.tint, Color(0.f, 1.f, 127.f / 255.f, 1.f)); }},
         {R"({"tint": [0.5, 0.25, 0]})", [](const Everything& e) { EXPECT_EQ(e.tint, Color(0.5f, 0.25f, 0.f, 1.f)); }},
         {R"({"tint": [0, 1, 0, 0.5]})", [](const Everything& e) { EXPECT_EQ(e.tint, Color(0.f, 1.f, 0.f, 0.5f)); }},
@@ -181,7 +182,8 @@ TEST(JsonReader, AcceptsEveryDocumentedSpelling) {
         {R"({"scores": []})", [](const Everything& e) { EXPECT_TRUE(e.scores.empty()); }},
         {R"({"weights": {"b": 2}})",
          [](const Everything& e) {
-             EXPECT_EQ(e.weights, (std::map<std::string, float>{{"b", 2.f}})) << "the map holds exactly the file's keys";
+             EXPECT_EQ(e.weights, (std::map<std::string, float>{{"b", 2.f}}))
+                 << "the map holds exactly the file's keys";
          }},
         {R"({"rotation": [0, 90, 0]})",
          [](const Everything& e) {

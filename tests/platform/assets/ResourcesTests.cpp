@@ -47,7 +47,8 @@ struct engine::ResourceLoader<RawText> {
 
 template <>
 struct engine::ResourceLoader<SelfLoading> {
-    static std::unique_ptr<SelfLoading> Load(const nlohmann::json&, const std::string&, std::vector<std::string>& errors) {
+    static std::unique_ptr<SelfLoading> Load(const nlohmann::json&, const std::string&,
+                                             std::vector<std::string>& errors) {
         Resources::TryLoad<SelfLoading>("Levels/Level 1", errors);
         return std::make_unique<SelfLoading>();
     }
@@ -68,8 +69,7 @@ const std::filesystem::path kRoot = std::filesystem::path(STYLESPRINT_TEST_ASSET
 // Routes spdlog's default logger into memory for the life of the object.
 class LogCapture {
 public:
-    LogCapture()
-        : _sink(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)), _previous(spdlog::default_logger()) {
+    LogCapture() : _sink(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)), _previous(spdlog::default_logger()) {
         auto logger = std::make_shared<spdlog::logger>("capture", _sink);
         logger->set_pattern("%v");
         spdlog::set_default_logger(logger);
@@ -183,11 +183,11 @@ TEST_F(ResourcesTest, PathsCannotLeaveTheRoot) {
 TEST_F(ResourcesTest, ListsResourcePathsSorted) {
     EXPECT_THAT(Resources::List("Levels"),
                 ElementsAre("Levels/Broken Level", "Levels/Level 1", "Levels/Not Json", "Levels/Sub/Deep"));
-    EXPECT_THAT(Resources::List("Levels/"), ElementsAre("Levels/Broken Level", "Levels/Level 1", "Levels/Not Json",
-                                                        "Levels/Sub/Deep"));
-    EXPECT_THAT(Resources::List(), ElementsAre("Campaign", "Gameplay/_GlobalSettings/Meta Settings",
-                                               "Levels/Broken Level", "Levels/Level 1", "Levels/Not Json",
-                                               "Levels/Sub/Deep"));
+    EXPECT_THAT(Resources::List("Levels/"),
+                ElementsAre("Levels/Broken Level", "Levels/Level 1", "Levels/Not Json", "Levels/Sub/Deep"));
+    EXPECT_THAT(Resources::List(),
+                ElementsAre("Campaign", "Gameplay/_GlobalSettings/Meta Settings", "Levels/Broken Level",
+                            "Levels/Level 1", "Levels/Not Json", "Levels/Sub/Deep"));
     EXPECT_THAT(Resources::List("Nowhere"), IsEmpty());
     LogCapture log;
     EXPECT_THAT(Resources::List(".."), IsEmpty());
@@ -224,7 +224,8 @@ TEST_F(ResourcesTest, AssetRefGetsThroughTheCacheAndFollowsReloads) {
 
     Resources::Clear();
     const LevelInfo* again = ref.Get();
-    EXPECT_EQ(again, Resources::Load<LevelInfo>("Levels/Level 1")) << "a cleared cache is not read through a stale pointer";
+    EXPECT_EQ(again, Resources::Load<LevelInfo>("Levels/Level 1"))
+        << "a cleared cache is not read through a stale pointer";
 
     ref.path = "Levels/Sub/Deep";
     ASSERT_NE(ref.Get(), nullptr);
@@ -266,10 +267,11 @@ TEST_F(ResourcesTest, AssetChecksNameTheFieldAndTheFault) {
     std::vector<std::string> loadErrors;
     ASSERT_NE(Resources::TryLoad<Campaign>("Campaign", loadErrors), nullptr);
     EXPECT_THAT(loadErrors, IsEmpty());
-    EXPECT_THAT(Resources::Validate<Campaign>("Campaign"),
-                ElementsAre("Campaign.json: levels[1]: no such level \"Levels/Missing\"",
-                            "Campaign.json: levels[2]: Levels/Broken Level.json: laps: expected an integer",
-                            "Campaign.json: levels[3]: invalid level path \"../outside\": \".\" and \"..\" are not allowed"));
+    EXPECT_THAT(
+        Resources::Validate<Campaign>("Campaign"),
+        ElementsAre("Campaign.json: levels[1]: no such level \"Levels/Missing\"",
+                    "Campaign.json: levels[2]: Levels/Broken Level.json: laps: expected an integer",
+                    "Campaign.json: levels[3]: invalid level path \"../outside\": \".\" and \"..\" are not allowed"));
     EXPECT_THAT(Resources::Validate<LevelInfo>("Levels/Level 1"), IsEmpty());
     EXPECT_THAT(Resources::Validate<LevelInfo>("Levels/Missing"), ElementsAre("Levels/Missing.json: file not found"));
     // A kind without a Check of its own is validated by loading it.

@@ -55,14 +55,17 @@ TEST(AudioClip, LengthFollowsTheContent) {
         // duration + release, from the layer's start
         {R"({"layers": [{"start": 0.25, "duration": 0.5, "envelope": {"release": 0.25}}]})", 1.0},
         // the latest-ending layer decides
-        {R"({"layers": [{"duration": 0.5, "envelope": {"release": 0}}, {"start": 1, "duration": 1, "envelope": {"release": 0}}]})", 2.0},
+        {R"({"layers": [{"duration": 0.5, "envelope": {"release": 0}}, {"start": 1, "duration": 1, "envelope": {"release": 0}}]})",
+         2.0},
         // an explicit length cuts or pads
         {R"({"length": 0.5, "layers": [{"duration": 2}]})", 0.5},
         {R"({"length": 3, "layers": [{"duration": 0.1}]})", 3.0},
         // a loopable melody lasts exactly its beats (4 beats at 120 bpm), tails wrap around
-        {R"({"loopable": true, "melody": {"tempo": 120, "voices": [{"notes": "C5 D5:2 R", "envelope": {"release": 0.5}}]}})", 2.0},
+        {R"({"loopable": true, "melody": {"tempo": 120, "voices": [{"notes": "C5 D5:2 R", "envelope": {"release": 0.5}}]}})",
+         2.0},
         // a one-off melody lasts until its last note has faded
-        {R"({"melody": {"tempo": 60, "voices": [{"notes": "C5 R", "legato": 0.5, "envelope": {"release": 0.25}}]}})", 0.75},
+        {R"({"melody": {"tempo": 60, "voices": [{"notes": "C5 R", "legato": 0.5, "envelope": {"release": 0.25}}]}})",
+         0.75},
     };
     for (const Case& c : cases) {
         auto clip = LoadClean(c.json);
@@ -74,7 +77,8 @@ TEST(AudioClip, LengthFollowsTheContent) {
 
 TEST(AudioClip, EveryWaveformIsAudible) {
     for (const char* wave : {"Sine", "Square", "Triangle", "Saw", "Noise"}) {
-        const std::string json = std::string(R"({"layers": [{"duration": 0.2, "frequency": 440, "waveform": ")") + wave + "\"}]}";
+        const std::string json =
+            std::string(R"({"layers": [{"duration": 0.2, "frequency": 440, "waveform": ")") + wave + "\"}]}";
         auto clip = LoadClean(json.c_str());
         ASSERT_NE(clip, nullptr) << wave;
         EXPECT_GT(Rms(*clip), 0.2) << wave;
@@ -83,7 +87,8 @@ TEST(AudioClip, EveryWaveformIsAudible) {
 
 TEST(AudioClip, SineHasTheExpectedPitch) {
     // One second of 440 Hz crosses zero twice per period.
-    auto clip = LoadClean(R"({"layers": [{"duration": 1, "frequency": 440, "envelope": {"attack": 0, "release": 0}}]})");
+    auto clip =
+        LoadClean(R"({"layers": [{"duration": 1, "frequency": 440, "envelope": {"attack": 0, "release": 0}}]})");
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(ZeroCrossings(*clip), 880, 2);
     EXPECT_NEAR(Rms(*clip), std::sqrt(0.5), 0.01);
@@ -118,15 +123,18 @@ TEST(AudioClip, EachFaultNamesFileAndField) {
     const std::string file = "Audio/Test.json: ";
     const Case cases[] = {
         {R"({"layers": [{"duration": 0}]})", "layers[0].duration: expected a duration above 0 s, got 0"},
-        {R"({"layers": [{}, {"frequency": 20000}]})", "layers[1].frequency: expected a frequency from 20 to 11025 Hz, got 20000"},
+        {R"({"layers": [{}, {"frequency": 20000}]})",
+         "layers[1].frequency: expected a frequency from 20 to 11025 Hz, got 20000"},
         {R"({"layers": [{"waveform": "Noise", "frequency": 5}]})",
          "layers[0].frequency: expected 0 (unfiltered noise) or a frequency from 20 to 11025 Hz, got 5"},
         {R"({"layers": [{"endFrequency": 12000}]})",
          "layers[0].endFrequency: expected 0 (no glide) or a frequency from 20 to 11025 Hz, got 12000"},
         {R"({"layers": [{"volume": 1.5}]})", "layers[0].volume: expected a volume from 0 to 1, got 1.5"},
         {R"({"layers": [{"start": -0.1}]})", "layers[0].start: expected a time in seconds of 0 or more, got -0.1"},
-        {R"({"layers": [{"envelope": {"sustain": 2}}]})", "layers[0].envelope.sustain: expected a level from 0 to 1, got 2"},
-        {R"({"layers": [{"vibratoDepth": 13}]})", "layers[0].vibratoDepth: expected a depth in semitones from 0 to 12, got 13"},
+        {R"({"layers": [{"envelope": {"sustain": 2}}]})",
+         "layers[0].envelope.sustain: expected a level from 0 to 1, got 2"},
+        {R"({"layers": [{"vibratoDepth": 13}]})",
+         "layers[0].vibratoDepth: expected a depth in semitones from 0 to 12, got 13"},
         {R"({"length": 61, "layers": [{}]})", "length: expected a length in seconds from 0 to 60, got 61"},
         {R"({})", "layers: expected at least one layer or a melody"},
         {R"({"melody": {"tempo": 500, "voices": [{"notes": "C5"}]}})",
@@ -137,7 +145,8 @@ TEST(AudioClip, EachFaultNamesFileAndField) {
         {R"({"melody": {"tempo": 120, "voices": [{"notes": "C5 H5:1"}]}})",
          "melody.voices[0].notes: \"H5:1\" (note 2): expected NOTE or NOTE:BEATS, a note A-G with an optional # or b "
          "and an octave 0-8 (\"C5\", \"F#4:0.5\") or R for a rest, and beats above 0"},
-        {R"({"melody": {"tempo": 120, "voices": [{"notes": "C5:0"}]}})", "melody.voices[0].notes: \"C5:0\" (note 1): expected"},
+        {R"({"melody": {"tempo": 120, "voices": [{"notes": "C5:0"}]}})",
+         "melody.voices[0].notes: \"C5:0\" (note 1): expected"},
         {R"({"melody": {"tempo": 120, "voices": [{"notes": "  "}]}})",
          "melody.voices[0].notes: expected at least one note, as \"C5:1 E5:1\""},
         {R"({"melody": {"tempo": 120, "voices": [{"legato": 0, "notes": "C5"}]}})",
@@ -171,7 +180,8 @@ TEST(AudioClip, ShippedClipsLoadCleanlyAndSound) {
     AssetCatalog::ClearForTests();
     RegisterAudioAssetKinds();
     const std::vector<std::string> paths = Resources::List("Audio");
-    EXPECT_THAT(paths, ::testing::IsSupersetOf({"Audio/Click", "Audio/CoinsCollect", "Audio/Whoosh", "Audio/RunnerBGM"}));
+    EXPECT_THAT(paths,
+                ::testing::IsSupersetOf({"Audio/Click", "Audio/CoinsCollect", "Audio/Whoosh", "Audio/RunnerBGM"}));
     for (const std::string& path : paths) {
         EXPECT_EQ(AssetCatalog::KindOf(path), "audio clip");
         EXPECT_THAT(Resources::Validate<AudioClip>(path), IsEmpty()) << path;

@@ -56,8 +56,9 @@ protected:
         loop.AddSystem(&system);
         brain = world.CreateGameObject("Main Camera")->AddComponent<CameraBrain>();
         brain->defaultBlend = {CameraBlendStyle::Cut, 0.f};
-        sub = brain->onCameraActivated.Subscribe(
-            [this](VirtualCamera* in, VirtualCamera* out) { activations.push_back({in, out}); });
+        sub = brain->onCameraActivated.Subscribe([this](VirtualCamera* in, VirtualCamera* out) {
+            activations.push_back({in, out});
+        });
     }
     void TearDown() override { Time::Reset(); }
 

@@ -34,7 +34,8 @@ TEST_F(HapticsTest, PulsesAreCountedByKindAndReachTheBackend) {
     Haptics::MediumImpact();
     EXPECT_EQ(Haptics::Count(HapticKind::Selection), 1);
     EXPECT_EQ(Haptics::Count(HapticKind::MediumImpact), 2);
-    EXPECT_EQ(pulses, (std::vector<HapticKind>{HapticKind::Selection, HapticKind::MediumImpact, HapticKind::MediumImpact}));
+    EXPECT_EQ(pulses,
+              (std::vector<HapticKind>{HapticKind::Selection, HapticKind::MediumImpact, HapticKind::MediumImpact}));
 }
 
 TEST_F(HapticsTest, SwitchedOffNothingIsCountedOrSent) {

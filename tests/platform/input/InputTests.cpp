@@ -123,7 +123,7 @@ TEST_F(InputTest, TheFirstFingerIsThePrimaryPointer) {
     EXPECT_EQ(Input::mousePosition(), Vector3(100, 200, 0));  // y counted up from the bottom
 
     Input::BeginFrame();
-    EXPECT_FALSE(FeedSdlEvent(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f), kW, kH));    // a second finger
+    EXPECT_FALSE(FeedSdlEvent(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f), kW, kH));  // a second finger
     EXPECT_FALSE(FeedSdlEvent(Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f), kW, kH));
     EXPECT_TRUE(FeedSdlEvent(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.75f), kW, kH));
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 100 * InputState::DefaultSensitivity);

@@ -34,7 +34,8 @@ std::vector<RecordedFrame> Sample(bool clocked) {
     for (int i = 0; i < 5; ++i) frames.push_back(Frame({270.f, 384.f}, {0.f, 0.f}, false, false, true, step));
     frames.push_back(Frame({271.37f, 384.f}, {1.37f, 0.f}, false, false, true, clocked ? step + 3 : 0));
     frames.push_back(Frame({271.37f, 384.f}, {0.25f, -0.25f}, false, false, true, step));  // there and back
-    frames.push_back(Frame({300.f, 500.f}, {28.63f, 116.f}, true, true, false, clocked ? -2 : 0));  // a tap in one frame
+    frames.push_back(
+        Frame({300.f, 500.f}, {28.63f, 116.f}, true, true, false, clocked ? -2 : 0));  // a tap in one frame
     RecordedFrame resized = Frame({300.f, 500.f}, {0.f, 0.f}, false, false, false, step);
     resized.screenWidth = 1080;
     resized.screenHeight = 1920;

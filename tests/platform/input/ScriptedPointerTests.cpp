@@ -18,11 +18,9 @@ TEST(ScriptedPointer, PlaysItsActionsOnTheirFrames) {
         float deltaX;
     };
     const Expected frames[] = {
-        {false, false, false, {0, 0}, 0},   {false, false, false, {0, 0}, 0},
-        {true, true, false, {10, 10}, 0},   {false, true, false, {20, 15}, 10},
-        {false, true, false, {30, 20}, 10}, {false, true, false, {40, 25}, 10},
-        {false, true, false, {50, 30}, 10}, {false, false, true, {50, 30}, 0},
-        {false, false, false, {50, 30}, 0},
+        {false, false, false, {0, 0}, 0},   {false, false, false, {0, 0}, 0},   {true, true, false, {10, 10}, 0},
+        {false, true, false, {20, 15}, 10}, {false, true, false, {30, 20}, 10}, {false, true, false, {40, 25}, 10},
+        {false, true, false, {50, 30}, 10}, {false, false, true, {50, 30}, 0},  {false, false, false, {50, 30}, 0},
     };
     for (int f = 0; f < static_cast<int>(std::size(frames)); ++f) {
         input.BeginFrame();

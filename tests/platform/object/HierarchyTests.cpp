@@ -14,9 +14,7 @@ struct Marker : Component {
 };
 struct OtherMarker : Marker {};
 
-bool Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    return glm::all(glm::epsilonEqual(a, b, eps));
-}
+bool Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
 
 TEST(TransformTest, WorldPoseFollowsParentAndParentingKeepsOrDropsIt) {
     World world;

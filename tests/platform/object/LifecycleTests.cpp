@@ -60,8 +60,8 @@ TEST_F(LifecycleTest, CreationComesBeforeFirstStartWhichComesBeforeFirstUpdate) 
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
     Frame(world, 1);
     Frame(world, 0);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.FixedUpdate",
-                                               "p.Update", "p.LateUpdate", "p.Update", "p.LateUpdate"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.FixedUpdate", "p.Update",
+                                               "p.LateUpdate", "p.Update", "p.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsOnTheNextFrame) {
@@ -145,8 +145,8 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     Destroy(a);
     Destroy(a);  // twice is harmless
     Frame(world);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
-                                               "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable",
+                                               "a.OnDestroy"}));
     ASSERT_EQ(go->components().size(), 1u);
     EXPECT_EQ(go->GetComponent<Probe>()->label, "b");
 }

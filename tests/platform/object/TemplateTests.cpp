@@ -117,13 +117,13 @@ TEST_F(TemplateTest, ProblemsNameTheFileAndTheField) {
         {R"({"children": [{"template": "Templates/Missing"}]})",
          "Inline.json: children[0].template: no object template at 'Templates/Missing'"},
         {R"({"children": [{"template": "Templates/Loop"}]})", "templates nested deeper than"},
-        {R"({"components": [{"type": "Probe", "enabled": 1}]})", "Inline.json: components[0].enabled: expected true or false"},
+        {R"({"components": [{"type": "Probe", "enabled": 1}]})",
+         "Inline.json: components[0].enabled: expected true or false"},
     };
     for (const Case& c : cases) {
         const auto problems = Problems(c.json);
-        const bool found = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
-            return p.find(c.expected) != std::string::npos;
-        });
+        const bool found = std::any_of(problems.begin(), problems.end(),
+                                       [&](const std::string& p) { return p.find(c.expected) != std::string::npos; });
         EXPECT_TRUE(found) << c.json << "\n expected a line containing: " << c.expected << "\n got "
                            << (problems.empty() ? std::string("nothing") : problems.front());
     }

@@ -18,7 +18,7 @@ std::string Numbered(const char* prefix, int n, const char* suffix = "", bool pa
 }
 
 TEST_F(PhysicsTest, BoxWalkingThroughTriggerGetsEnterThenStaysThenOneExit) {
-    GameObject* zone = Box("zone", {0, 0, 5}, Vec3::One, true, false);       // z 4.5 .. 5.5
+    GameObject* zone = Box("zone", {0, 0, 5}, Vec3::One, true, false);          // z 4.5 .. 5.5
     GameObject* runner = Box("runner", {0, 0, 0}, Vector3(0.5f), false, true);  // half 0.25
     Record(zone, "Z");
     Record(runner, "R");
@@ -75,14 +75,13 @@ TEST_P(FastMoverTest, DoesNotTunnelThroughThinGate) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gates, FastMoverTest,
-    ::testing::Values(FastCase{"Runner20", 20.f, 0.5f, 0.1f, false, {0, 0, 1}},
-                      FastCase{"SmallRunner20", 20.f, 0.05f, 0.1f, false, {0, 0, 1}},
-                      FastCase{"Diagonal20", 20.f, 0.1f, 0.1f, false, {0.15f, 0, 1}},
-                      FastCase{"Runner60", 60.f, 0.2f, 0.02f, false, {0, 0, 1}},
-                      FastCase{"SolidGate20", 20.f, 0.05f, 0.1f, true, {0, 0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gates, FastMoverTest,
+                         ::testing::Values(FastCase{"Runner20", 20.f, 0.5f, 0.1f, false, {0, 0, 1}},
+                                           FastCase{"SmallRunner20", 20.f, 0.05f, 0.1f, false, {0, 0, 1}},
+                                           FastCase{"Diagonal20", 20.f, 0.1f, 0.1f, false, {0.15f, 0, 1}},
+                                           FastCase{"Runner60", 60.f, 0.2f, 0.02f, false, {0, 0, 1}},
+                                           FastCase{"SolidGate20", 20.f, 0.05f, 0.1f, true, {0, 0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, JumpLongerThanSweepLimitIsNotSwept) {
     Box("gate", {0, 0, 5}, {3.f, 2.f, 0.1f}, true, false);
@@ -124,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     Off, GoingAwayTest,
     ::testing::Values(
         // The zone's object stays active, so its recorder hears the exit too.
-        AwayCase{"DisabledCollider", false, Lines({"001 R enter zone", "001 Z enter runner", "002 R exit zone", "002 Z exit runner"})},
+        AwayCase{"DisabledCollider", false,
+                 Lines({"001 R enter zone", "001 Z enter runner", "002 R exit zone", "002 Z exit runner"})},
         // An inactive object's components hear nothing.
         AwayCase{"DeactivatedObject", true, Lines({"001 R enter zone", "001 Z enter runner", "002 R exit zone"})}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -297,8 +297,12 @@ TEST_F(PhysicsTest, HooksMayDisableAndMoveCollidersSafely) {
     Step();
     Step();
     // Both enters were found before any hook ran; each zone leaves at the next step.
-    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& l) { return l.rfind("001 R enter", 0) == 0; }), 2);
-    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& l) { return l.rfind("002 R exit", 0) == 0; }), 2);
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.rfind("001 R enter", 0) == 0; }),
+              2);
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.rfind("002 R exit", 0) == 0; }),
+              2);
 }
 
 // Moves its object forward in FixedUpdate, like the runner's movement.

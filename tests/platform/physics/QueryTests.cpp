@@ -9,7 +9,8 @@ using namespace physics_test;
 namespace {
 
 Matrix4 Trs(Vector3 position, Vector3 euler, Vector3 scale) {
-    return glm::translate(Matrix4(1.f), position) * glm::mat4_cast(EulerToQuat(euler)) * glm::scale(Matrix4(1.f), scale);
+    return glm::translate(Matrix4(1.f), position) * glm::mat4_cast(EulerToQuat(euler)) *
+           glm::scale(Matrix4(1.f), scale);
 }
 
 struct ObbCase {
@@ -37,19 +38,18 @@ TEST_P(ObbTest, OverlapMatchesGeometry) {
 // B turned 45 degrees about y reaches 0.707 towards A; A's face is at 0.5.
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ObbTest,
-    ::testing::Values(
-        ObbCase{"AxisAlignedApart", {0, 0, 0}, {1.01f, 0, 0}, {0, 0, 0}, Vec3::One, false},
-        ObbCase{"AxisAlignedOverlap", {0, 0, 0}, {0.99f, 0.5f, 0}, {0, 0, 0}, Vec3::One, true},
-        ObbCase{"CornerIn", {0, 0, 0}, {1.2f, 0, 0}, {0, 45, 0}, Vec3::One, true},
-        // The bounds overlap here; only the rotated face separates them.
-        ObbCase{"CornerOutButBoundsOverlap", {0, 0, 0}, {1.25f, 0, 0}, {0, 45, 0}, Vec3::One, false},
-        // Edge against edge: A's top edge (along z at y 0.707) over B's bottom edge (along x):
-        // only the cross of the two edges separates them.
-        ObbCase{"EdgeEdgeTouching", {0, 0, 45}, {0, 1.3f, 0}, {45, 0, 0}, Vec3::One, true},
-        ObbCase{"EdgeEdgeApart", {0, 0, 45}, {0, 1.45f, 0}, {45, 0, 0}, Vec3::One, false},
-        ObbCase{"ScaledLongBoxReaches", {0, 0, 0}, {0, 0, 2.4f}, {0, 0, 0}, {1, 1, 4}, true},
-        ObbCase{"ScaledAndTurnedAway", {0, 0, 0}, {0, 0, 2.4f}, {0, 90, 0}, {1, 1, 4}, false},
-        ObbCase{"NegativeScale", {0, 0, 0}, {1.4f, 0, 0}, {0, 0, 0}, {-2, 1, 1}, true}),
+    ::testing::Values(ObbCase{"AxisAlignedApart", {0, 0, 0}, {1.01f, 0, 0}, {0, 0, 0}, Vec3::One, false},
+                      ObbCase{"AxisAlignedOverlap", {0, 0, 0}, {0.99f, 0.5f, 0}, {0, 0, 0}, Vec3::One, true},
+                      ObbCase{"CornerIn", {0, 0, 0}, {1.2f, 0, 0}, {0, 45, 0}, Vec3::One, true},
+                      // The bounds overlap here; only the rotated face separates them.
+                      ObbCase{"CornerOutButBoundsOverlap", {0, 0, 0}, {1.25f, 0, 0}, {0, 45, 0}, Vec3::One, false},
+                      // Edge against edge: A's top edge (along z at y 0.707) over B's bottom edge (along x):
+                      // only the cross of the two edges separates them.
+                      ObbCase{"EdgeEdgeTouching", {0, 0, 45}, {0, 1.3f, 0}, {45, 0, 0}, Vec3::One, true},
+                      ObbCase{"EdgeEdgeApart", {0, 0, 45}, {0, 1.45f, 0}, {45, 0, 0}, Vec3::One, false},
+                      ObbCase{"ScaledLongBoxReaches", {0, 0, 0}, {0, 0, 2.4f}, {0, 0, 0}, {1, 1, 4}, true},
+                      ObbCase{"ScaledAndTurnedAway", {0, 0, 0}, {0, 0, 2.4f}, {0, 90, 0}, {1, 1, 4}, false},
+                      ObbCase{"NegativeScale", {0, 0, 0}, {1.4f, 0, 0}, {0, 0, 0}, {-2, 1, 1}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SweptBoxTest, CatchesThinBoxCrossedInOneMove) {
@@ -155,9 +155,9 @@ TEST_F(PhysicsTest, OverlapBoxFindsTurnedBoxesOnMask) {
     Box("c", {1.f, 0, 0}, Vec3::One, false, false)->SetLayer(8);
     std::vector<Collider*> found;
     // A thin slab turned 45 degrees around y, from the origin towards +x +z.
-    EXPECT_EQ(Physics::OverlapBox({1.5f, 0, 1.5f}, {2.2f, 0.5f, 0.05f}, EulerToQuat({0, -45, 0}),
-                                  Physics::AllLayers, found),
-              2u);
+    EXPECT_EQ(
+        Physics::OverlapBox({1.5f, 0, 1.5f}, {2.2f, 0.5f, 0.05f}, EulerToQuat({0, -45, 0}), Physics::AllLayers, found),
+        2u);
     EXPECT_EQ(Physics::OverlapBox({3, 0, 0}, Vector3(0.1f), QuatIdentity, Physics::AllLayers, found, false), 0u);
     EXPECT_EQ(Physics::OverlapBox({0.6f, 0, 0}, Vector3(0.2f), QuatIdentity, 1u << 8, found), 1u);
     ASSERT_EQ(found.size(), 1u);

@@ -37,8 +37,10 @@ TEST_F(SettingsTest, GameLayersAndTagsLoadCleanFromContent) {
         EXPECT_TRUE(Physics::settings().HasTag(tag)) << tag;
     }
     // Each runner ignores the other's road.
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("OpponentRoad")));
-    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("PlayerRoad")));
+    EXPECT_TRUE(
+        Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("OpponentRoad")));
+    EXPECT_FALSE(
+        Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("PlayerRoad")));
 }
 
 TEST_F(SettingsTest, BadEntriesNameFileFieldAndExpectation) {
@@ -78,9 +80,10 @@ TEST_F(SettingsTest, RegistrationMakesComponentsAndClaimsTheFolder) {
 
     auto body = ComponentRegistry::Create("Rigidbody");
     ASSERT_TRUE(dynamic_cast<Rigidbody*>(body.get()));
-    EXPECT_TRUE(ReadRecord(nlohmann::json::parse(R"({"isKinematic": false, "useGravity": true, "velocity": [0, 0, 15]})"),
-                           *body, "runner.json")
-                    .empty());
+    EXPECT_TRUE(
+        ReadRecord(nlohmann::json::parse(R"({"isKinematic": false, "useGravity": true, "velocity": [0, 0, 15]})"),
+                   *body, "runner.json")
+            .empty());
     EXPECT_FALSE(static_cast<Rigidbody*>(body.get())->isKinematic);
     EXPECT_FALSE(ReadRecord(nlohmann::json::parse(R"({"mass": 2})"), *body, "runner.json").empty());
 }

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -13,8 +15,6 @@
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,9 +77,8 @@ protected:
     void SetUp() override {
         static std::atomic<int> counter{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = fs::temp_directory_path() /
-                ("stylesprint-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                 info->name());
+        _root = fs::temp_directory_path() / ("stylesprint-prefs-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(counter++) + "-" + info->name());
         fs::remove_all(_root);
         fs::create_directories(_root);
         _dir = _root / "data";

@@ -67,11 +67,17 @@ TEST(RenderBatching, LeftOutRenderers) {
              t.camera->cullingMask = 1 << 5;
          },
          1},
-        {"behind the camera", [](RenderTestWorld&, MeshRenderer& r) { r.transform().SetPosition({0, 3, -30}); }, 1},
-        {"destroyed", [](RenderTestWorld& t, MeshRenderer& r) {
+        {"behind the camera",
+         [](RenderTestWorld&, MeshRenderer& r) {
+             r.transform().SetPosition({0, 3, -30});
+         },
+         1},
+        {"destroyed",
+         [](RenderTestWorld& t, MeshRenderer& r) {
              t.world.Destroy(&r.gameObject());
              t.world.FlushDestroyed();
-         }, 1},
+         },
+         1},
     };
     for (const Case& c : cases) {
         RenderTestWorld t;

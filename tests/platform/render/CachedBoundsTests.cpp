@@ -60,7 +60,8 @@ protected:
         renderer->WorldSphere(center, radius);
         const Bounds b = renderer->localBounds();
         EXPECT_NEAR(glm::length(center - Vector3(m * Vector4(b.center, 1.f))), 0.f, 1e-4f);
-        const float scale = std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+        const float scale =
+            std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
         EXPECT_NEAR(radius, glm::length(b.extents) * scale, 1e-4f);
     }
 
@@ -76,27 +77,41 @@ TEST_P(CachedBoundsTest, AfterAChangeTheChildIsWhereTheHierarchyPutsIt) {
     ExpectFresh();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, CachedBoundsTest,
-    ::testing::Values(
-        Change{"ParentMoves", [](World&, Transform& p, Transform&, MeshRenderer&) { p.SetPosition({3.f, -1.f, 5.f}); }},
-        Change{"ParentTurns", [](World&, Transform& p, Transform&, MeshRenderer&) { p.SetEulerAngles({0.f, 90.f, 30.f}); }},
-        Change{"ParentRescales", [](World&, Transform& p, Transform&, MeshRenderer&) { p.SetLocalScale({3.f, 0.5f, 2.f}); }},
-        Change{"GrandparentTurns",
-               [](World& w, Transform& p, Transform&, MeshRenderer&) {
-                   Transform& top = w.CreateGameObject("Top")->transform();
-                   p.SetParent(&top, false);
-                   top.SetEulerAngles({45.f, 0.f, 0.f});
-               }},
-        Change{"ChildMovesItself", [](World&, Transform&, Transform& c, MeshRenderer&) { c.Translate({0.f, 0.f, 4.f}); }},
-        Change{"ChildChangesParent",
-               [](World& w, Transform&, Transform& c, MeshRenderer&) {
-                   Transform& other = w.CreateGameObject("Other")->transform();
-                   other.SetLocalScale({4.f, 4.f, 4.f});
-                   c.SetParent(&other, false);
-               }},
-        Change{"ChildDrawsABiggerMesh", [](World&, Transform&, Transform&, MeshRenderer& r) { r.SetMesh(std::string("Plane")); r.mesh(); }}),
-    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, CachedBoundsTest,
+                         ::testing::Values(Change{"ParentMoves",
+                                                  [](World&, Transform& p, Transform&, MeshRenderer&) {
+                                                      p.SetPosition({3.f, -1.f, 5.f});
+                                                  }},
+                                           Change{"ParentTurns",
+                                                  [](World&, Transform& p, Transform&, MeshRenderer&) {
+                                                      p.SetEulerAngles({0.f, 90.f, 30.f});
+                                                  }},
+                                           Change{"ParentRescales",
+                                                  [](World&, Transform& p, Transform&, MeshRenderer&) {
+                                                      p.SetLocalScale({3.f, 0.5f, 2.f});
+                                                  }},
+                                           Change{"GrandparentTurns",
+                                                  [](World& w, Transform& p, Transform&, MeshRenderer&) {
+                                                      Transform& top = w.CreateGameObject("Top")->transform();
+                                                      p.SetParent(&top, false);
+                                                      top.SetEulerAngles({45.f, 0.f, 0.f});
+                                                  }},
+                                           Change{"ChildMovesItself",
+                                                  [](World&, Transform&, Transform& c, MeshRenderer&) {
+                                                      c.Translate({0.f, 0.f, 4.f});
+                                                  }},
+                                           Change{"ChildChangesParent",
+                                                  [](World& w, Transform&, Transform& c, MeshRenderer&) {
+                                                      Transform& other = w.CreateGameObject("Other")->transform();
+                                                      other.SetLocalScale({4.f, 4.f, 4.f});
+                                                      c.SetParent(&other, false);
+                                                  }},
+                                           Change{"ChildDrawsABiggerMesh",
+                                                  [](World&, Transform&, Transform&, MeshRenderer& r) {
+                                                      r.SetMesh(std::string("Plane"));
+                                                      r.mesh();
+                                                  }}),
+                         [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 // Culling reads the kept sphere: moving the parent behind the camera hides the child, and
 // moving it back shows it again.

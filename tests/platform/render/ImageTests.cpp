@@ -102,8 +102,8 @@ TEST_F(GlImageTest, BoxesMatchTheReferencePicture) {
     ASSERT_NE(ref, nullptr) << "no reference picture at " << kReference << " (run with STYLESPRINT_BLESS=1)";
     ASSERT_EQ(w, p.width);
     ASSERT_EQ(h, p.height);
-    constexpr int kTolerance = 12;           // per channel, 0..255
-    constexpr double kMaxDifferent = 0.01;   // of all pixels
+    constexpr int kTolerance = 12;          // per channel, 0..255
+    constexpr double kMaxDifferent = 0.01;  // of all pixels
     size_t different = 0;
     for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
         for (int c = 0; c < 3; ++c) {

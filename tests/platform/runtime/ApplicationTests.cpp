@@ -168,9 +168,7 @@ TEST_F(ApplicationTest, RequestQuitIsSeenByTheLoopWithoutRaising) {
 
 TEST_F(ApplicationTest, TargetFrameRate) {
     EXPECT_EQ(Application::targetFrameRate(), 60);
-    const struct {
-        int set, expected;
-    } cases[] = {{30, 30}, {144, 144}, {1, 1}, {-1, -1}, {0, -1}, {-7, -1}};
+    const struct { int set, expected; } cases[] = {{30, 30}, {144, 144}, {1, 1}, {-1, -1}, {0, -1}, {-7, -1}};
     for (const auto& c : cases) {
         Application::SetTargetFrameRate(c.set);
         EXPECT_EQ(Application::targetFrameRate(), c.expected) << c.set;

@@ -24,13 +24,10 @@ using Log = std::vector<std::string>;
 
 long FramesHolding(const Token& token) { return token.use_count() - 1; }
 
-std::string At(const std::string& what) {
-    return what + "@" + std::to_string(Time::frameCount());
-}
+std::string At(const std::string& what) { return what + "@" + std::to_string(Time::frameCount()); }
 
 // Logs "name@frame" when started and after every NextFrame, then calls `onResume`.
-Task Actor(std::string name, Log* log, std::function<void()> onResume = {},
-           [[maybe_unused]] Token token = {}) {
+Task Actor(std::string name, Log* log, std::function<void()> onResume = {}, [[maybe_unused]] Token token = {}) {
     log->push_back(At(name));
     for (;;) {
         co_await NextFrame{};
@@ -136,27 +133,27 @@ TEST_F(CoroutineTest, TimedWaitsResumeInTheFirstFrameTheirDeadlineIsReached) {
         int startFrame;
         int64_t resumeFrame;
     };
-    const Case cases[] = {
-        {Clock::Scaled, 1.0, 1.f, 0, 60},
-        {Clock::Scaled, 1.0, 0.5f, 0, 120},
-        {Clock::Scaled, 1.0, 2.f, 0, 30},
-        {Clock::Scaled, 1.0, 0.f, 0, Never},
-        {Clock::Realtime, 1.0, 1.f, 0, 60},
-        {Clock::Realtime, 1.0, 0.5f, 0, 60},
-        {Clock::Realtime, 1.0, 0.f, 0, 60},
-        {Clock::Scaled, 0.0, 1.f, 0, 1},  // a zero wait still yields to the next frame
-        {Clock::Realtime, 0.0, 0.f, 0, 1},
-        {Clock::Scaled, -1.0, 1.f, 0, 1},
-        {Clock::Scaled, 0.01, 1.f, 0, 1},
-        {Clock::Scaled, 0.02, 1.f, 0, 2},
-        {Clock::Scaled, 0.5, 1.f, 10, 40},  // counted from the co_await, not from the start
-        {Clock::Scaled, 0.5, 0.5f, 10, 70},
-        {Clock::Realtime, 0.5, 0.f, 10, 40},
-    };
+    const Case cases[] =
+        {
+            {Clock::Scaled, 1.0, 1.f, 0, 60},
+            {Clock::Scaled, 1.0, 0.5f, 0, 120},
+            {Clock::Scaled, 1.0, 2.f, 0, 30},
+            {Clock::Scaled, 1.0, 0.f, 0, Never},
+            {Clock::Realtime, 1.0, 1.f, 0, 60},
+            {Clock::Realtime, 1.0, 0.5f, 0, 60},
+            {Clock::Realtime, 1.0, 0.f, 0, 60},
+            {Clock::Scaled, 0.0, 1.f, 0, 1},  // a zero wait still yields to the next frame
+            {Clock::Realtime, 0.0, 0.f, 0, 1},
+            {Clock::Scaled, -1.0, 1.f, 0, 1},
+            {Clock::Scaled, 0.01, 1.f, 0, 1},
+            {Clock::Scaled, 0.02, 1.f, 0, 2},
+            {Clock::Scaled, 0.5, 1.f, 10, 40},  // counted from the co_await, not from the start
+            {Clock::Scaled, 0.5, 0.5f, 10, 70},
+            {Clock::Realtime, 0.5, 0.f, 10, 40},
+        };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.clock == Clock::Scaled ? "scaled " : "realtime ")
-                                        << c.seconds << " s at scale " << c.timeScale
-                                        << " from frame " << c.startFrame);
+        SCOPED_TRACE(testing::Message() << (c.clock == Clock::Scaled ? "scaled " : "realtime ") << c.seconds
+                                        << " s at scale " << c.timeScale << " from frame " << c.startFrame);
         Time::Reset();
         Time::SetTimeScale(c.timeScale);
         RunFrames(c.startFrame);
@@ -185,9 +182,15 @@ TEST_F(CoroutineTest, ScaledWaitResumesOnceTheClockRunsAgain) {
 
 Task WaitForCondition(bool until, const bool* satisfied, int* calls, int64_t* resumedAt) {
     if (until) {
-        co_await WaitUntil{[=] { ++*calls; return *satisfied; }};
+        co_await WaitUntil{[=] {
+            ++*calls;
+            return *satisfied;
+        }};
     } else {
-        co_await WaitWhile{[=] { ++*calls; return !*satisfied; }};
+        co_await WaitWhile{[=] {
+            ++*calls;
+            return !*satisfied;
+        }};
     }
     *resumedAt = Time::frameCount();
 }
@@ -199,10 +202,9 @@ TEST_F(CoroutineTest, ConditionWaitsAreCheckedOncePerFrameFromTheNextFrame) {
         int64_t resumeFrame;
         int calls;
     };
-    for (const Case c : {Case{true, 0, 1, 1}, Case{true, 5, 5, 5}, Case{false, 0, 1, 1},
-                         Case{false, 5, 5, 5}}) {
-        SCOPED_TRACE(testing::Message() << (c.until ? "WaitUntil" : "WaitWhile")
-                                        << " satisfied from frame " << c.satisfiedFromFrame);
+    for (const Case c : {Case{true, 0, 1, 1}, Case{true, 5, 5, 5}, Case{false, 0, 1, 1}, Case{false, 5, 5, 5}}) {
+        SCOPED_TRACE(testing::Message() << (c.until ? "WaitUntil" : "WaitWhile") << " satisfied from frame "
+                                        << c.satisfiedFromFrame);
         Time::Reset();
         bool satisfied = c.satisfiedFromFrame == 0;
         int calls = 0;
@@ -251,14 +253,16 @@ TEST_F(CoroutineTest, AwaitedTaskStartsAtOnceAndItsParentContinuesInTheFrameItFi
         Log expected;
     };
     const std::vector<Case> cases = {
-        {"child that never suspends", [](Log* log) { return Parent(log, 0); },
+        {"child that never suspends",
+         [](Log* log) { return Parent(log, 0); },
          {"parent start@0", "child start@0", "child end@0", "parent after@0", "parent end@1"}},
-        {"child waiting two frames", [](Log* log) { return Parent(log, 2); },
+        {"child waiting two frames",
+         [](Log* log) { return Parent(log, 2); },
          {"parent start@0", "child start@0", "child end@2", "parent after@2", "parent end@3"}},
-        {"nested, by lvalue and by move", [](Log* log) { return Grandparent(log); },
-         {"created@0", "parent start@0", "child start@0", "child end@1", "parent after@1",
-          "parent end@2", "grandparent after@2", "child start@2", "child end@3",
-          "grandparent end@3"}},
+        {"nested, by lvalue and by move",
+         [](Log* log) { return Grandparent(log); },
+         {"created@0", "parent start@0", "child start@0", "child end@1", "parent after@1", "parent end@2",
+          "grandparent after@2", "child start@2", "child end@3", "grandparent end@3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,12 +335,15 @@ TEST_F(CoroutineTest, ARoutineStoppingItselfRunsOnlyUpToItsNextSuspension) {
     bool runningBefore = false;
     bool stopped = false;
     bool runningAfter = true;
-    self = scheduler.Start(Actor("a", &log, [&] {
-        runningBefore = scheduler.IsRunning(self);
-        stopped = scheduler.Stop(self);
-        runningAfter = scheduler.IsRunning(self);
-        log.push_back(At("after stop"));
-    }, token));
+    self = scheduler.Start(Actor(
+        "a", &log,
+        [&] {
+            runningBefore = scheduler.IsRunning(self);
+            stopped = scheduler.Stop(self);
+            runningAfter = scheduler.IsRunning(self);
+            log.push_back(At("after stop"));
+        },
+        token));
     RunFrame();
     EXPECT_TRUE(runningBefore);
     EXPECT_TRUE(stopped);
@@ -361,29 +368,41 @@ TEST_F(CoroutineTest, RoutinesStoppingAndStartingOthersFromInside) {
     };
     const std::vector<Case> cases = {
         {"a stops b, which comes later in the frame",
-         [](CoroutineScheduler& s, Handles& h, Log&) { s.Stop(h.b); }, false,
-         {"a@0", "b@0", "a@1", "a@2"}, 1},
+         [](CoroutineScheduler& s, Handles& h, Log&) { s.Stop(h.b); },
+         false,
+         {"a@0", "b@0", "a@1", "a@2"},
+         1},
         {"a stops b, which already ran this frame",
-         [](CoroutineScheduler& s, Handles& h, Log&) { s.Stop(h.b); }, true,
-         {"b@0", "a@0", "b@1", "a@1", "a@2"}, 1},
+         [](CoroutineScheduler& s, Handles& h, Log&) { s.Stop(h.b); },
+         true,
+         {"b@0", "a@0", "b@1", "a@1", "a@2"},
+         1},
         {"a starts c, which is not resumed again in this frame",
          [](CoroutineScheduler& s, Handles& h, Log& log) { h.c = s.Start(Actor("c", &log)); },
-         false, {"a@0", "b@0", "a@1", "c@1", "b@1", "a@2", "b@2", "c@2"}, 3},
+         false,
+         {"a@0", "b@0", "a@1", "c@1", "b@1", "a@2", "b@2", "c@2"},
+         3},
         {"a stops itself and starts c",
          [](CoroutineScheduler& s, Handles& h, Log& log) {
              s.Stop(h.a);
              h.c = s.Start(Actor("c", &log));
          },
-         false, {"a@0", "b@0", "a@1", "c@1", "b@1", "b@2", "c@2"}, 2},
+         false,
+         {"a@0", "b@0", "a@1", "c@1", "b@1", "b@2", "c@2"},
+         2},
         {"a stops everything",
-         [](CoroutineScheduler& s, Handles&, Log&) { s.StopAll(); }, false,
-         {"a@0", "b@0", "a@1"}, 0},
+         [](CoroutineScheduler& s, Handles&, Log&) { s.StopAll(); },
+         false,
+         {"a@0", "b@0", "a@1"},
+         0},
         {"a ticks the scheduler re-entrantly, which is ignored",
          [](CoroutineScheduler& s, Handles&, Log& log) {
              s.Tick();
              log.push_back("tick returned");
          },
-         false, {"a@0", "b@0", "a@1", "tick returned", "b@1", "a@2", "b@2"}, 2},
+         false,
+         {"a@0", "b@0", "a@1", "tick returned", "b@1", "a@2", "b@2"},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -439,7 +458,9 @@ TEST_F(CoroutineTest, AnOwnerStoppingItsRoutinesFromOneOfThem) {
     int other = 0;
     const Token token = std::make_shared<int>();
     Log log;
-    scheduler.Start(Actor("a", &log, [&] { scheduler.StopAllFor(&owner); }, token), &owner);
+    scheduler.Start(Actor(
+                        "a", &log, [&] { scheduler.StopAllFor(&owner); }, token),
+                    &owner);
     scheduler.Start(Actor("b", &log, {}, token), &owner);
     scheduler.Start(Actor("c", &log, {}, token), &other);
     RunFrames(2);

@@ -29,8 +29,8 @@ TEST(EventTest, HandlerMayUnsubscribeItselfAndOthersDuringTheRaise) {
     Subscription first, second, third;
     first = event.Subscribe([&] {
         seen.push_back(1);
-        first.Reset();   // itself
-        third.Reset();   // a later handler: must not be called in this raise
+        first.Reset();  // itself
+        third.Reset();  // a later handler: must not be called in this raise
     });
     second = event.Subscribe([&] { seen.push_back(2); });
     third = event.Subscribe([&] { seen.push_back(3); });

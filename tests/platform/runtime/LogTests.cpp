@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -22,9 +22,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 class LogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() /
-               ("stylesprint-log-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir =
+            std::filesystem::temp_directory_path() / ("stylesprint-log-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dir);
     }
     void TearDown() override {
@@ -39,10 +39,12 @@ TEST(LogParseLevel, KnownNamesInAnyCaseAndNothingElse) {
         const char* name;
         std::optional<spdlog::level::level_enum> expected;
     } cases[] = {
-        {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug}, {"info", spdlog::level::info},
-        {"warn", spdlog::level::warn},   {"error", spdlog::level::err},   {"WARN", spdlog::level::warn},
-        {"Error", spdlog::level::err},   {"", std::nullopt},              {"warning", std::nullopt},
-        {"inf", std::nullopt},           {"infos", std::nullopt},         {"critical", std::nullopt},
+        {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug},
+        {"info", spdlog::level::info},   {"warn", spdlog::level::warn},
+        {"error", spdlog::level::err},   {"WARN", spdlog::level::warn},
+        {"Error", spdlog::level::err},   {"", std::nullopt},
+        {"warning", std::nullopt},       {"inf", std::nullopt},
+        {"infos", std::nullopt},         {"critical", std::nullopt},
         {"off", std::nullopt},           {" info", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(Log::ParseLevel(c.name), c.expected) << '"' << c.name << '"';

@@ -34,7 +34,8 @@ TEST(RandomSource, OutputIsPinnedForFixedSeeds) {
     EXPECT_EQ(wide.Range(INT_MIN, INT_MAX), -519775867);
 
     RandomSource values(7);
-    for (int k : {11753723, 4676669, 14086612, 16460089}) EXPECT_EQ(values.Value(), static_cast<float>(k) / 16777216.0f);
+    for (int k : {11753723, 4676669, 14086612, 16460089})
+        EXPECT_EQ(values.Value(), static_cast<float>(k) / 16777216.0f);
 }
 
 TEST(RandomSource, SameSeedSameStreamAndReseedingRestartsIt) {
@@ -84,8 +85,17 @@ TEST(RandomSource, IntRangeEdgeCases) {
     const struct {
         int min, max;
     } cases[] = {
-        {5, 5}, {5, 3}, {0, 1}, {-3, 3}, {-10, -7}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MIN},
-        {INT_MAX - 1, INT_MAX}, {INT_MIN, INT_MIN + 2}, {INT_MIN, INT_MAX}, {0, INT_MAX},
+        {5, 5},
+        {5, 3},
+        {0, 1},
+        {-3, 3},
+        {-10, -7},
+        {INT_MIN, INT_MIN},
+        {INT_MAX, INT_MIN},
+        {INT_MAX - 1, INT_MAX},
+        {INT_MIN, INT_MIN + 2},
+        {INT_MIN, INT_MAX},
+        {0, INT_MAX},
     };
     RandomSource rng(1);
     for (const auto& c : cases) {
@@ -112,8 +122,8 @@ TEST(RandomSource, FloatRangeStaysWithinInclusiveBounds) {
     const struct {
         float min, max;
     } cases[] = {
-        {0.f, 1.f}, {-1.f, 1.f}, {2.f, 2.f}, {5.f, 2.f}, {-1e-30f, 1e-30f}, {-3.4e38f, 3.4e38f},
-        {0.1f, 0.10000001f}, {1000.f, 1000.5f},
+        {0.f, 1.f},        {-1.f, 1.f},         {2.f, 2.f},          {5.f, 2.f},
+        {-1e-30f, 1e-30f}, {-3.4e38f, 3.4e38f}, {0.1f, 0.10000001f}, {1000.f, 1000.5f},
     };
     RandomSource rng(11);
     for (const auto& c : cases) {

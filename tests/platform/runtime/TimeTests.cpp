@@ -119,8 +119,7 @@ TEST_F(TimeTest, FixedStepsThisFrameFollowScaledTime) {
         int expectedSteps;
     };
     // 60 frames of 1/60 s is 1 s: 50 steps of 0.02 s at scale 1, half at 0.5, none when paused.
-    for (const Case c :
-         {Case{1.f, 60, 50}, Case{0.5f, 60, 25}, Case{0.f, 60, 0}, Case{2.f, 30, 50}}) {
+    for (const Case c : {Case{1.f, 60, 50}, Case{0.5f, 60, 25}, Case{0.f, 60, 0}, Case{2.f, 30, 50}}) {
         SCOPED_TRACE(c.scale);
         Time::Reset();
         Time::SetTimeScale(c.scale);
@@ -140,8 +139,7 @@ TEST(FixedStepAccumulatorTest, StepsPerFrameCarryTheRemainder) {
         std::vector<int> expected;
     };
     const std::vector<Case> cases = {
-        {"60 Hz frames", {Frame, Frame, Frame, Frame, Frame, Frame, Frame},
-         {0, 1, 1, 1, 1, 1, 0}},
+        {"60 Hz frames", {Frame, Frame, Frame, Frame, Frame, Frame, Frame}, {0, 1, 1, 1, 1, 1, 0}},
         {"exact steps", {0.02, 0.04, 0.06}, {1, 2, 3}},
         {"remainder adds up", {0.015, 0.015, 0.035}, {0, 1, 2}},
         {"nothing elapsed", {0.0, 0.0}, {0, 0}},
@@ -172,9 +170,8 @@ TEST(FixedStepAccumulatorTest, CapDropsTheBacklogButKeepsTheFraction) {
         double expectedRemainder;
         int stepsAfterNextShortFrame;
     };
-    for (const Case c : {Case{8, 0.25, 8, 0.01, 1}, Case{8, 1.0, 8, 0.0, 0},
-                         Case{8, 0.16, 8, 0.0, 0}, Case{3, 0.07, 3, 0.01, 1},
-                         Case{0, 0.05, 1, 0.01, 1}}) {
+    for (const Case c : {Case{8, 0.25, 8, 0.01, 1}, Case{8, 1.0, 8, 0.0, 0}, Case{8, 0.16, 8, 0.0, 0},
+                         Case{3, 0.07, 3, 0.01, 1}, Case{0, 0.05, 1, 0.01, 1}}) {
         SCOPED_TRACE(c.elapsed);
         FixedStepAccumulator accumulator(c.maxSteps);
         EXPECT_EQ(accumulator.Advance(c.elapsed, 0.02), c.expectedSteps);

@@ -24,11 +24,13 @@ protected:
         for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
             AdCallbacks& c = ads.Callbacks(f);
             subs += c.OnLoaded.Subscribe([this](const AdInfo& i) { calls.push_back("loaded " + i.adUnitId); });
-            subs += c.OnLoadFailed.Subscribe(
-                [this](const std::string& unit, const AdError& e) { calls.push_back("loadFailed " + unit + " " + std::to_string(e.code)); });
+            subs += c.OnLoadFailed.Subscribe([this](const std::string& unit, const AdError& e) {
+                calls.push_back("loadFailed " + unit + " " + std::to_string(e.code));
+            });
             subs += c.OnDisplayed.Subscribe([this](const AdInfo& i) { calls.push_back("displayed " + i.placement); });
             subs += c.OnClicked.Subscribe([this](const AdInfo&) { calls.push_back("clicked"); });
-            subs += c.OnDisplayFailed.Subscribe([this](const AdInfo&, const AdError&) { calls.push_back("displayFailed"); });
+            subs += c.OnDisplayFailed.Subscribe(
+                [this](const AdInfo&, const AdError&) { calls.push_back("displayFailed"); });
             subs += c.OnHidden.Subscribe([this](const AdInfo&) { calls.push_back("hidden"); });
             subs += c.OnReceivedReward.Subscribe([this](const AdInfo&, const AdReward&) { calls.push_back("reward"); });
         }
@@ -196,7 +198,8 @@ TEST(AdQaScriptTest, TheQaFileIsReadStrictly) {
     for (const char* member : {": fillRate: expected", ": fillPattern: expected", ": network: expected true or false",
                                ": colour: unknown member"}) {
         bool found = false;
-        for (const auto& e : errors) found = found || (e.rfind(file.string(), 0) == 0 && e.find(member) != std::string::npos);
+        for (const auto& e : errors)
+            found = found || (e.rfind(file.string(), 0) == 0 && e.find(member) != std::string::npos);
         EXPECT_TRUE(found) << member;
     }
     std::filesystem::remove_all(dir);

@@ -42,10 +42,12 @@ public:
                 response.status = _status;
             }
         });
-        _port = port == 0 ? _server.bind_to_any_port("127.0.0.1") : (_server.bind_to_port("127.0.0.1", port) ? port : -1);
+        _port =
+            port == 0 ? _server.bind_to_any_port("127.0.0.1") : (_server.bind_to_port("127.0.0.1", port) ? port : -1);
         _thread = std::thread([this] { _server.listen_after_bind(); });
         // stop() before the loop runs would be lost; wait (at most a second) for it to run.
-        for (int i = 0; i < 100 && !_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 100 && !_server.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ~Collector() {
         _server.stop();
@@ -96,8 +98,9 @@ protected:
     void SetUp() override {
         Application::ResetForTests();
         NetworkReachability::ResetForTests();
-        dir = fs::temp_directory_path() /
-              ("stylesprint-uploader-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() / ("stylesprint-uploader-" + std::to_string(getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
     }
     void TearDown() override {
@@ -160,7 +163,8 @@ TEST_F(EventUploaderTest, EventsRecordedDuringAnOutageArriveInOrderOnceTheCollec
     EXPECT_EQ(analytics.Uploader()->Pending(), 5u);  // a 503 keeps the batch
 
     collector.SetStatus(200);
-    ASSERT_TRUE(TickUntil(analytics, [&] { return analytics.Uploader()->Pending() == 0 && !analytics.Uploader()->InFlight(); }));
+    ASSERT_TRUE(TickUntil(analytics,
+                          [&] { return analytics.Uploader()->Pending() == 0 && !analytics.Uploader()->InFlight(); }));
     const auto batches = collector.Batches();
     std::vector<std::string> delivered(batches.begin() + 1, batches.end());
     EXPECT_EQ(EventIds(delivered), (std::vector<std::string>{"first", "second", "third"}));
@@ -203,7 +207,12 @@ TEST_F(EventUploaderTest, OfflineSendsNothingAndDamagedQueueLinesAreDropped) {
     fs::create_directories(dir);
     {
         std::ofstream queue(dir / "queue.jsonl");
-        queue << R"({"event_id":"kept"})" << "\n" << "not json" << "\n" << "[1,2]" << "\n";
+        queue << R"({"event_id":"kept"})"
+              << "\n"
+              << "not json"
+              << "\n"
+              << "[1,2]"
+              << "\n";
     }
     EventUploader::Settings settings;
     settings.url = "http://127.0.0.1:" + std::to_string(collector.Port()) + "/collect";

@@ -28,7 +28,8 @@ protected:
         AdCallbacks& rewarded = ads.Callbacks(AdFormat::Rewarded);
         subs += rewarded.OnClicked.Subscribe([this](const AdInfo&) { calls.push_back("clicked"); });
         subs += rewarded.OnHidden.Subscribe([this](const AdInfo&) { calls.push_back("hidden"); });
-        subs += rewarded.OnReceivedReward.Subscribe([this](const AdInfo&, const AdReward&) { calls.push_back("reward"); });
+        subs +=
+            rewarded.OnReceivedReward.Subscribe([this](const AdInfo&, const AdReward&) { calls.push_back("reward"); });
         ads.LoadAd(AdFormat::Rewarded, "rw");
         Advance(0.2);
     }

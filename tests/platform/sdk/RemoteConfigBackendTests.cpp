@@ -32,7 +32,8 @@ public:
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
-        for (int i = 0; i < 100 && !_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 100 && !_server.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ~ConfigServer() {
         _server.stop();
@@ -53,8 +54,9 @@ protected:
     void SetUp() override {
         Application::ResetForTests();
         NetworkReachability::ResetForTests();
-        dir = fs::temp_directory_path() /
-              ("stylesprint-remote-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() / ("stylesprint-remote-" + std::to_string(getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

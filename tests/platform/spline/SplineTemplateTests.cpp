@@ -79,8 +79,8 @@ TEST_F(SplineTemplateTest, TemplateAuthorsPointsFollowerSettingsAndTheSplineRefe
 TEST_F(SplineTemplateTest, BadSplineDataIsReportedWithFileAndField) {
     const nlohmann::json bad = {
         {"name", "Road"},
-        {"components", {{{"type", "Spline"}, {"points", {{{"position", {0, 0}}}}}},
-                        {{"type", "SplineMesh"}, {"width", "wide"}}}}};
+        {"components",
+         {{{"type", "Spline"}, {"points", {{{"position", {0, 0}}}}}}, {{"type", "SplineMesh"}, {"width", "wide"}}}}};
     const std::vector<std::string> errors = CheckTemplate(bad, "Templates/Road.json");
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("Templates/Road.json"), std::string::npos) << errors[0];

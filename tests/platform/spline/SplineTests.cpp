@@ -28,18 +28,42 @@ TEST_F(SplineTest, LengthMatchesKnownShapes) {
     SplinePoint arcStart(Vector3(10, 0, 0), Vector3(10, 0, -k), Vector3(10, 0, k));
     SplinePoint arcEnd(Vector3(0, 0, 10), Vector3(k, 0, 10), Vector3(-k, 0, 10));
     const std::vector<LengthCase> cases = {
-        {"bezier, handles on the points, uneven spacing", SplineType::Bezier, false,
-         {Corner(0, 0, 0), Corner(0, 0, 10), Corner(0, 0, 30)}, 30.f, 1e-3f},
-        {"bezier, handles on thirds", SplineType::Bezier, false,
-         {SplinePoint({0, 0, 0}, {0, 0, 0}, {0, 0, 2}), SplinePoint({0, 0, 6}, {0, 0, 4}, {0, 0, 6})}, 6.f, 1e-3f},
-        {"catmull-rom through unevenly spaced collinear points", SplineType::CatmullRom, false,
-         {Corner(0, 0, 0), Corner(0, 0, 1), Corner(0, 0, 10), Corner(0, 0, 12)}, 12.f, 1e-3f},
-        {"linear L shape", SplineType::Linear, false, {Corner(0, 0, 0), Corner(10, 0, 0), Corner(10, 0, 10)}, 20.f,
+        {"bezier, handles on the points, uneven spacing",
+         SplineType::Bezier,
+         false,
+         {Corner(0, 0, 0), Corner(0, 0, 10), Corner(0, 0, 30)},
+         30.f,
          1e-3f},
-        {"closed linear square", SplineType::Linear, true,
-         {Corner(0, 0, 0), Corner(10, 0, 0), Corner(10, 0, 10), Corner(0, 0, 10)}, 40.f, 1e-3f},
-        {"bezier quarter circle", SplineType::Bezier, false, {arcStart, arcEnd},
-         static_cast<float>(std::numbers::pi * 5.0), 0.02f},
+        {"bezier, handles on thirds",
+         SplineType::Bezier,
+         false,
+         {SplinePoint({0, 0, 0}, {0, 0, 0}, {0, 0, 2}), SplinePoint({0, 0, 6}, {0, 0, 4}, {0, 0, 6})},
+         6.f,
+         1e-3f},
+        {"catmull-rom through unevenly spaced collinear points",
+         SplineType::CatmullRom,
+         false,
+         {Corner(0, 0, 0), Corner(0, 0, 1), Corner(0, 0, 10), Corner(0, 0, 12)},
+         12.f,
+         1e-3f},
+        {"linear L shape",
+         SplineType::Linear,
+         false,
+         {Corner(0, 0, 0), Corner(10, 0, 0), Corner(10, 0, 10)},
+         20.f,
+         1e-3f},
+        {"closed linear square",
+         SplineType::Linear,
+         true,
+         {Corner(0, 0, 0), Corner(10, 0, 0), Corner(10, 0, 10), Corner(0, 0, 10)},
+         40.f,
+         1e-3f},
+        {"bezier quarter circle",
+         SplineType::Bezier,
+         false,
+         {arcStart, arcEnd},
+         static_cast<float>(std::numbers::pi * 5.0),
+         0.02f},
     };
     for (const LengthCase& c : cases) {
         spline->SetType(c.type);
@@ -101,7 +125,7 @@ TEST_F(SplineTest, ProjectFindsTheNearestPointWithItsSideAndPercent) {
         {{-2, 1, 6}, 0, 1, {0, 0, 6}, 0.2, -1.f},
         {{3, 0, -5}, 0, 1, {0, 0, 0}, 0.0, 1.f},
         {{0, 0, 50}, 0, 1, {0, 0, 30}, 1.0, 0.f},
-        {{1, 0, 25}, 0, 0.5, {0, 0, 15}, 0.5, 0.f},   // beyond the range: its end
+        {{1, 0, 25}, 0, 0.5, {0, 0, 15}, 0.5, 0.f},  // beyond the range: its end
         {{1, 0, 3}, 0.5, 1, {0, 0, 15}, 0.5, 0.f},
         {{1, 0, 3}, 1, 0.25, {0, 0, 7.5f}, 0.25, 0.f},  // range given backwards
     };
@@ -138,8 +162,8 @@ TEST_F(SplineTest, ProjectIsNeverFartherThanAnyEvaluatedPoint) {
     std::vector<SplinePoint> points;
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 1.3f;
-        points.push_back(Smooth(Vector3(8.f * std::sin(a), 0.f, 3.f * static_cast<float>(i)),
-                                Vector3(3.f * std::cos(a), 0.f, 1.f)));
+        points.push_back(
+            Smooth(Vector3(8.f * std::sin(a), 0.f, 3.f * static_cast<float>(i)), Vector3(3.f * std::cos(a), 0.f, 1.f)));
     }
     spline->SetPoints(points, SplineSpace::Local);
     for (auto [from, to] : {std::pair{0.0, 1.0}, std::pair{0.2, 0.7}}) {

@@ -27,12 +27,12 @@ TEST_F(SequenceTest, TimelineWithAppendJoinInsertIntervalAndCallbacks) {
     float x = 0.f, y = 0.f, z = 0.f;
     Tweens::Sequence()
         .Append(Linear(x, 1.f, 0.25f).OnComplete(At("x1 done")))  // 0    .. 0.25
-        .Join(Linear(y, 2.f, 0.5f))                                 // 0    .. 0.5
-        .Append(Linear(x, 3.f, 0.25f))                              // 0.5  .. 0.75
-        .AppendInterval(0.25f)                                      // 0.75 .. 1
-        .AppendCallback(At("end"))                                  // 1
-        .Insert(0.3f, Linear(z, 1.f, 0.2f))                         // 0.3  .. 0.5
-        .InsertCallback(0.45f, At("cb"))                            // 0.45
+        .Join(Linear(y, 2.f, 0.5f))                               // 0    .. 0.5
+        .Append(Linear(x, 3.f, 0.25f))                            // 0.5  .. 0.75
+        .AppendInterval(0.25f)                                    // 0.75 .. 1
+        .AppendCallback(At("end"))                                // 1
+        .Insert(0.3f, Linear(z, 1.f, 0.2f))                       // 0.3  .. 0.5
+        .InsertCallback(0.45f, At("cb"))                          // 0.45
         .OnStart(At("start"))
         .OnComplete(At("done"));
     const float xs[] = {0.4f, 0.8f, 1.f, 1.f, 1.f, 1.8f, 2.6f, 3.f, 3.f, 3.f};

@@ -37,12 +37,18 @@ Vector3 YawForward(float degrees) {
 
 TEST_F(TransformTweenTest, DestroyedTargetStopsItsTweensSilently) {
     int updates = 0;
-    TweenHandle move = Tweens::Move(tr, {10.f, 0.f, 0.f}, 1.f).SetEase(Ease::Linear).OnUpdate([&] { ++updates; })
-                           .OnComplete(Logger("complete")).OnKill(Logger("kill"));
+    TweenHandle move = Tweens::Move(tr, {10.f, 0.f, 0.f}, 1.f)
+                           .SetEase(Ease::Linear)
+                           .OnUpdate([&] { ++updates; })
+                           .OnComplete(Logger("complete"))
+                           .OnKill(Logger("kill"));
     Tweens::DelayedCall(0.5f, Logger("delayed"), false).SetTarget(go);
     // A sequence goes on without the tween whose target died.
     float other = 0.f;
-    Tweens::Sequence().Append(Tweens::MoveY(tr, 5.f, 0.2f)).Append(Linear(other, 1.f, 0.2f)).AppendCallback(Logger("seq cb"));
+    Tweens::Sequence()
+        .Append(Tweens::MoveY(tr, 5.f, 0.2f))
+        .Append(Linear(other, 1.f, 0.2f))
+        .AppendCallback(Logger("seq cb"));
     Step(1);
     EXPECT_NEAR(tr.position().x, 1.f, 1e-4f);
     world.Destroy(go);

@@ -93,7 +93,10 @@ TEST_F(TweenTest, LoopTypesRestartYoyoAndIncrement) {
         // At a Restart boundary the new loop has begun: the value is back at the start.
         {"restart", LoopType::Restart, 2, {2.5f, 5.f, 7.5f, 0.f, 2.5f, 5.f, 7.5f, 10.f}},
         {"yoyo", LoopType::Yoyo, 3, {2.5f, 5.f, 7.5f, 10.f, 7.5f, 5.f, 2.5f, 0.f, 2.5f, 5.f, 7.5f, 10.f}},
-        {"incremental", LoopType::Incremental, 3, {2.5f, 5.f, 7.5f, 10.f, 12.5f, 15.f, 17.5f, 20.f, 22.5f, 25.f, 27.5f, 30.f}},
+        {"incremental",
+         LoopType::Incremental,
+         3,
+         {2.5f, 5.f, 7.5f, 10.f, 12.5f, 15.f, 17.5f, 20.f, 22.5f, 25.f, 27.5f, 30.f}},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +104,9 @@ TEST_F(TweenTest, LoopTypesRestartYoyoAndIncrement) {
         float x = 0.f;
         int steps = 0;
         int completes = 0;
-        Linear(x, 10.f, 1.f).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
+        Linear(x, 10.f, 1.f).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+            ++completes;
+        });
         for (size_t frame = 0; frame < c.expected.size(); ++frame) {
             Step(1, 0.25f);
             EXPECT_NEAR(x, c.expected[frame], 1e-4f) << "frame " << frame + 1;

@@ -19,7 +19,7 @@ namespace {
 bool InTriangle(Vector2 a, Vector2 b, Vector2 c, Vector2 p) {
     auto cross = [](Vector2 o, Vector2 u, Vector2 q) { return (u.x - o.x) * (q.y - o.y) - (u.y - o.y) * (q.x - o.x); };
     const float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-    const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos) && (std::fabs(cross(a, b, c)) > 1e-6f);
 }
 

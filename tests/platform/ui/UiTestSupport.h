@@ -36,8 +36,8 @@ protected:
         canvas->sortingOrder = sortingOrder;
         return canvas;
     }
-    RectTransform* Element(Component* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                           Vector2 position, Vector2 sizeDelta, const char* name = "Element") {
+    RectTransform* Element(Component* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position,
+                           Vector2 sizeDelta, const char* name = "Element") {
         GameObject* go = world.CreateGameObject(name, &parent->transform());
         auto* rt = go->AddComponent<RectTransform>();
         rt->anchorMin = anchorMin;

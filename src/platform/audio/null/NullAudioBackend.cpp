@@ -32,8 +32,8 @@ void NullAudioBackend::Resume(AudioVoiceId voice) {
 void NullAudioBackend::Stop(AudioVoiceId voice) { _voices.erase(voice); }
 
 size_t NullAudioBackend::PlayCount(std::string_view clip) const {
-    return static_cast<size_t>(std::count_if(_played.begin(), _played.end(),
-                                             [&](const PlayedSound& p) { return p.clip == clip; }));
+    return static_cast<size_t>(
+        std::count_if(_played.begin(), _played.end(), [&](const PlayedSound& p) { return p.clip == clip; }));
 }
 
 NullAudioBackend::VoiceState NullAudioBackend::StateOf(AudioVoiceId voice) const {

@@ -21,8 +21,8 @@ public:
         std::string clip;  // the clip's name (its resource path)
         float volume = 0.f;
         bool loop = false;
-        int64_t frame = 0;         // Time::frameCount() when it started
-        double time = 0.0;         // Time::unscaledTime() when it started
+        int64_t frame = 0;  // Time::frameCount() when it started
+        double time = 0.0;  // Time::unscaledTime() when it started
         AudioVoiceId voice = 0;
     };
     enum class VoiceState { Playing, Paused, Stopped };

@@ -44,9 +44,9 @@ private:
     // The channel playing `voice`, or -1 when the voice ended and its channel went to another.
     int ChannelOf(AudioVoiceId voice) const;
 
-    std::unordered_map<uint64_t, Mix_Chunk*> _chunks;    // by clip id
+    std::unordered_map<uint64_t, Mix_Chunk*> _chunks;     // by clip id
     std::unordered_map<AudioVoiceId, int> _voiceChannel;  // at most one entry per channel
-    std::vector<AudioVoiceId> _channelVoice;             // the last voice started on each channel
+    std::vector<AudioVoiceId> _channelVoice;              // the last voice started on each channel
     AudioVoiceId _nextVoice = 1;
     bool _warnedBusy = false;
     bool _open = false;

@@ -311,7 +311,8 @@ bool GlRenderBackend::Init(bool gles, std::string& error) {
     glVertexAttribPointer(APos, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                           reinterpret_cast<void*>(offsetof(QuadVertex, position)));
     glEnableVertexAttribArray(AUv);
-    glVertexAttribPointer(AUv, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    glVertexAttribPointer(AUv, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
     glEnableVertexAttribArray(AColor);
     glVertexAttribPointer(AColor, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                           reinterpret_cast<void*>(offsetof(QuadVertex, color)));
@@ -535,7 +536,8 @@ uint32_t GlRenderBackend::TextureFor(TextureId id) {
     if (t.name == 0) glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data->rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data->width, data->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 data->rgba.data());
     const GLint filter = data->filterLinear ? GL_LINEAR : GL_NEAREST;
     // Anything smoothly filtered may be seen small (a gate's icon far up the road) and must not
     // shimmer: trilinear mipmaps. Tiled textures (ground and road patterns) are also seen at a

@@ -127,7 +127,7 @@ private:
     };
     struct Showing {
         AdInfo info;
-        double endsAt;        // when the show ends (early when the script closes it)
+        double endsAt;  // when the show ends (early when the script closes it)
         double creativeEndsAt;
         bool watchedToEnd;
         bool clicked;

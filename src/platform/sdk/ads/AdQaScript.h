@@ -25,9 +25,9 @@ struct AdQaScript {
     double loadLatencySeconds = 0.5;
     bool displayFails = false;
     bool clickOnShow = false;
-    double watchSeconds = 5.0;       // length of a full-screen creative
-    double closeAfterSeconds = -1.0; // >= 0: the viewer closes the ad this early
-    bool rewardBeforeHide = true;    // the reward callback comes before the hidden one
+    double watchSeconds = 5.0;        // length of a full-screen creative
+    double closeAfterSeconds = -1.0;  // >= 0: the viewer closes the ad this early
+    bool rewardBeforeHide = true;     // the reward callback comes before the hidden one
     // true: the network counts as there, false: as gone, none: the real reachability decides.
     // --offline wins over either.
     std::optional<bool> network;

@@ -61,7 +61,8 @@ void HouseAdView::Build() {
     GameObject* ad = &Element(world, root, "Ad", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
     Fill(ad, kBackdrop);  // also keeps touches from reaching the game underneath
     _ad = ad;
-    GameObject* card = &Element(world, ad, "Creative", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {860, 1100})->gameObject();
+    GameObject* card =
+        &Element(world, ad, "Creative", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {860, 1100})->gameObject();
     Fill(card, kCard);
     _buttons += card->AddComponent<Button>()->onClick.Subscribe([this] { PressCreative(); });
     _title = Label(world, card, "Title", {0, 120}, {760, 420}, 84, kWhite, true);
@@ -70,7 +71,8 @@ void HouseAdView::Build() {
     Text* badge = Label(world, ad, "Badge", {-430, 860}, {140, 70}, 40, kBadge, true);
     badge->SetText("Ad");
     _countdown = Label(world, ad, "Countdown", {0, -700}, {600, 90}, 52, kWhite);
-    GameObject* close = &Element(world, ad, "Close", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 860}, {130, 130})->gameObject();
+    GameObject* close =
+        &Element(world, ad, "Close", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 860}, {130, 130})->gameObject();
     Fill(close, Color{0.f, 0.f, 0.f, 0.7f});
     _buttons += close->AddComponent<Button>()->onClick.Subscribe([this] { PressClose(); });
     Label(world, close, "X", {0, 0}, {130, 130}, 64, kWhite, true)->SetText("X");

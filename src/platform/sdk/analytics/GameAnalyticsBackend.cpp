@@ -1,7 +1,7 @@
 #include "platform/sdk/analytics/GameAnalyticsBackend.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Hmac.h"
@@ -14,7 +14,8 @@ GameAnalyticsBackend::~GameAnalyticsBackend() = default;
 
 void GameAnalyticsBackend::Configure(Settings settings) {
     _settings = std::move(settings);
-    _journal = _settings.dataDir.empty() ? EventJournal() : EventJournal(_settings.dataDir / "analytics" / "gameanalytics.jsonl");
+    _journal = _settings.dataDir.empty() ? EventJournal()
+                                         : EventJournal(_settings.dataDir / "analytics" / "gameanalytics.jsonl");
     if (_started) MakeUploader();
 }
 
@@ -22,8 +23,9 @@ void GameAnalyticsBackend::MakeUploader() {
     EventUploader::Settings upload;
     upload.url = _settings.collectorUrl;
     upload.timeoutMs = _settings.timeoutMs;
-    const std::filesystem::path queue =
-        _settings.dataDir.empty() ? std::filesystem::path() : _settings.dataDir / "analytics" / "outbox" / "gameanalytics.jsonl";
+    const std::filesystem::path queue = _settings.dataDir.empty()
+                                            ? std::filesystem::path()
+                                            : _settings.dataDir / "analytics" / "outbox" / "gameanalytics.jsonl";
     _uploader.reset();
     _uploader = std::make_unique<EventUploader>(queue, upload, [this](const std::string& body) {
         return std::vector<std::pair<std::string, std::string>>{
@@ -67,7 +69,9 @@ void GameAnalyticsBackend::AddDesignEvent(const std::string& eventId, std::optio
 
 void GameAnalyticsBackend::AddProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2,
                                                const std::string& p3) {
-    const char* name = status == ProgressionStatus::Start ? "Start" : status == ProgressionStatus::Complete ? "Complete" : "Fail";
+    const char* name = status == ProgressionStatus::Start      ? "Start"
+                       : status == ProgressionStatus::Complete ? "Complete"
+                                                               : "Fail";
     nlohmann::json event{{"category", "progression"}, {"status", name}, {"progression01", p1}};
     if (!p2.empty()) event["progression02"] = p2;
     if (!p3.empty()) event["progression03"] = p3;
@@ -76,19 +80,29 @@ void GameAnalyticsBackend::AddProgressionEvent(ProgressionStatus status, const s
 
 void GameAnalyticsBackend::AddBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
                                             const std::string& itemId, const std::string& cartType) {
-    Record({{"category", "business"}, {"currency", currency}, {"amount", amount}, {"item_type", itemType},
-            {"item_id", itemId}, {"cart_type", cartType}});
+    Record({{"category", "business"},
+            {"currency", currency},
+            {"amount", amount},
+            {"item_type", itemType},
+            {"item_id", itemId},
+            {"cart_type", cartType}});
 }
 
 void GameAnalyticsBackend::AddAdEvent(const std::string& action, const std::string& adType, const std::string& sdkName,
                                       const std::string& placement) {
-    Record({{"category", "ads"}, {"action", action}, {"ad_type", adType}, {"ad_sdk_name", sdkName},
+    Record({{"category", "ads"},
+            {"action", action},
+            {"ad_type", adType},
+            {"ad_sdk_name", sdkName},
             {"ad_placement", placement}});
 }
 
 void GameAnalyticsBackend::AddImpression(const std::string& network, const std::string& adUnit,
                                          const std::string& format, double revenue) {
-    Record({{"category", "impression"}, {"ad_network", network}, {"ad_unit", adUnit}, {"ad_format", format},
+    Record({{"category", "impression"},
+            {"ad_network", network},
+            {"ad_unit", adUnit},
+            {"ad_format", format},
             {"revenue", revenue}});
 }
 

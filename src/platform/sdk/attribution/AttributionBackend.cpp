@@ -1,7 +1,7 @@
 #include "platform/sdk/attribution/AttributionBackend.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/sdk/events/EventUploader.h"
 
@@ -12,7 +12,8 @@ AttributionBackend::~AttributionBackend() = default;
 
 void AttributionBackend::Configure(Settings settings) {
     _settings = std::move(settings);
-    _journal = _settings.dataDir.empty() ? EventJournal() : EventJournal(_settings.dataDir / "analytics" / "attribution.jsonl");
+    _journal = _settings.dataDir.empty() ? EventJournal()
+                                         : EventJournal(_settings.dataDir / "analytics" / "attribution.jsonl");
     if (_started) MakeUploader();
 }
 
@@ -20,8 +21,9 @@ void AttributionBackend::MakeUploader() {
     EventUploader::Settings upload;
     upload.url = _settings.collectorUrl;
     upload.timeoutMs = _settings.timeoutMs;
-    const std::filesystem::path queue =
-        _settings.dataDir.empty() ? std::filesystem::path() : _settings.dataDir / "analytics" / "outbox" / "attribution.jsonl";
+    const std::filesystem::path queue = _settings.dataDir.empty()
+                                            ? std::filesystem::path()
+                                            : _settings.dataDir / "analytics" / "outbox" / "attribution.jsonl";
     _uploader.reset();
     _uploader = std::make_unique<EventUploader>(queue, upload, [this](const std::string&) {
         return std::vector<std::pair<std::string, std::string>>{{"X-Dev-Key", _devKey}};

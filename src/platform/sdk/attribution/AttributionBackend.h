@@ -31,7 +31,10 @@ public:
     // Starts the SDK after Init; false when Init had no key.
     bool Start();
     bool IsStarted() const { return _started; }
-    void StartAdRevenue(bool debug) { _adRevenue = true; _adRevenueDebug = debug; }
+    void StartAdRevenue(bool debug) {
+        _adRevenue = true;
+        _adRevenueDebug = debug;
+    }
     bool IsAdRevenueStarted() const { return _adRevenue; }
 
     void LogEvent(const std::string& name, const std::map<std::string, std::string>& values);

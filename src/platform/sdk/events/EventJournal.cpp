@@ -5,8 +5,8 @@
 #include <ctime>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

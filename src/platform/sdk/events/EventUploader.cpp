@@ -4,8 +4,8 @@
 #include <chrono>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/runtime/Application.h"
 #include "platform/sdk/network/NetworkReachability.h"

@@ -21,12 +21,12 @@ namespace engine {
 class EventUploader {
 public:
     struct Settings {
-        std::string url;                 // empty: events stay queued locally, nothing is sent
+        std::string url;  // empty: events stay queued locally, nothing is sent
         size_t batchSize = 50;
         double firstBackoffSeconds = 1.0;
         double maxBackoffSeconds = 60.0;
         long timeoutMs = 5000;
-        size_t maxQueued = 20000;        // beyond this the oldest events are dropped, with a warning
+        size_t maxQueued = 20000;  // beyond this the oldest events are dropped, with a warning
     };
     // Extra headers for one batch body (a signature, say).
     using Signer = std::function<std::vector<std::pair<std::string, std::string>>(const std::string& body)>;

@@ -44,7 +44,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
     CURL* c = curl.get();
     Sink sink{&response.body, request.maxResponseBytes};
     curl_slist* headers = nullptr;
-    for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers)
+        headers = curl_slist_append(headers, (name + ": " + value).c_str());
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, &curl_slist_free_all);
 
     curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());

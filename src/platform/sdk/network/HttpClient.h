@@ -15,14 +15,14 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    long timeoutMs = 5000;        // whole transfer, connection included
+    long timeoutMs = 5000;  // whole transfer, connection included
     size_t maxResponseBytes = 1 << 20;
 };
 
 struct HttpResponse {
-    long status = 0;       // 0 when no answer came
+    long status = 0;  // 0 when no answer came
     std::string body;
-    std::string error;     // transport failure (no route, refused, timeout, TLS, too large)
+    std::string error;  // transport failure (no route, refused, timeout, TLS, too large)
     bool Answered() const { return error.empty() && status != 0; }
     bool Ok() const { return Answered() && status >= 200 && status < 300; }
 };

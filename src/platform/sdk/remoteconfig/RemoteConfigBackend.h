@@ -28,7 +28,7 @@ public:
         std::string url;
         long timeoutMs = 5000;
         std::filesystem::path overrideFile;  // empty: none
-        PreferenceStore* prefs = nullptr;     // where the last good answer is kept; null: the main store
+        PreferenceStore* prefs = nullptr;    // where the last good answer is kept; null: the main store
         double firstRetrySeconds = 5.0;
         double maxRetrySeconds = 300.0;
     };
@@ -52,7 +52,8 @@ public:
 
     // Strict reading of an answer or override file; problems go to `errors` as
     // "source: key: what was expected". nullopt when the text is not a JSON object at all.
-    static std::optional<Values> Parse(std::string_view text, const std::string& source, std::vector<std::string>& errors);
+    static std::optional<Values> Parse(std::string_view text, const std::string& source,
+                                       std::vector<std::string>& errors);
 
 private:
     void StartFetch();
