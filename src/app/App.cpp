@@ -93,8 +93,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_option("--replay", replay, "play a replay back headless and say whether it reaches the recorded result");
 #ifdef STYLESPRINT_DEVTOOLS
     cli.add_flag("--dev-panel", options.devPanel, "open the developer panel at start (developer builds)");
-    cli.add_option("--dev-inspect", options.devInspect,
-                   "show the first object of this name in the developer panel's inspector (implies --dev-panel)");
+    cli.add_option("--dev-select", options.devSelect,
+                   "show the first object of this name in the developer panel's scene explorer (implies --dev-panel)");
 #endif
     cli.add_option("--autoplay-read", options.autoplayRead,
                    "with --autoplay: seconds a screen is looked at before its button is pressed")
@@ -299,8 +299,8 @@ AppResult RunApp(const AppOptions& givenOptions) {
 #ifdef STYLESPRINT_DEVTOOLS
         // The developer panel lives in the window only: a headless run has none.
         std::unique_ptr<DevOverlay> devOverlay;
-        DevPanel::Main().open = options.devPanel || !options.devInspect.empty();
-        DevPanel::Main().inspectOnStart = options.devInspect;
+        DevPanel::Main().open = options.devPanel || !options.devSelect.empty();
+        DevPanel::Main().selectOnStart = options.devSelect;
         if (window) {
             std::string error;
             devOverlay = DevOverlay::Create(*window, render, DevPanel::Main(), world, options.gles, error);

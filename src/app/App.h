@@ -34,9 +34,9 @@ struct AppOptions {
     std::filesystem::path record;  // write the run's replay here at quit; empty: none
     std::filesystem::path replay;  // play this replay back headless instead of a player; empty: none
     // Developer builds only (no such flags otherwise): open the developer panel at start, and
-    // show this object in its inspector once it exists.
+    // show this object in its scene explorer once it exists.
     bool devPanel = false;
-    std::string devInspect;
+    std::string devSelect;
     float autoplayRead = 0.5f;  // with autoplay: seconds a screen is looked at before pressing
     bool fixedStep = false;     // in a window too, each frame is 1/60 s of game time
     int windowWidth = 540;      // the window's size at start (it may be resized)

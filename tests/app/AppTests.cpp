@@ -68,13 +68,13 @@ TEST_F(AppTest, CommandLineContract) {
 }
 
 TEST_F(AppTest, TheDeveloperPanelsFlagsExistOnlyInDeveloperBuilds) {
-    const char* argv[] = {"stylesprint", "--dev-panel", "--dev-inspect", "Player"};
+    const char* argv[] = {"stylesprint", "--dev-panel", "--dev-select", "Player"};
     app::AppOptions parsed;
     const auto code = app::ParseCommandLine(4, const_cast<char**>(argv), parsed);
     if (DevPanel::Available()) {
         EXPECT_FALSE(code.has_value());
         EXPECT_TRUE(parsed.devPanel);
-        EXPECT_EQ(parsed.devInspect, "Player");
+        EXPECT_EQ(parsed.devSelect, "Player");
     } else {
         // A release build has no switch that opens a panel: the flags are refused.
         ASSERT_TRUE(code.has_value());
@@ -126,7 +126,7 @@ TEST_F(AppTest, DamagedPreferenceFileIsMovedAsideAndTheGameStarts) {
     for (const auto& entry : fs::directory_iterator(dir)) {
         if (entry.path().filename().string().rfind("prefs.json.damaged", 0) == 0) movedAside = true;
     }
-    EXPECT_TRUE(movedAside) << "the damaged file is kept for inspection, never deleted";
+    EXPECT_TRUE(movedAside) << "the damaged file is kept aside, never deleted";
 }
 
 TEST_F(AppTest, ValuesWrittenDuringARunAreSavedOnQuit) {

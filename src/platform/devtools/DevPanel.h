@@ -162,8 +162,8 @@ public:
     bool open = false;
     // Where the launcher sits, in window pixels from the top left; negative: its default place.
     float launcherX = -1.f, launcherY = -1.f;
-    // The object the inspector shows when it first exists, by name (a command-line convenience).
-    std::string inspectOnStart;
+    // The object the scene explorer shows when it first exists, by name (a command-line convenience).
+    std::string selectOnStart;
 
 private:
     friend class DevControls;

@@ -1,5 +1,5 @@
 // DevItemRects: where the panel last drew each of its controls and fields, by path
-// ("Cheats/Money/Add 1000", "Inspector/Heroine/PlayerMovement/speed"), in window pixels from the
+// ("Cheats/Money/Add 1000", "Explorer/Heroine/PlayerMovement/speed"), in window pixels from the
 // top left. A scripted pointer (tests, the autoplayer's screenshots) presses controls through it.
 #pragma once
 

@@ -26,16 +26,16 @@ ImU32 PanelLineColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImV
 
 void DevPanelView::Draw(World* world) {
     _rects.Clear();
-    if (world && !_panel.inspectOnStart.empty()) PickStartSelection(*world);
+    if (world && !_panel.selectOnStart.empty()) PickStartSelection(*world);
     DrawLines();
     DrawLauncher();
     if (_panel.open) DrawPanel(world);
 }
 
 void DevPanelView::PickStartSelection(World& world) {
-    if (GameObject* object = world.Find(_panel.inspectOnStart)) {
-        _inspector.Select(object);
-        _panel.inspectOnStart.clear();
+    if (GameObject* object = world.Find(_panel.selectOnStart)) {
+        _explorer.Select(object);
+        _panel.selectOnStart.clear();
         ShowTab(DevTab::Scene);
     }
 }
@@ -88,7 +88,7 @@ void DevPanelView::DrawPanel(World* world) {
                 if (tab == 0) DrawCheats();
                 if (tab == 1) {
                     if (world) {
-                        _inspector.Draw(*world, _rects);
+                        _explorer.Draw(*world, _rects);
                     } else {
                         ImGui::TextDisabled("No world is running.");
                     }

@@ -152,7 +152,7 @@ void FieldEditor::Map(const char* name, MapAccess& map) {
 }
 
 void FieldEditor::Reference(const char* name, RefBase& ref, const std::type_info& /*target*/) {
-    // References are shown, not re-pointed: the inspector's scene tree is where objects are picked.
+    // References are shown, not re-pointed: the scene explorer's scene tree is where objects are picked.
     const std::string label = Label(name);
     std::string shown = "(none)";
     if (Object* object = ref.GetObject()) {

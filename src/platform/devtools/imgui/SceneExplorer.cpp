@@ -1,4 +1,4 @@
-#include "platform/devtools/imgui/SceneInspector.h"
+#include "platform/devtools/imgui/SceneExplorer.h"
 
 #include <typeinfo>
 
@@ -16,35 +16,35 @@ namespace engine {
 
 namespace {
 
-void RectOfLastInspectorItem(DevItemRects& rects, const std::string& path) {
+void RectOfLastExplorerItem(DevItemRects& rects, const std::string& path) {
     const ImVec2 a = ImGui::GetItemRectMin();
     const ImVec2 b = ImGui::GetItemRectMax();
     rects.Set(path, DevRect{a.x, a.y, b.x, b.y});
 }
 
 // The name a component is shown under: its registered type, else what the compiler calls it.
-std::string InspectorComponentName(const Component& component) {
+std::string ExplorerComponentName(const Component& component) {
     const std::string& registered = component.TypeName();
     return registered.empty() ? std::string(typeid(component).name()) : registered;
 }
 
 }  // namespace
 
-GameObject* SceneInspector::selected() const { return _selected.Get(); }
+GameObject* SceneExplorer::selected() const { return _selected.Get(); }
 
-void SceneInspector::Select(GameObject* object) {
+void SceneExplorer::Select(GameObject* object) {
     _selected = object;
     _reveal = object != nullptr;
 }
 
-void SceneInspector::Draw(World& world, DevItemRects& rects) {
+void SceneExplorer::Draw(World& world, DevItemRects& rects) {
     const float treeHeight = ImGui::GetContentRegionAvail().y * 0.35f;
     if (ImGui::BeginChild("SceneTree", ImVec2(0.f, treeHeight), true)) {
         for (Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
             ImGui::PushID(scene);
             ImGui::SetNextItemOpen(true, ImGuiCond_Once);
             const bool open = ImGui::TreeNode("scene", "%s (%zu)", scene->name().c_str(), scene->rootCount());
-            RectOfLastInspectorItem(rects, "Scene/" + scene->name());
+            RectOfLastExplorerItem(rects, "Scene/" + scene->name());
             if (open) {
                 for (const auto& root : scene->rootObjects()) DrawTree(*root, rects, "Scene");
                 ImGui::TreePop();
@@ -61,7 +61,7 @@ void SceneInspector::Draw(World& world, DevItemRects& rects) {
     }
 }
 
-void SceneInspector::DrawTree(GameObject& object, DevItemRects& rects, const std::string& parentPath) {
+void SceneExplorer::DrawTree(GameObject& object, DevItemRects& rects, const std::string& parentPath) {
     const std::string path = parentPath + "/" + object.name();
     Transform& t = object.transform();
     GameObject* selected = _selected.Get();
@@ -75,7 +75,7 @@ void SceneInspector::DrawTree(GameObject& object, DevItemRects& rects, const std
         ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     const bool open = ImGui::TreeNodeEx(&object, flags, "%s", object.name().c_str());
     if (!object.activeInHierarchy()) ImGui::PopStyleColor();
-    RectOfLastInspectorItem(rects, path);
+    RectOfLastExplorerItem(rects, path);
     if (_reveal && selected == &object) ImGui::SetScrollHereY();
     if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) _selected = &object;
     if (open) {
@@ -86,8 +86,8 @@ void SceneInspector::DrawTree(GameObject& object, DevItemRects& rects, const std
     }
 }
 
-void SceneInspector::DrawDetails(GameObject& object, DevItemRects& rects) {
-    const std::string base = "Inspector/" + object.name();
+void SceneExplorer::DrawDetails(GameObject& object, DevItemRects& rects) {
+    const std::string base = "Explorer/" + object.name();
     ImGui::PushID(&object);
     bool active = object.activeSelf();
     if (ImGui::Checkbox("##active", &active)) {
@@ -96,7 +96,7 @@ void SceneInspector::DrawDetails(GameObject& object, DevItemRects& rects) {
             if (GameObject* go = target.Get()) go->SetActive(active);
         });
     }
-    RectOfLastInspectorItem(rects, base + "/active");
+    RectOfLastExplorerItem(rects, base + "/active");
     ImGui::SameLine();
     ImGui::Text("%s  (tag %s, layer %d)", object.name().c_str(), object.tag().empty() ? "-" : object.tag().c_str(),
                 object.layer());
@@ -105,18 +105,18 @@ void SceneInspector::DrawDetails(GameObject& object, DevItemRects& rects) {
         Transform& t = object.transform();
         Vector3 position = t.localPosition();
         if (ImGui::DragFloat3("position", &position.x, 0.05f)) t.SetLocalPosition(position);
-        RectOfLastInspectorItem(rects, base + "/Transform/position");
+        RectOfLastExplorerItem(rects, base + "/Transform/position");
         Vector3 euler = t.localEulerAngles();
         if (ImGui::DragFloat3("rotation", &euler.x, 0.5f)) t.SetLocalEulerAngles(euler);
-        RectOfLastInspectorItem(rects, base + "/Transform/rotation");
+        RectOfLastExplorerItem(rects, base + "/Transform/rotation");
         Vector3 scale = t.localScale();
         if (ImGui::DragFloat3("scale", &scale.x, 0.01f)) t.SetLocalScale(scale);
-        RectOfLastInspectorItem(rects, base + "/Transform/scale");
+        RectOfLastExplorerItem(rects, base + "/Transform/scale");
     }
 
     for (const auto& owned : object.components()) {
         Component& component = *owned;
-        const std::string name = InspectorComponentName(component);
+        const std::string name = ExplorerComponentName(component);
         ImGui::PushID(&component);
         bool enabled = component.enabled();
         if (ImGui::Checkbox("##enabled", &enabled)) {
@@ -125,11 +125,11 @@ void SceneInspector::DrawDetails(GameObject& object, DevItemRects& rects) {
                 if (Component* c = target.Get()) c->SetEnabled(enabled);
             });
         }
-        RectOfLastInspectorItem(rects, base + "/" + name + "/enabled");
+        RectOfLastExplorerItem(rects, base + "/" + name + "/enabled");
         ImGui::SameLine();
         // Closed at first, so the object's whole list of components shows at a glance.
         const bool open = ImGui::CollapsingHeader(name.c_str());
-        RectOfLastInspectorItem(rects, base + "/" + name);
+        RectOfLastExplorerItem(rects, base + "/" + name);
         if (open) {
             FieldEditor editor(base + "/" + name, &rects);
             editor.Draw([&component](FieldVisitor& v) { component.Fields(v); });

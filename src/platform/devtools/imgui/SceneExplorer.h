@@ -1,4 +1,4 @@
-// SceneInspector: the panel's live inspector. The scene tree of the world (the loaded scene and
+// SceneExplorer: the panel's live scene explorer. The scene tree of the world (the loaded scene and
 // the objects kept across loads); the selected object's name, active flag and transform; and each
 // of its components with the fields it lists (Fields()), editable while the game runs.
 //
@@ -18,9 +18,9 @@ class DevPanel;
 class GameObject;
 class World;
 
-class SceneInspector {
+class SceneExplorer {
 public:
-    explicit SceneInspector(DevPanel& panel) : _panel(panel) {}
+    explicit SceneExplorer(DevPanel& panel) : _panel(panel) {}
 
     // Draws the tree and the selection's details into the current ImGui window.
     void Draw(World& world, DevItemRects& rects);

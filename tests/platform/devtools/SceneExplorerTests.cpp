@@ -1,7 +1,7 @@
-// The inspector reads and writes fields through the engine's field reflection, headless: looking
+// The scene explorer reads and writes fields through the engine's field reflection, headless: looking
 // at a record changes nothing, each shape of field takes the developer's edit (within the
 // field's type), a record's after-reading tidy-up runs only after a real edit, and the scene
-// inspector shows an object's components and switches them through the panel's queue.
+// scene explorer shows an object's components and switches them through the panel's queue.
 #ifdef STYLESPRINT_DEVTOOLS
 
 #include <gtest/gtest.h>
@@ -86,7 +86,7 @@ protected:
     void DrawOnce() {
         ImGui::SetNextWindowPos(ImVec2(0.f, 0.f));
         ImGui::SetNextWindowSize(ImVec2(540.f, 960.f));
-        ImGui::Begin("Inspector test");
+        ImGui::Begin("Explorer test");
         FieldEditor editor("Sample", &rects);
         // The nodes of the nested record, the list and the map are open.
         ImGui::GetStateStorage()->SetInt(ImGui::GetID("step"), 1);
@@ -166,21 +166,21 @@ TEST_F(FieldEditorTest, AnEnumIsChosenByName) {
     EXPECT_EQ(sample.gait, Gait::Dance);
 }
 
-// A component with fields, for the scene inspector.
+// A component with fields, for the scene explorer.
 class Stride : public Component {
 public:
     float speed = 3.f;
     void Fields(FieldVisitor& v) override { v.Field("speed", speed); }
 };
 
-class SceneInspectorTest : public ::testing::Test {
+class SceneExplorerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         panel.open = true;
         GameObject* root = world.CreateGameObject("Level");
         heroine = world.CreateGameObject("Player", &root->transform());
         stride = heroine->AddComponent<Stride>();
-        panel.inspectOnStart = "Player";
+        panel.selectOnStart = "Player";
     }
     std::function<void()> Drawing() {
         return [this] { view.Draw(&world); };
@@ -194,39 +194,39 @@ protected:
     DevPanelView view{panel};
 };
 
-TEST_F(SceneInspectorTest, TheObjectAskedForIsShownWithItsComponents) {
+TEST_F(SceneExplorerTest, TheObjectAskedForIsShownWithItsComponents) {
     imgui.Frame(Drawing());
     imgui.Frame(Drawing());
-    EXPECT_EQ(view.inspector().selected(), heroine);
-    EXPECT_TRUE(panel.inspectOnStart.empty());
+    EXPECT_EQ(view.explorer().selected(), heroine);
+    EXPECT_TRUE(panel.selectOnStart.empty());
     EXPECT_TRUE(view.rects().Find("Scene/Level/Player")) << "the tree is opened down to the selection";
-    EXPECT_TRUE(view.rects().Find("Inspector/Player/Transform/position"));
+    EXPECT_TRUE(view.rects().Find("Explorer/Player/Transform/position"));
     const std::string name = std::string(typeid(Stride).name());
-    ASSERT_TRUE(view.rects().Find("Inspector/Player/" + name));
+    ASSERT_TRUE(view.rects().Find("Explorer/Player/" + name));
 
     // A component's fields show when its header is opened, and take edits.
-    ASSERT_TRUE(imgui.Click("Inspector/Player/" + name, view.rects(), Drawing()));
-    ASSERT_TRUE(imgui.Drag("Inspector/Player/" + name + "/speed", 80.f, 0.f, view.rects(), Drawing()));
+    ASSERT_TRUE(imgui.Click("Explorer/Player/" + name, view.rects(), Drawing()));
+    ASSERT_TRUE(imgui.Drag("Explorer/Player/" + name + "/speed", 80.f, 0.f, view.rects(), Drawing()));
     EXPECT_GT(stride->speed, 3.f);
 }
 
-TEST_F(SceneInspectorTest, SwitchingAComponentOffWaitsForTheQueue) {
+TEST_F(SceneExplorerTest, SwitchingAComponentOffWaitsForTheQueue) {
     imgui.Frame(Drawing());
     imgui.Frame(Drawing());
     const std::string name = std::string(typeid(Stride).name());
-    ASSERT_TRUE(imgui.Click("Inspector/Player/" + name + "/enabled", view.rects(), Drawing()));
+    ASSERT_TRUE(imgui.Click("Explorer/Player/" + name + "/enabled", view.rects(), Drawing()));
     EXPECT_TRUE(stride->enabled());
     panel.RunPending();
     EXPECT_FALSE(stride->enabled());
 }
 
-TEST_F(SceneInspectorTest, ASelectionThatIsDestroyedLeavesTheInspectorEmpty) {
+TEST_F(SceneExplorerTest, ASelectionThatIsDestroyedLeavesTheExplorerEmpty) {
     imgui.Frame(Drawing());
     world.Destroy(heroine);
     world.FlushDestroyed();
     imgui.Frame(Drawing());
-    EXPECT_EQ(view.inspector().selected(), nullptr);
-    EXPECT_FALSE(view.rects().Find("Inspector/Player/Transform/position"));
+    EXPECT_EQ(view.explorer().selected(), nullptr);
+    EXPECT_FALSE(view.rects().Find("Explorer/Player/Transform/position"));
 }
 
 }  // namespace
