@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "appearance/ICustomizer.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
+#include "platform/sdk/SdkBackends.h"
 #include "platform/spline/Spline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +22,7 @@
 #include "runner/level/LevelSetup.h"
 #include "runner/road/Money.h"
 #include "runner/road/Obstacle.h"
+#include "toolkit/loading/LoadingScreenBase.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/UiScreenManager.h"
@@ -53,6 +57,11 @@ void Autoplayer::Step() {
         _releaseNext = false;
         Release();
         if (_quitPending) _quitCountdown = QuitDelayFrames;
+        return;
+    }
+    // A full-screen ad or a loading screen covers the game: watch it, touching nothing.
+    if (engine::SdkBackends::Main().ads.IsShowingAd() || LoadingScreenBase::AnyOpen()) {
+        if (_held) Release();
         return;
     }
     if (PressScreenButton()) return;
@@ -90,7 +99,14 @@ void Autoplayer::PressPrompt() {
 
 void Autoplayer::Press(Meaning meaning, const engine::Vector2& at) {
     switch (meaning) {
-        case Meaning::Start: _levelLog.Begin(); break;
+        case Meaning::Start:
+            _levelLog.Begin();
+            _adOfferTaken = false;
+            break;
+        case Meaning::TakeAd:
+            _adOfferTaken = true;
+            spdlog::info("Autoplayer: takes the offered rewarded ad");
+            break;
         case Meaning::Win:
             ++_tally.won;
             ++_tally.levels;
@@ -114,7 +130,7 @@ void Autoplayer::Press(Meaning meaning, const engine::Vector2& at) {
     }
     // The start press is also the run's first stride: the finger stays down.
     Tap(at, /*keepHeld=*/meaning == Meaning::Start);
-    const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide;
+    const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide && meaning != Meaning::TakeAd;
     if (leavesLevel && _levelLimit > 0 && _tally.levels >= _levelLimit) _quitPending = true;
 }
 
@@ -127,7 +143,8 @@ struct KnownButton {
 };
 constexpr KnownButton kButtons[] = {
     {"CloseButton", Autoplayer::Meaning::Guide},    {"StartButton", Autoplayer::Meaning::Start},
-    {"ContinueButton", Autoplayer::Meaning::Win},   {"RetryButton", Autoplayer::Meaning::LoseDie},
+    {"ContinueButton", Autoplayer::Meaning::Win},   {"ReviveButton", Autoplayer::Meaning::TakeAd},
+    {"GetChanceButton", Autoplayer::Meaning::TakeAd}, {"RetryButton", Autoplayer::Meaning::LoseDie},
     {"DoneButton", Autoplayer::Meaning::LeaveHome},
 };
 
@@ -143,11 +160,13 @@ bool Autoplayer::PressScreenButton() {
     // Touches are ignored while a screen animates: wait (and keep running) like a player would.
     if (ui::UiEventSystem::IsBlocked()) return false;
     for (const KnownButton& known : kButtons) {
+        if (known.meaning == Meaning::TakeAd && _adOfferTaken) continue;
         for (auto it = live.rbegin(); it != live.rend(); ++it) {
             _buttons.clear();
             (*it)->gameObject().GetComponentsInChildren(_buttons);
             for (engine::Button* button : _buttons) {
                 if (button->gameObject().name() != known.name || !button->interactable) continue;
+                if (known.meaning == Meaning::TakeAd && !button->gameObject().activeInHierarchy()) continue;
                 auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
                 if (!rect) continue;
                 // A player reads a screen for a moment before pressing its button.

@@ -52,7 +52,7 @@ using fakes::FakeLevelLoad;
 class RewardingSdk final : public ISDKService {
 public:
     std::vector<std::string> shown;
-    void SendLevelStart(int, int, int) override {}
+    void SendLevelStart(int, int, int, LevelType) override {}
     void SendLevelFailed() override {}
     void SendLevelCompleted() override {}
     void ShowInterstitial(PlacementID) override {}
@@ -61,6 +61,17 @@ public:
         if (onComplete) onComplete();
     }
     bool CanShowReward() const override { return true; }
+};
+
+// No rewarded ad is ever available.
+class NoAdsSdk final : public ISDKService {
+public:
+    void SendLevelStart(int, int, int, LevelType) override {}
+    void SendLevelFailed() override {}
+    void SendLevelCompleted() override {}
+    void ShowInterstitial(PlacementID) override {}
+    void ShowRewardAd(std::function<void()>, const std::string&) override {}
+    bool CanShowReward() const override { return false; }
 };
 
 class LevelScreensTest : public test::UiTest {
@@ -88,7 +99,7 @@ protected:
         AllServices::Container().RegisterSingle<ILevelLoadService>(levelLoad);
         money = std::make_shared<MoneyService>();
         AllServices::Container().RegisterSingle<IMoneyService>(money);
-        AllServices::Container().RegisterSingle<ISDKService>(std::make_shared<SDKService>());
+        AllServices::Container().RegisterSingle<ISDKService>(std::make_shared<NoAdsSdk>());
         loop.AddSystem(&AnimatorSystem::Instance());
         loop.AddSystem(&tweens);
         manager = world.CreateGameObject("UiScreenManager")->AddComponent<UiScreenManager>();

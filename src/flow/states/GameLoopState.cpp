@@ -40,8 +40,12 @@ void GameLoopState::Subscribe() {
     _subscriptions += ui.OnLoseRevive.Subscribe([this] { OnRevive(); });
     _subscriptions += ui.OnFinishDialog.Subscribe([this] { OnFinishDialog(); });
     _subscriptions += ui.OnContinueReady.Subscribe([this] { AfterScreenEvent([this] { OnContinue(); }); });
-    _subscriptions +=
-        ui.OnRetryPressed.Subscribe([this] { AfterScreenEvent([this] { _levelLoadService->Restart(); }); });
+    _subscriptions += ui.OnRetryPressed.Subscribe([this] {
+        AfterScreenEvent([this] {
+            ReportPendingFail();
+            _levelLoadService->Restart();
+        });
+    });
     _subscriptions +=
         ui.OnHomeDone.Subscribe([this] { AfterScreenEvent([this] { _levelLoadService->NextLevel(true); }); });
     _subscriptions += ui.OnDeveloperWin.Subscribe([] { EventBus::TriggerWin.Raise(); });
@@ -99,7 +103,7 @@ void GameLoopState::StartGame() {
     }
     _uiSpawner->ShowInGameScreen();
     _sdkService->SendLevelStart(_levelLoadService->LevelLoopIndex(), _levelLoadService->LevelCycleIndex(),
-                                _levelLoadService->LevelIndex());
+                                _levelLoadService->LevelIndex(), _levelMeta.levelType);
 }
 
 void GameLoopState::OnPlayerDied() {
@@ -114,7 +118,7 @@ void GameLoopState::Lose(LoseCause cause) {
     engine::Tweens::DelayedCall(
         TriggerLoseDelay, [ui, cause] { ui->OnLose(cause); }, /*unscaled=*/true);
     _soundsService->PlaySound(SoundID::Lose, 1.f);
-    _sdkService->SendLevelFailed();
+    _failReportPending = true;
     EventBus::OnLose.Raise();
 }
 
@@ -145,6 +149,7 @@ void GameLoopState::Win() {
     IUISpawnerService* ui = _uiSpawner;
     engine::Tweens::DelayedCall(
         TriggerWinDelay, [ui] { ui->OnWin(); }, /*unscaled=*/true);
+    _failReportPending = false;  // a second chance wins the lost level
     _sdkService->SendLevelCompleted();
     EventBus::OnWin.Raise();
 }
@@ -171,6 +176,7 @@ void GameLoopState::OnBonusRoad(float distanceOnZ) {
 
 void GameLoopState::OnRevive() {
     if (PlayerBase* player = _player.Get()) player->Revive();
+    _failReportPending = false;
     _gameState = GameLoopStateType::InGame;
     EventBus::OnRevive.Raise();
     _uiSpawner->OnRevive();
@@ -195,7 +201,14 @@ void GameLoopState::AfterScreenEvent(std::function<void()> action) {
 
 void GameLoopState::Save() { _saveLoadService->SaveProgress(); }
 
+void GameLoopState::ReportPendingFail() {
+    if (!_failReportPending) return;
+    _failReportPending = false;
+    _sdkService->SendLevelFailed();
+}
+
 void GameLoopState::Exit() {
+    ReportPendingFail();
     _subscriptions.Clear();
     _guideSubscription.Reset();
     // Pending win and lose screens belong to the level being left.

@@ -33,6 +33,7 @@ class PushNotificationManager;
 class RateUsManager;
 class RemoteConfigManager;
 class IAllAdRoles;
+class AdUnitLoader;
 
 class TavroToolKit {
 public:
@@ -57,6 +58,7 @@ public:
     AdsLimiter* adsLimiter() const { return _adsLimiter.get(); }
     PushNotificationManager* pushNotificationManager() const { return _pushNotificationManager.get(); }
     const std::vector<std::unique_ptr<ISDKInit>>& sdksToInit() const { return _sdksToInit; }
+    AdUnitLoader* adUnits() const { return _adUnits.get(); }
 
     bool wasInitialized() const { return _wasInitialized; }
     engine::Event<> Initialized;
@@ -82,6 +84,7 @@ private:
     bool _pumping = false;
     bool _starting = false;
 
+    std::unique_ptr<AdUnitLoader> _adUnits;  // after _routines: its retries run there
     std::vector<std::unique_ptr<ISDKInit>> _sdksToInit;
     std::unique_ptr<GameStatistic> _gameStatistic;
     std::unique_ptr<RateUsManager> _rateUsManager;

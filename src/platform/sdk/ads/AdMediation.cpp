@@ -138,6 +138,30 @@ void AdMediation::HideBanner(const std::string& adUnitId) {
     if (_presenter) _presenter->SetBannerVisible(false, {});
 }
 
+std::string AdMediation::DebuggerReport() const {
+    std::string report = std::string("SDK: ") + (_initialized ? "initialised" : (_initAt ? "starting" : "not started"));
+    report += std::string("\nConsent: ") + (_consent ? "yes" : "no") + ", age restricted: " + (_ageRestricted ? "yes" : "no") +
+              ", do not sell: " + (_doNotSell ? "yes" : "no");
+    for (const auto& [key, creative] : _ready) {
+        report += std::string("\n") + FormatName(static_cast<AdFormat>(key.first)) + " " + key.second + ": ready (" +
+                  creative + ")";
+    }
+    for (const PendingLoad& load : _loads) {
+        report += std::string("\n") + FormatName(load.format) + " " + load.unit + ": loading";
+    }
+    report += std::string("\nBanner: ") + (_bannerCreated ? (_bannerVisible ? "showing" : "hidden") : "not created");
+    report += "\nScript: fill " + std::to_string(_script.fillRate).substr(0, 4) +
+              (_script.fillPattern.empty() ? std::string() : " pattern " + _script.fillPattern) +
+              ", watch " + std::to_string(_script.watchSeconds).substr(0, 4) + " s" +
+              (_script.displayFails ? ", showing fails" : "");
+    return report;
+}
+
+void AdMediation::ShowMediationDebugger() {
+    spdlog::info("AdMediation: mediation debugger opened");
+    if (_presenter) _presenter->ShowDebugger(DebuggerReport());
+}
+
 void AdMediation::Tick(double now) {
     _now = now;
     if (_initAt && now >= *_initAt) {

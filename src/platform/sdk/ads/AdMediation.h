@@ -52,6 +52,8 @@ public:
     virtual void UpdateCountdown(double secondsLeft) = 0;
     virtual void Dismiss() = 0;
     virtual void SetBannerVisible(bool visible, const std::string& creative) = 0;
+    // The mediation debugger: a page with what the SDK knows (`report`, one line per fact).
+    virtual void ShowDebugger(const std::string& report) { (void)report; }
 };
 
 struct AdCallbacks {
@@ -111,6 +113,11 @@ public:
     bool IsBannerShowing() const { return _bannerVisible; }
 
     AdCallbacks& Callbacks(AdFormat format) { return _callbacks[static_cast<int>(format)]; }
+
+    // The mediation debugger: the SDK's state, its units and its script, one line each; shown
+    // by the presenter.
+    std::string DebuggerReport() const;
+    void ShowMediationDebugger();
 
     // Monotonic seconds.
     void Tick(double now);
