@@ -26,6 +26,14 @@ ApplovingInit::~ApplovingInit() {
     if (_scheduler) _scheduler->StopAllFor(this);
 }
 
+void ApplovingInit::RegisterCallbacks() {
+    _adEvents.Register();
+    if (!_debugger.Active()) {
+        _debugger =
+            DebugConsoleHandler::OnShowMediationDebugger.Subscribe([this] { _mediation.ShowMediationDebugger(); });
+    }
+}
+
 void ApplovingInit::LoadUnit(engine::AdFormat format, const std::string& unit) {
     if (_loader && format != engine::AdFormat::Banner) {
         _loader->Load(format, unit);
@@ -36,12 +44,14 @@ void ApplovingInit::LoadUnit(engine::AdFormat format, const std::string& unit) {
 
 engine::Task ApplovingInit::InitializeAsync() {
     if (_isInitialized || _mediation.IsInitialized()) {
+        // An SDK started before (by an earlier start-up in this process) still needs its ad
+        // callbacks turned into this toolkit's events.
+        RegisterCallbacks();
         _isInitialized = true;
         co_return;
     }
     co_await engine::WaitUntil{[] { return ApplicationStatus::IsInternetReachable(); }};
-    _adEvents.Register();
-    _debugger = DebugConsoleHandler::OnShowMediationDebugger.Subscribe([this] { _mediation.ShowMediationDebugger(); });
+    RegisterCallbacks();
     if (!AfterConsentCallback()) co_return;
     const double giveUpAt = engine::Time::unscaledTime() + InitTimeoutSeconds;
     co_await engine::WaitUntil{[this, giveUpAt] {

@@ -49,6 +49,7 @@ private:
     // False (and the adapter failed) when the key list cannot be read or has no SDK key.
     bool AfterConsentCallback();
     void OnSdkInitialized();
+    void RegisterCallbacks();
     void LoadUnit(engine::AdFormat format, const std::string& unit);
     engine::Task RetryStart();
 

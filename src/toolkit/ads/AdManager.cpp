@@ -100,6 +100,10 @@ void AdManager::SetImplementation(std::shared_ptr<IInterstial> interImpl, std::s
     _appOpenAdSystem = std::move(appOpenAdImpl);
     _isReady = true;
     spdlog::error("[kek] AdManager: SetImplementation {}", appOpenTypeName);
+    if (_coldAdWaiting) {
+        _coldAdWaiting = false;
+        TryShowColdAppOpenAdFirst({});
+    }
 }
 
 // --- switches: a missing key reads as on; any value other than 1 is off ---
@@ -207,6 +211,12 @@ void AdManager::OnFail(const EventPayload&) { ShowInterstitialAd("on_lose_screen
 
 void AdManager::TryShowColdAppOpenAdFirst(const EventPayload&) {
     if (_isAppOpenAdShown || _isLoadingScreenClosed) return;
+    // Loaded before the real back-ends are in place: the offline ones would show nothing and
+    // spend the chance. It is taken when they arrive, if the loading screen is still up.
+    if (!_isReady) {
+        _coldAdWaiting = true;
+        return;
+    }
     if (IsColdAppOpenAdAvailable()) ShowAppOpenAd(true);
     _isAppOpenAdShown = true;
 }

@@ -7,7 +7,9 @@
 // soft app-open ad from following it (the focus comes back when such an ad closes). It is set
 // only when the back-end has an ad to show, and cleared when the ad has closed, when the back-end
 // refuses the show and when the ad fails to display, so a refused show never blocks the soft
-// app-open ad.
+// app-open ad. An app-open ad that loads while the back-ends are still the offline ones does not
+// spend the cold-start chance on them: it is shown once the real ones are set, if the cold
+// loading screen is still up.
 #pragma once
 
 #include <functional>
@@ -120,6 +122,7 @@ private:
     bool _isOpenAdHidden = false;
     bool _isLoadingScreenClosed = false;
     bool _isMainAdsTryShown = false;
+    bool _coldAdWaiting = false;  // an app-open ad loaded while the back-ends were the offline ones
     engine::Subscription _loadingScreenClosed;
     engine::Subscription _focus;
 };

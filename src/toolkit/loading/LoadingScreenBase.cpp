@@ -53,6 +53,11 @@ void LoadingScreenBase::Update() {
         CloseOnce(false);  // asked for an ad that is not on screen
         return;
     }
+    // Stopped for a loaded ad that nobody asked for (yet): the wait goes on.
+    if (_pausedAt >= 0 && _watchFrom < 0 && !_adShowing && engine::Time::frameCount() > _pausedAt) {
+        _pausedAt = -1;
+        _waiting = true;
+    }
     if (!_waiting) return;
     _waitLeft -= engine::Time::unscaledDeltaTime();
     if (_waitLeft <= 0.f) CloseOnce(false);
@@ -65,7 +70,7 @@ void LoadingScreenBase::WatchForAd() {
 void LoadingScreenBase::OnAppOpenLoaded(const EventPayload&) {
     if (_closed || !_coldAppOpenAvailable || !_coldAppOpenAvailable()) return;
     _waiting = false;
-    WatchForAd();
+    _pausedAt = engine::Time::frameCount();
 }
 
 void LoadingScreenBase::OnAppOpenRequest(const EventPayload&) {

@@ -5,9 +5,10 @@
 // may still be shown; "AppOpenHidden" closes it at once.
 //
 // A screen never waits on an ad that is not there: once an app-open ad has been asked for
-// ("AppOpenRequest") or the wait was stopped for one, a frame that passes with no app-open ad on
-// screen closes it, and so does "AppOpenFailed" (a failed display, an offline back-end that shows
-// nothing, a second "AppOpenLoaded" that nothing answers).
+// ("AppOpenRequest"), a frame that passes with no app-open ad on screen closes it (an offline
+// back-end that shows nothing), and so does "AppOpenFailed" (a failed display). A wait stopped by
+// "AppOpenLoaded" goes on when no one asks for the ad within a frame (a second load, or one that
+// came before the real back-ends).
 #pragma once
 
 #include <cstdint>
@@ -67,6 +68,7 @@ private:
     bool _closed = false;
     bool _adShowing = false;
     int64_t _watchFrom = -1;  // frame from which an app-open ad is expected on screen
+    int64_t _pausedAt = -1;   // frame in which "AppOpenLoaded" stopped the wait
     bool _counted = false;
     static inline int _openCount = 0;
 };

@@ -132,7 +132,9 @@ engine::Task TavroToolKit::StartUp() {
     // (nothing is drawn between the start of this routine and here).
     Step("cold loading screen", [&] {
         AdManager* ads = _adManager.get();
-        LoadingScreen::ShowCold([ads] { return ads && ads->IsColdAppOpenAdAvailable(); });
+        // Offline no ad can come: the screen takes its short wait.
+        LoadingScreen::ShowCold(
+            [ads] { return ads && ApplicationStatus::IsInternetReachable() && ads->IsColdAppOpenAdAvailable(); });
     });
     DebugConsoleHandler::Init();
 

@@ -64,6 +64,7 @@ std::string AdMediation::NextCreative() {
 
 void AdMediation::LoadAd(AdFormat format, const std::string& adUnitId) {
     if (format == AdFormat::Banner) return;  // the banner loads with CreateBanner
+    ++_activity;
     _loads.push_back(PendingLoad{format, adUnitId, _now + _script.loadLatencySeconds, NextFill()});
 }
 
@@ -72,6 +73,7 @@ bool AdMediation::IsAdReady(AdFormat format, const std::string& adUnitId) const 
 }
 
 void AdMediation::ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement) {
+    ++_activity;
     AdInfo info;
     info.adUnitId = adUnitId;
     info.format = format;
@@ -110,6 +112,7 @@ void AdMediation::ClickShowingAd() {
 }
 
 void AdMediation::Finish(const Showing& showing) {
+    ++_activity;
     if (_presenter) _presenter->Dismiss();
     AdCallbacks& callbacks = Callbacks(showing.info.format);
     if (showing.clicked) callbacks.OnClicked.Raise(showing.info);
@@ -179,6 +182,7 @@ void AdMediation::Tick(double now) {
             ++it;
         }
     }
+    if (!due.empty()) ++_activity;
     for (const PendingLoad& load : due) {
         if (!NetworkReachability::IsReachable()) {
             Callbacks(load.format).OnLoadFailed.Raise(load.unit, AdError{ErrorNoNetwork, "no network"});

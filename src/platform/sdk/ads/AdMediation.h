@@ -125,6 +125,10 @@ public:
 
     static const char* FormatName(AdFormat format);
 
+    // Counts what the SDK did (load requests, loads resolved, shows, closes), so a caller can tell
+    // a frame in which ads were busy.
+    uint64_t ActivityCount() const { return _activity; }
+
 private:
     struct PendingLoad {
         AdFormat format;
@@ -162,6 +166,7 @@ private:
     bool _bannerCreated = false, _bannerVisible = false;
     std::mt19937_64 _random;
     size_t _fillIndex = 0, _creativeIndex = 0;
+    uint64_t _activity = 0;
 };
 
 }  // namespace engine
