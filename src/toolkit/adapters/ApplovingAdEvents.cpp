@@ -6,6 +6,7 @@
 #include "toolkit/events/AdEventNames.h"
 #include "toolkit/events/ObservableEventKeys.h"
 #include "toolkit/events/ToolkitEnums.h"
+#include "toolkit/startup/ToolkitClock.h"
 
 namespace game {
 
@@ -121,7 +122,7 @@ void ApplovingAdEvents::RaiseHiddenLater(std::string eventName, EventPayload pay
 }
 
 engine::Task ApplovingAdEvents::HiddenAfterDelay(std::string eventName, EventPayload payload, int kind) {
-    co_await engine::WaitForSecondsRealtime{HiddenDelaySeconds};
+    co_await ToolkitClock::Wait(HiddenDelaySeconds);
     RaiseHidden(eventName, payload, kind);
 }
 

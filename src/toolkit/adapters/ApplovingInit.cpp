@@ -11,6 +11,7 @@
 #include "toolkit/startup/DebugConsoleHandler.h"
 #include "toolkit/settings/SDKSettings.h"
 #include "toolkit/startup/ApplicationStatus.h"
+#include "toolkit/startup/ToolkitClock.h"
 
 namespace game {
 
@@ -53,10 +54,8 @@ engine::Task ApplovingInit::InitializeAsync() {
     co_await engine::WaitUntil{[] { return ApplicationStatus::IsInternetReachable(); }};
     RegisterCallbacks();
     if (!AfterConsentCallback()) co_return;
-    const double giveUpAt = engine::Time::unscaledTime() + InitTimeoutSeconds;
-    co_await engine::WaitUntil{[this, giveUpAt] {
-        return _isInitialized || engine::Time::unscaledTime() >= giveUpAt;
-    }};
+    const double giveUpAt = ToolkitClock::Now() + InitTimeoutSeconds;
+    co_await engine::WaitUntil{[this, giveUpAt] { return _isInitialized || ToolkitClock::Now() >= giveUpAt; }};
     if (_isInitialized) co_return;
     _timedOut = true;
     Fail("the ad SDK did not start within " + std::to_string(static_cast<int>(InitTimeoutSeconds)) +
@@ -67,7 +66,7 @@ engine::Task ApplovingInit::InitializeAsync() {
 
 engine::Task ApplovingInit::RetryStart() {
     while (!_isInitialized) {
-        co_await engine::WaitForSecondsRealtime{InitRetrySeconds};
+        co_await ToolkitClock::Wait(InitRetrySeconds);
         if (!_isInitialized && !_mediation.IsInitializing()) _mediation.InitializeSdk();
     }
 }

@@ -14,6 +14,7 @@
 #include "toolkit/pacing/AdsLimiter.h"
 #include "toolkit/remoteconfig/RemoteConfigValues.h"
 #include "toolkit/settings/SDKSettings.h"
+#include "toolkit/startup/ToolkitClock.h"
 
 namespace game {
 
@@ -250,7 +251,7 @@ void AdManager::OnApplicationFocus(bool hasFocus) {
 }
 
 engine::Task AdManager::ShowSoftAppOpenAdLater() {
-    co_await engine::WaitForSecondsRealtime{SoftShowDelaySeconds};
+    co_await ToolkitClock::Wait(SoftShowDelaySeconds);
     ShowAppOpenAd(false);
 }
 

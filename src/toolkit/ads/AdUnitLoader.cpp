@@ -1,4 +1,5 @@
 #include "toolkit/ads/AdUnitLoader.h"
+#include "toolkit/startup/ToolkitClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ void AdUnitLoader::OnLoadFailed(engine::AdFormat format, const std::string& unit
 }
 
 engine::Task AdUnitLoader::RetryLater(engine::AdFormat format, std::string unit, double seconds) {
-    co_await engine::WaitForSecondsRealtime{seconds};
+    co_await ToolkitClock::Wait(seconds);
     _units[{static_cast<int>(format), unit}].retryWaiting = false;
     Load(format, unit);
 }

@@ -18,4 +18,9 @@ double ToolkitClock::Now() {
     return g_toolkitClockLast;
 }
 
+engine::WaitUntil ToolkitClock::Wait(double seconds) {
+    const double until = Now() + seconds;
+    return engine::WaitUntil{[until] { return Now() >= until - 1e-6; }};
+}
+
 }  // namespace game

@@ -166,6 +166,16 @@ void AdMediation::ShowMediationDebugger() {
 }
 
 void AdMediation::Tick(double now) {
+    // A clock started again (a new run in the same process) moves every deadline with it.
+    if (now < _now) {
+        const double shift = now - _now;
+        for (PendingLoad& load : _loads) load.readyAt += shift;
+        if (_initAt) *_initAt += shift;
+        if (_showing) {
+            _showing->endsAt += shift;
+            _showing->creativeEndsAt += shift;
+        }
+    }
     _now = now;
     if (_initAt && now >= *_initAt) {
         _initAt.reset();

@@ -113,7 +113,7 @@ void HouseAdView::Present(const AdInfo& info, double watchSeconds) {
     UpdateCountdown(watchSeconds);
     _ad->SetActive(true);
     // A full-screen ad holds the game as a phone's ad activity would: nothing runs on behind it.
-    if (!_holdsGame) {
+    if (Time::timeScale() != 0.f) {
         _holdsGame = true;
         _heldTimeScale = Time::timeScale();
         Time::SetTimeScale(0.f);
