@@ -48,6 +48,7 @@ void RegisterGameModule() {
     RegisterGateComponents();
     ComponentRegistry::Register<TapPrompt>("TapPrompt");
     ComponentRegistry::Register<FaultNotice>("FaultNotice");
+    RegisterToolkitComponents();
     RegisterRunnerPresentation();
     RegisterRunnerGameplay();
     RegisterRoadElements();

@@ -1,6 +1,9 @@
 #include "toolkit/ToolkitModule.h"
 
 #include "platform/assets/AssetCatalog.h"
+#include "platform/object/ComponentRegistry.h"
+#include "toolkit/components/FPSSetter.h"
+#include "toolkit/components/StayOnCameraEdge.h"
 #include "toolkit/settings/AnalyticsSettings.h"
 #include "toolkit/settings/SDKSettings.h"
 #include "toolkit/settings/TutorialAnalyticsStagesConfig.h"
@@ -12,6 +15,11 @@ void RegisterToolkitAssetKinds() {
     AssetCatalog::Register<SDKSettings>(SDKSettings::ResourcePath);
     AssetCatalog::Register<AnalyticsSettings>(AnalyticsSettings::ResourcePath);
     AssetCatalog::Register<TutorialAnalyticsStagesConfig>(TutorialAnalyticsStagesConfig::ResourcePath);
+}
+
+void RegisterToolkitComponents() {
+    engine::ComponentRegistry::Register<StayOnCameraEdge>("StayOnCameraEdge");
+    engine::ComponentRegistry::Register<FPSSetter>("FPSSetter");
 }
 
 }  // namespace game

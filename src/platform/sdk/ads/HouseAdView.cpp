@@ -110,6 +110,7 @@ void HouseAdView::Build() {
 void HouseAdView::Present(const AdInfo& info, double watchSeconds) {
     Build();
     _title->SetText(info.creative.empty() ? "Style Sprint" : info.creative);
+    _rewarded = info.format == AdFormat::Rewarded;
     UpdateCountdown(watchSeconds);
     _ad->SetActive(true);
     // A full-screen ad holds the game as a phone's ad activity would: nothing runs on behind it.
@@ -123,7 +124,9 @@ void HouseAdView::Present(const AdInfo& info, double watchSeconds) {
 void HouseAdView::UpdateCountdown(double secondsLeft) {
     if (!_countdown) return;
     const int seconds = static_cast<int>(std::ceil(std::max(0.0, secondsLeft)));
-    _countdown->SetText(seconds > 0 ? "Reward in " + std::to_string(seconds) + " s" : "");
+    // Only a rewarded ad promises something at its end.
+    const char* lead = _rewarded ? "Reward in " : "Ad ends in ";
+    _countdown->SetText(seconds > 0 ? lead + std::to_string(seconds) + " s" : "");
 }
 
 void HouseAdView::Dismiss() {

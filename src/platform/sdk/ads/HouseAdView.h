@@ -53,6 +53,7 @@ private:
     Ref<GameObject> _root, _bannerRoot, _ad, _banner, _debugger;
     Ref<Text> _title, _caption, _countdown, _bannerText, _debuggerText;
     Subscriptions _buttons;
+    bool _rewarded = false;  // the creative on screen is a rewarded ad
     bool _holdsGame = false;
     float _heldTimeScale = 1.f;
 };
