@@ -142,8 +142,8 @@ struct KnownButton {
     Autoplayer::Meaning meaning;
 };
 constexpr KnownButton kButtons[] = {
-    {"CloseButton", Autoplayer::Meaning::Guide},    {"StartButton", Autoplayer::Meaning::Start},
-    {"ContinueButton", Autoplayer::Meaning::Win},   {"ReviveButton", Autoplayer::Meaning::TakeAd},
+    {"CloseButton", Autoplayer::Meaning::Guide},      {"StartButton", Autoplayer::Meaning::Start},
+    {"ContinueButton", Autoplayer::Meaning::Win},     {"ReviveButton", Autoplayer::Meaning::TakeAd},
     {"GetChanceButton", Autoplayer::Meaning::TakeAd}, {"RetryButton", Autoplayer::Meaning::LoseDie},
     {"DoneButton", Autoplayer::Meaning::LeaveHome},
 };

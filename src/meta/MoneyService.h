@@ -10,8 +10,8 @@
 
 #include "core/progress/PlayerProgress.h"
 #include "core/services/AllServices.h"
-#include "toolkit/events/EventsObserver.h"
 #include "platform/runtime/Event.h"
+#include "toolkit/events/EventsObserver.h"
 
 namespace game {
 

@@ -212,7 +212,7 @@ TEST_F(GameLoopTest, DyingTwiceLosesOnceAndTheLoseScreenFollowsASecondLater) {
     player->OnDie.Raise();
     EXPECT_EQ(state.state(), GameLoopStateType::Lose);
     EXPECT_EQ(calls.Count("bus:lose"), 1);
-    EXPECT_EQ(calls.Count("sound 10"), 1);  // Lose
+    EXPECT_EQ(calls.Count("sound 10"), 1);    // Lose
     EXPECT_EQ(calls.Count("sdk failed"), 0);  // reported once final (retry or leaving the level)
     EXPECT_EQ(calls.Count("bus:move-off"), 2);
     Seconds(0.9);
@@ -235,7 +235,12 @@ TEST_F(GameLoopTest, ALossIsReportedOnceFinalAndNotWhenARewardedAdTurnsItAround)
     const Case cases[] = {
         {"retry", [this] { ui.OnRetryPressed.Raise(); }, 1, 0},
         {"second chance", [this] { ui.OnLoseGotChance.Raise(); }, 0, 1},
-        {"revive, then a win", [this] { ui.OnLoseRevive.Raise(); EventBus::TriggerWin.Raise(); }, 0, 1},
+        {"revive, then a win",
+         [this] {
+             ui.OnLoseRevive.Raise();
+             EventBus::TriggerWin.Raise();
+         },
+         0, 1},
         {"level left", [this] { state.Exit(); }, 1, 0},
     };
     for (const Case& c : cases) {

@@ -10,12 +10,12 @@
 
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
-#include "toolkit/events/EventsObserver.h"
 #include "platform/object/World.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "toolkit/events/EventsObserver.h"
 
 namespace game {
 namespace {
@@ -197,9 +197,7 @@ TEST_F(MoneyTest, TheGiftPagesRewardEventOnTheToolkitBusPaysThreeUntilTheService
     bus.RaiseEvent("AppOpenRewardRecieved", {{"coins", 3}});
     bus.RaiseEvent("AppOpenRewardRecieved", {{"gems", 3}});
     EXPECT_EQ(money.Money(), 13.f);
-    {
-        MoneyService gone;
-    }
+    { MoneyService gone; }
     bus.RaiseEvent("AppOpenRewardRecieved", {{"coins", 3}});  // the destroyed one no longer listens
     EXPECT_EQ(money.Money(), 16.f);
 }

@@ -38,7 +38,8 @@ TEST_F(AdFlowTest, ASwitchedOffAdShowsNothingAndCallsNothing) {
     ads().ChangeAdAvailability(AdTypes::Interstitial, false);
     EXPECT_EQ(prefs.GetInt("ads_rewarded_enabled", 1), 0);
     int calls = 0;
-    EXPECT_FALSE(ads().ShowRewardedAd("revive_chance", [&] { ++calls; }, [&] { ++calls; }));
+    EXPECT_FALSE(ads().ShowRewardedAd(
+        "revive_chance", [&] { ++calls; }, [&] { ++calls; }));
     ads().ShowInterstitialAd("between_levels");
     Seconds(3);
     EXPECT_EQ(calls, 0);
@@ -65,10 +66,10 @@ TEST_F(AdFlowTest, ARewardedAdGrantsOnlyAWholeWatchAndClosesHalfASecondAfterTheA
         Start();
         BusProbe& hidden = Probe(AdEventNames::RewardedHidden);
         double completedAt = -1.0, closedAt = -1.0, adClosedAt = -1.0;
-        engine::Subscription sdkHidden = sdk().ads.Callbacks(engine::AdFormat::Rewarded)
-                                             .OnHidden.Subscribe([&](const engine::AdInfo&) {
-                                                 adClosedAt = engine::Time::unscaledTime();
-                                             });
+        engine::Subscription sdkHidden =
+            sdk().ads.Callbacks(engine::AdFormat::Rewarded).OnHidden.Subscribe([&](const engine::AdInfo&) {
+                adClosedAt = engine::Time::unscaledTime();
+            });
         ASSERT_TRUE(ads().IsAdAvailable(AdTypes::Rewarded, "revive_chance")) << c.name;
         EXPECT_TRUE(ads().ShowRewardedAd(
             "revive_chance", [&] { completedAt = engine::Time::unscaledTime(); },
@@ -93,9 +94,10 @@ TEST_F(AdFlowTest, AClickedInterstitialIsReportedClickedAndItsPlacementCarriesTh
     BusProbe& hidden = Probe(AdEventNames::InterstitialHidden);
     BusProbe& clicked = Probe(AdEventNames::InterstitialClicked);
     std::string sdkPlacement;
-    engine::Subscription shown = sdk().ads.Callbacks(engine::AdFormat::Interstitial)
-                                     .OnDisplayed.Subscribe(
-                                         [&](const engine::AdInfo& info) { sdkPlacement = info.placement; });
+    engine::Subscription shown =
+        sdk().ads.Callbacks(engine::AdFormat::Interstitial).OnDisplayed.Subscribe([&](const engine::AdInfo& info) {
+            sdkPlacement = info.placement;
+        });
     toolkit->adsLimiter()->OnLevelStarted({{keys::LevelNumber, 2}});
     Seconds(31);  // past the cooldown the start-up begins with
     ads().ShowInterstitialAd("on_win_screen");

@@ -12,6 +12,7 @@
 #include "toolkit/events/AdEventNames.h"
 #include "toolkit/events/ObservableEventKeys.h"
 #include "toolkit/events/ToolkitEnums.h"
+#include "toolkit/settings/TutorialAnalyticsStagesConfig.h"
 
 namespace game {
 namespace {
@@ -138,6 +139,23 @@ TEST_F(AnalyticsManagerTest, AdEventsOfTheBusBecomeVideoAdEvents) {
     const size_t count = tracker->events.size();
     bus.RaiseEvent(AdEventNames::AppOpenWatched, {{ObservableEventKeys::AdPlacement, std::string("app_open_sl")}});
     EXPECT_EQ(tracker->events.size(), count) << "the gift page is no interstitial watch";
+}
+
+TEST(TutorialStagesTest, AStageIsReportedUnderItsValueForTheSdkOrUnderItsOwnName) {
+    using SDK = TutorialAnalyticsStageData::SDK;
+    TutorialAnalyticsStagesConfig config;
+    config._stages = {{"move", {{"tut_move_fb", SDK::Firebase}, {"tut_move_ga", SDK::GameAnalytics}}},
+                      {"move", {{"second", SDK::GameAnalytics}}},
+                      {"jump", {{"tut_jump_fb", SDK::Firebase}}}};
+    struct Case {
+        const char* stage;
+        SDK sdk;
+        const char* value;
+    };
+    for (const Case c : {Case{"move", SDK::GameAnalytics, "tut_move_ga"}, Case{"jump", SDK::GameAnalytics, "jump"},
+                         Case{"swim", SDK::Firebase, "swim"}}) {
+        EXPECT_EQ(config.GetValueByNameOfEvent(c.stage, c.sdk), c.value) << c.stage;
+    }
 }
 
 }  // namespace

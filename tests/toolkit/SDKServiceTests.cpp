@@ -47,9 +47,10 @@ TEST_F(SDKServiceTest, TheBetweenLevelsInterstitialShowsUnderItsPrefixedPlacemen
     Start();
     SDKService service(*toolkit);
     std::string sdkPlacement;
-    engine::Subscription shown = sdk().ads.Callbacks(engine::AdFormat::Interstitial)
-                                     .OnDisplayed.Subscribe(
-                                         [&](const engine::AdInfo& info) { sdkPlacement = info.placement; });
+    engine::Subscription shown =
+        sdk().ads.Callbacks(engine::AdFormat::Interstitial).OnDisplayed.Subscribe([&](const engine::AdInfo& info) {
+            sdkPlacement = info.placement;
+        });
     service.SendLevelStart(2, 1, 1, LevelType::Regular);
     Seconds(31);
     service.ShowInterstitial(PlacementID::BetweenLevels);

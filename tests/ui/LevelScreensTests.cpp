@@ -75,7 +75,8 @@ public:
     void ShowRewardAd(std::function<void()> onComplete, const std::string& key) override {
         ShowRewardAd(std::move(onComplete), key, {});
     }
-    void ShowRewardAd(std::function<void()> onComplete, const std::string&, std::function<void()> onNotGranted) override {
+    void ShowRewardAd(std::function<void()> onComplete, const std::string&,
+                      std::function<void()> onNotGranted) override {
         granted = std::move(onComplete);
         notGranted = std::move(onNotGranted);
         available = false;  // the ad is playing

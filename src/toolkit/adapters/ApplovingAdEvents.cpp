@@ -28,7 +28,9 @@ EventPayload AdEventsFailurePayload(const engine::AdInfo& info, const engine::Ad
     return payload;
 }
 
-void AdEventsRaise(const char* name, const EventPayload& payload) { EventsObserver::Instance().RaiseEvent(name, payload); }
+void AdEventsRaise(const char* name, const EventPayload& payload) {
+    EventsObserver::Instance().RaiseEvent(name, payload);
+}
 
 }  // namespace
 
@@ -79,14 +81,13 @@ void ApplovingAdEvents::RegisterRewarded() {
     _callbacks += c.OnDisplayFailed.Subscribe([](const engine::AdInfo& info, const engine::AdError& error) {
         AdEventsRaise(AdEventNames::RewardedFailed, AdEventsFailurePayload(info, error));
     });
-    _callbacks +=
-        c.OnReceivedReward.Subscribe([this](const engine::AdInfo& info, const engine::AdReward& reward) {
-            _isRewardCollected = true;
-            EventPayload payload = AdEventsPayload(info);
-            payload[ObservableEventKeys::AdMaxSDKReward] = reward;
-            payload[ObservableEventKeys::AdRewardCollected] = true;
-            AdEventsRaise(AdEventNames::RewardedRewardRecieved, payload);
-        });
+    _callbacks += c.OnReceivedReward.Subscribe([this](const engine::AdInfo& info, const engine::AdReward& reward) {
+        _isRewardCollected = true;
+        EventPayload payload = AdEventsPayload(info);
+        payload[ObservableEventKeys::AdMaxSDKReward] = reward;
+        payload[ObservableEventKeys::AdRewardCollected] = true;
+        AdEventsRaise(AdEventNames::RewardedRewardRecieved, payload);
+    });
     _callbacks += c.OnHidden.Subscribe([this](const engine::AdInfo& info) {
         RaiseHiddenLater(AdEventNames::RewardedHidden, AdEventsPayload(info), HiddenRewarded);
     });

@@ -8,9 +8,9 @@
 #include "platform/runtime/Time.h"
 #include "platform/sdk/ads/AdMediation.h"
 #include "toolkit/ads/AdUnitLoader.h"
-#include "toolkit/startup/DebugConsoleHandler.h"
 #include "toolkit/settings/SDKSettings.h"
 #include "toolkit/startup/ApplicationStatus.h"
+#include "toolkit/startup/DebugConsoleHandler.h"
 #include "toolkit/startup/ToolkitClock.h"
 
 namespace game {

@@ -69,7 +69,8 @@ void AdManager::Subscribe() {
                          EventHandler::Of<&AdManager::OnMainAdsAvailability>(this));
     bus.SubscribeToEvent(AdEventNames::InterstitialFailed, EventHandler::Of<&AdManager::OnMainAdsFailed>(this));
     bus.SubscribeToEvent(AdEventNames::RewardedFailed, EventHandler::Of<&AdManager::OnMainAdsFailed>(this));
-    _loadingScreenClosed = LoadingSCreenView::OnLoadingScreenClosed.Subscribe([this] { _isLoadingScreenClosed = true; });
+    _loadingScreenClosed =
+        LoadingSCreenView::OnLoadingScreenClosed.Subscribe([this] { _isLoadingScreenClosed = true; });
     _focus = engine::Application::OnFocusChanged.Subscribe([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
 }
 
@@ -111,14 +112,10 @@ void AdManager::SetImplementation(std::shared_ptr<IInterstial> interImpl, std::s
 
 bool AdManager::IsInterEnabled() const { return engine::PreferenceStore::Main().GetInt(InterEnabledKey, 1) == 1; }
 bool AdManager::IsBannerEnabled() const { return engine::PreferenceStore::Main().GetInt(BannerEnabledKey, 1) == 1; }
-bool AdManager::IsRewardedEnabled() const {
-    return engine::PreferenceStore::Main().GetInt(RewardedEnabledKey, 1) == 1;
-}
+bool AdManager::IsRewardedEnabled() const { return engine::PreferenceStore::Main().GetInt(RewardedEnabledKey, 1) == 1; }
 void AdManager::SetInterEnabled(bool on) { engine::PreferenceStore::Main().SetInt(InterEnabledKey, on ? 1 : 0); }
 void AdManager::SetBannerEnabled(bool on) { engine::PreferenceStore::Main().SetInt(BannerEnabledKey, on ? 1 : 0); }
-void AdManager::SetRewardedEnabled(bool on) {
-    engine::PreferenceStore::Main().SetInt(RewardedEnabledKey, on ? 1 : 0);
-}
+void AdManager::SetRewardedEnabled(bool on) { engine::PreferenceStore::Main().SetInt(RewardedEnabledKey, on ? 1 : 0); }
 
 // --- shows ---
 
@@ -144,8 +141,9 @@ bool AdManager::ShowRewardedAd(const std::string& placementId, std::function<voi
 
 void AdManager::ShowAppOpenAd(bool forceShow) {
     if (!_adsLimiter->CanShowAppOpenAd() && !forceShow) return;
-    EventsObserver::Instance().RaiseEvent(AdEventNames::AppOpenRequest,
-                                          {{ObservableEventKeys::AdPlacement, std::string(AdEventNames::AppOpenPlacement)}});
+    EventsObserver::Instance().RaiseEvent(
+        AdEventNames::AppOpenRequest,
+        {{ObservableEventKeys::AdPlacement, std::string(AdEventNames::AppOpenPlacement)}});
     _appOpenAdSystem->ShowAppOpenAd();
 }
 
@@ -165,8 +163,7 @@ bool AdManager::IsAdAvailable(AdTypes type, const std::string& placementId) {
             return IsInterEnabled() && _interstitialSystem->IsInterAvailable(placementId) &&
                    _adsLimiter->CanShowInter();
         case AdTypes::Rewarded:
-            return IsRewardedEnabled() && _rewardedSystem->IsRewardedAvailable(placementId) &&
-                   _adsLimiter->CanShowRW();
+            return IsRewardedEnabled() && _rewardedSystem->IsRewardedAvailable(placementId) && _adsLimiter->CanShowRW();
         case AdTypes::AppOpen: return _adsLimiter->CanShowAppOpenAd() && _appOpenAdSystem->IsAppOpenAdReady();
     }
     return false;
@@ -270,8 +267,8 @@ bool AdManager::CanShowSoftAppOpenAd() {
     if (!log({"IsSoftAppOpenAdAvailableByLaunchTime", _adsLimiter->IsSoftAppOpenAdAvailableByLaunchTime()}))
         return false;
     if (!log({"IsSdkInitialized", _mediation && _mediation->IsInitialized()})) return false;
-    const bool ready =
-        _mediation && _mediation->IsAdReady(engine::AdFormat::AppOpen, SDKSettings::Instance().GetKey("MAX_AppOpenKey"));
+    const bool ready = _mediation && _mediation->IsAdReady(engine::AdFormat::AppOpen,
+                                                           SDKSettings::Instance().GetKey("MAX_AppOpenKey"));
     if (!log({"IsAppOpenAdReady", ready})) return false;
     if (!log({"CanShowInterSimple", _adsLimiter->CanShowInterSimple()})) return false;
     return log({"!isMainAdsTryShown", !_isMainAdsTryShown});

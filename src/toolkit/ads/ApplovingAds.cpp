@@ -11,8 +11,8 @@ namespace game {
 namespace {
 
 void ApplovingAdsRaiseAvailability(const char* eventName, const std::string& placement, bool ready) {
-    EventsObserver::Instance().RaiseEvent(eventName, {{ObservableEventKeys::AdPlacement, placement},
-                                                      {ObservableEventKeys::AdAvailabilityStatus, ready}});
+    EventsObserver::Instance().RaiseEvent(
+        eventName, {{ObservableEventKeys::AdPlacement, placement}, {ObservableEventKeys::AdAvailabilityStatus, ready}});
 }
 
 }  // namespace
@@ -139,14 +139,8 @@ void ApplovingAds::Load(engine::AdFormat format, const std::string& unit) {
     }
 }
 
-void ApplovingAds::ReloadInterstitial(const EventPayload&) {
-    Load(engine::AdFormat::Interstitial, _interstitialKey);
-}
-void ApplovingAds::ReloadRewarded(const EventPayload&) {
-    Load(engine::AdFormat::Rewarded, _rewardedKey);
-}
-void ApplovingAds::ReloadAppOpen(const EventPayload&) {
-    Load(engine::AdFormat::AppOpen, _addOpenAdKey);
-}
+void ApplovingAds::ReloadInterstitial(const EventPayload&) { Load(engine::AdFormat::Interstitial, _interstitialKey); }
+void ApplovingAds::ReloadRewarded(const EventPayload&) { Load(engine::AdFormat::Rewarded, _rewardedKey); }
+void ApplovingAds::ReloadAppOpen(const EventPayload&) { Load(engine::AdFormat::AppOpen, _addOpenAdKey); }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 
 namespace game {
 
-
 AnalyticsManager::AnalyticsManager(GameStatistic* gameStatistics, std::unique_ptr<AnalyticsTrackersHolder> trackers)
     : _gameStatistic(gameStatistics), _trackers(std::move(trackers)) {
     SubscribeAdEvents(true);
@@ -147,7 +146,6 @@ void AnalyticsManager::SendDesignEvent(const DesignEvent& designEvent, ITracker&
     tracker.TrackEvent(designEvent);
 }
 
-
 void AnalyticsManager::OnAdAvailability(const EventPayload& data, const char* adType) {
     const bool ok = EventsObserver::Get<bool>(data, ObservableEventKeys::AdAvailabilityStatus, false);
     DesignEventExtended e = DesignEventBasic::VideoAds(
@@ -157,18 +155,17 @@ void AnalyticsManager::OnAdAvailability(const EventPayload& data, const char* ad
 }
 
 void AnalyticsManager::OnAdStarted(const EventPayload& data, const char* adType) {
-    DesignEventExtended e = DesignEventBasic::VideoAds("video_ads_started", adType,
-                                                       EventsObserver::Get<std::string>(data, ObservableEventKeys::AdPlacement),
-                                                       "start");
+    DesignEventExtended e = DesignEventBasic::VideoAds(
+        "video_ads_started", adType, EventsObserver::Get<std::string>(data, ObservableEventKeys::AdPlacement), "start");
     SendDesignEvent(e.AddConnectionStatus());
 }
 
 void AnalyticsManager::OnAdWatched(const EventPayload& data, const char* adType) {
     const AdActionsEnum result =
         EventsObserver::Get<AdActionsEnum>(data, ObservableEventKeys::AdWatchResult, AdActionsEnum::Watched);
-    DesignEventExtended e = DesignEventBasic::VideoAds("video_ads_watch", adType,
-                                                       EventsObserver::Get<std::string>(data, ObservableEventKeys::AdPlacement),
-                                                       ValueName(result));
+    DesignEventExtended e = DesignEventBasic::VideoAds(
+        "video_ads_watch", adType, EventsObserver::Get<std::string>(data, ObservableEventKeys::AdPlacement),
+        ValueName(result));
     e.AddKeyValue(DesignEventKeys::LevelNumber, std::to_string(_gameStatistic ? _gameStatistic->LevelNumber() : 0));
     SendDesignEvent(e.AddConnectionStatus());
 }

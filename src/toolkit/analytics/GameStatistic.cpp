@@ -23,7 +23,8 @@ GameStatistic::GameStatistic(engine::PreferenceStore* prefs, std::function<doubl
     _levelStartTime = _levelEndTime = _now();
     auto& bus = EventsObserver::Instance();
     bus.SubscribeToEvent(EventsNameCreator::GetName(GameLoopEnum::Win), EventHandler::Of<&GameStatistic::OnWin>(this));
-    bus.SubscribeToEvent(EventsNameCreator::GetName(GameLoopEnum::Fail), EventHandler::Of<&GameStatistic::OnFail>(this));
+    bus.SubscribeToEvent(EventsNameCreator::GetName(GameLoopEnum::Fail),
+                         EventHandler::Of<&GameStatistic::OnFail>(this));
     bus.SubscribeToEvent(EventsNameCreator::GetName(GameLoopEnum::Start),
                          EventHandler::Of<&GameStatistic::OnStart>(this));
     bus.SubscribeToEvent(EventsNameCreator::GetName(GameLoopEnum::Leaved),

@@ -13,8 +13,8 @@ engine::SdkBackends* g_trackerBackends = nullptr;
 
 void TrackersProgression(engine::GameAnalyticsBackend::ProgressionStatus status, const DesignEvent& e) {
     const std::string* number = e.Find("level_number");
-    TrackerBackends::Current().analytics.AddProgressionEvent(status, "World", number ? *number : std::string(),
-                                                             "Phase", e.ToMap());
+    TrackerBackends::Current().analytics.AddProgressionEvent(status, "World", number ? *number : std::string(), "Phase",
+                                                             e.ToMap());
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ void LoadingSCreenView1::Close(bool afterAd) {
     }
     if (engine::Text* label = _label.Get()) label->SetText(std::to_string(_collectedCoins));
     if (engine::GameObject* gifts = _giftsScreen.Get()) gifts->SetActive(true);
-    EventsObserver::Instance().RaiseEvent(AdEventNames::AppOpenWatched,
-                                          {{ObservableEventKeys::AdPlacement, std::string(AdEventNames::AppOpenGiftPlacement)}});
+    EventsObserver::Instance().RaiseEvent(
+        AdEventNames::AppOpenWatched,
+        {{ObservableEventKeys::AdPlacement, std::string(AdEventNames::AppOpenGiftPlacement)}});
 }
 
 void LoadingSCreenView1::CollectGift() {

@@ -45,9 +45,9 @@ engine::Image* LoadingFill(engine::GameObject* go, engine::Color color, const ch
     return image;
 }
 
-engine::Text* LoadingLabel(engine::World& world, engine::GameObject* parent, const char* name,
-                           engine::Vector2 position, engine::Vector2 size, float fontSize, engine::Color color,
-                           const char* text, bool bold = false) {
+engine::Text* LoadingLabel(engine::World& world, engine::GameObject* parent, const char* name, engine::Vector2 position,
+                           engine::Vector2 size, float fontSize, engine::Color color, const char* text,
+                           bool bold = false) {
     auto* label = LoadingCentred(world, parent, name, position, size)->AddComponent<engine::Text>();
     label->fontSize = fontSize;
     label->color = color;
@@ -101,8 +101,7 @@ LoadingSCreenView1* LoadingScreen::ShowSoft() {
     auto* view = root->AddComponent<LoadingSCreenView1>();
     view->_loadingScreen = LoadingPage(*world, root, "Welcome back!", view->_loadingBar);
 
-    engine::GameObject* gifts =
-        &LoadingElement(*world, root, "Gifts", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject();
+    engine::GameObject* gifts = &LoadingElement(*world, root, "Gifts", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject();
     LoadingFill(gifts, engine::Color{0.f, 0.f, 0.f, 0.6f});
     engine::GameObject* panel = LoadingCentred(*world, gifts, "Panel", {0, 0}, {820, 900});
     LoadingFill(panel, kLoadingPanel, "RoundedRect/48");

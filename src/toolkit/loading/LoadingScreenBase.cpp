@@ -33,15 +33,12 @@ void LoadingScreenBase::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
     auto& bus = EventsObserver::Instance();
-    bus.UnsubscribeFromEvent(AdEventNames::AppOpenLoaded,
-                             EventHandler::Of<&LoadingScreenBase::OnAppOpenLoaded>(this));
+    bus.UnsubscribeFromEvent(AdEventNames::AppOpenLoaded, EventHandler::Of<&LoadingScreenBase::OnAppOpenLoaded>(this));
     bus.UnsubscribeFromEvent(AdEventNames::AppOpenRequest,
                              EventHandler::Of<&LoadingScreenBase::OnAppOpenRequest>(this));
     bus.UnsubscribeFromEvent(AdEventNames::AppOpenShown, EventHandler::Of<&LoadingScreenBase::OnAppOpenShown>(this));
-    bus.UnsubscribeFromEvent(AdEventNames::AppOpenFailed,
-                             EventHandler::Of<&LoadingScreenBase::OnAppOpenFailed>(this));
-    bus.UnsubscribeFromEvent(AdEventNames::AppOpenHidden,
-                             EventHandler::Of<&LoadingScreenBase::OnAppOpenHidden>(this));
+    bus.UnsubscribeFromEvent(AdEventNames::AppOpenFailed, EventHandler::Of<&LoadingScreenBase::OnAppOpenFailed>(this));
+    bus.UnsubscribeFromEvent(AdEventNames::AppOpenHidden, EventHandler::Of<&LoadingScreenBase::OnAppOpenHidden>(this));
 }
 
 void LoadingScreenBase::OnDestroy() { Unsubscribe(); }

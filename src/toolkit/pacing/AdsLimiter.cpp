@@ -20,8 +20,7 @@ AdsLimiter::Clock AdsLimiter::Clock::System() {
 
 AdsLimiter::AdsLimiter() : AdsLimiter(Clock::System()) {}
 
-AdsLimiter::AdsLimiter(Clock clock, engine::PreferenceStore* prefs)
-    : _clock(std::move(clock)), _prefs(prefs) {
+AdsLimiter::AdsLimiter(Clock clock, engine::PreferenceStore* prefs) : _clock(std::move(clock)), _prefs(prefs) {
     const double now = _clock.now();
     _startUpTime = now;
     _lastAdTime = now;

@@ -32,8 +32,9 @@ void DebugConsole::Init(IDebugConsoleClickHandler& consoleHandler) {
         .Button("Complete level", [] { CompleteLevel(); })
         .Button("Fail level", [] { FailLevel(); })
         .Button("Next level", [] { LoadNextLevel(); })
-        .IntSlider("level to load", 1, 200, [] { return static_cast<int64_t>(ConsoleLevelToLoad()); },
-                   [](int64_t v) { ConsoleLevelToLoad() = static_cast<int>(v); })
+        .IntSlider(
+            "level to load", 1, 200, [] { return static_cast<int64_t>(ConsoleLevelToLoad()); },
+            [](int64_t v) { ConsoleLevelToLoad() = static_cast<int>(v); })
         .Button("Load level", [] { LoadLevel(ConsoleLevelToLoad()); });
     ConsoleControls() = std::move(controls);
 }

@@ -12,8 +12,8 @@
 namespace game {
 
 std::vector<std::unique_ptr<ISDKInit>> ImplementationsFactory::CreateSDKinits(engine::SdkBackends& backends,
-                                                                             engine::CoroutineScheduler* scheduler,
-                                                                             AdUnitLoader* loader) {
+                                                                              engine::CoroutineScheduler* scheduler,
+                                                                              AdUnitLoader* loader) {
     std::vector<std::unique_ptr<ISDKInit>> inits;
     inits.push_back(std::make_unique<ApplovingInit>(backends.ads, nullptr, scheduler, loader));
     inits.push_back(std::make_unique<AppsFlyerInit>(backends.attribution, backends.ads));
@@ -34,7 +34,8 @@ std::shared_ptr<IAllAdRoles> ImplementationsFactory::CreateInterstitialImplement
 }
 
 std::shared_ptr<IAllAdRoles> ImplementationsFactory::CreateRewardedImplementation(std::shared_ptr<IAllAdRoles> possible,
-                                                                                  engine::SdkBackends& backends, AdUnitLoader* loader) {
+                                                                                  engine::SdkBackends& backends,
+                                                                                  AdUnitLoader* loader) {
     return CreateAds(std::move(possible), backends, loader);
 }
 

@@ -35,14 +35,14 @@ public:
                                                                          AdUnitLoader* loader = nullptr);
     static std::shared_ptr<IAllAdRoles> CreateRewardedImplementation(std::shared_ptr<IAllAdRoles> possible,
                                                                      engine::SdkBackends& backends,
-                                                                         AdUnitLoader* loader = nullptr);
+                                                                     AdUnitLoader* loader = nullptr);
     static std::shared_ptr<IAllAdRoles> CreateAppOpenAdImplementation(std::shared_ptr<IAllAdRoles> possible,
                                                                       engine::SdkBackends& backends,
-                                                                         AdUnitLoader* loader = nullptr);
+                                                                      AdUnitLoader* loader = nullptr);
     // The banner always goes to the mediation back-end when no candidate is given.
     static std::shared_ptr<IAllAdRoles> CreateBannerImplementation(std::shared_ptr<IAllAdRoles> possible,
                                                                    engine::SdkBackends& backends,
-                                                                         AdUnitLoader* loader = nullptr);
+                                                                   AdUnitLoader* loader = nullptr);
     static std::unique_ptr<IRateUs> CreateRateUsImplementation();
     static std::unique_ptr<IRemoteConfig> CreateRemoteConfigImplementation(engine::SdkBackends& backends,
                                                                            engine::CoroutineScheduler* scheduler);

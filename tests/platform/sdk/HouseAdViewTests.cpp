@@ -76,8 +76,9 @@ TEST_F(HouseAdViewTest, OnlyARewardedAdPromisesARewardAndAnyFullScreenAdHoldsThe
         const char* unit;
         const char* countdown;
     };
-    for (const Case c : {Case{AdFormat::Rewarded, "rw", "Reward in 5 s"}, Case{AdFormat::Interstitial, "in", "Ad ends in 5 s"},
-                         Case{AdFormat::AppOpen, "ao", "Ad ends in 5 s"}}) {
+    for (const Case c :
+         {Case{AdFormat::Rewarded, "rw", "Reward in 5 s"}, Case{AdFormat::Interstitial, "in", "Ad ends in 5 s"},
+          Case{AdFormat::AppOpen, "ao", "Ad ends in 5 s"}}) {
         ads.LoadAd(c.format, c.unit);
         Advance(0.6);
         Time::SetTimeScale(1.f);

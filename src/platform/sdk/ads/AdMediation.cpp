@@ -143,8 +143,8 @@ void AdMediation::HideBanner(const std::string& adUnitId) {
 
 std::string AdMediation::DebuggerReport() const {
     std::string report = std::string("SDK: ") + (_initialized ? "initialised" : (_initAt ? "starting" : "not started"));
-    report += std::string("\nConsent: ") + (_consent ? "yes" : "no") + ", age restricted: " + (_ageRestricted ? "yes" : "no") +
-              ", do not sell: " + (_doNotSell ? "yes" : "no");
+    report += std::string("\nConsent: ") + (_consent ? "yes" : "no") +
+              ", age restricted: " + (_ageRestricted ? "yes" : "no") + ", do not sell: " + (_doNotSell ? "yes" : "no");
     for (const auto& [key, creative] : _ready) {
         report += std::string("\n") + FormatName(static_cast<AdFormat>(key.first)) + " " + key.second + ": ready (" +
                   creative + ")";
@@ -154,8 +154,8 @@ std::string AdMediation::DebuggerReport() const {
     }
     report += std::string("\nBanner: ") + (_bannerCreated ? (_bannerVisible ? "showing" : "hidden") : "not created");
     report += "\nScript: fill " + std::to_string(_script.fillRate).substr(0, 4) +
-              (_script.fillPattern.empty() ? std::string() : " pattern " + _script.fillPattern) +
-              ", watch " + std::to_string(_script.watchSeconds).substr(0, 4) + " s" +
+              (_script.fillPattern.empty() ? std::string() : " pattern " + _script.fillPattern) + ", watch " +
+              std::to_string(_script.watchSeconds).substr(0, 4) + " s" +
               (_script.displayFails ? ", showing fails" : "");
     return report;
 }

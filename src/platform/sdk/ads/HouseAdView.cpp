@@ -85,7 +85,8 @@ void HouseAdView::Build() {
     Label(world, debugger, "Heading", {0, 820}, {900, 100}, 60, kBadge, true)->SetText("Mediation debugger");
     _debuggerText = Label(world, debugger, "Report", {0, 100}, {940, 1300}, 36, kWhite);
     GameObject* closeDebugger =
-        &Element(world, debugger, "Close", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -760}, {360, 120})->gameObject();
+        &Element(world, debugger, "Close", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -760}, {360, 120})
+             ->gameObject();
     Fill(closeDebugger, kCard);
     _buttons += closeDebugger->AddComponent<Button>()->onClick.Subscribe([this] { HideDebugger(); });
     Label(world, closeDebugger, "CloseLabel", {0, 0}, {360, 120}, 48, kWhite, true)->SetText("Close");

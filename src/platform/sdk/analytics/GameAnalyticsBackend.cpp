@@ -68,7 +68,8 @@ void GameAnalyticsBackend::AddDesignEvent(const std::string& eventId, std::optio
 }
 
 void GameAnalyticsBackend::AddProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2,
-                                               const std::string& p3, const std::map<std::string, std::string>& fields) {
+                                               const std::string& p3,
+                                               const std::map<std::string, std::string>& fields) {
     const char* name = status == ProgressionStatus::Start      ? "Start"
                        : status == ProgressionStatus::Complete ? "Complete"
                                                                : "Fail";
