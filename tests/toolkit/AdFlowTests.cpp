@@ -78,7 +78,9 @@ TEST_F(AdFlowTest, ARewardedAdGrantsOnlyAWholeWatchAndClosesHalfASecondAfterTheA
         Seconds(3);
         ASSERT_GE(adClosedAt, 0.0) << c.name;
         EXPECT_EQ(completedAt >= 0.0, c.rewarded) << c.name;
-        if (c.rewarded) EXPECT_LE(completedAt, adClosedAt) << c.name;
+        if (c.rewarded) {
+            EXPECT_LE(completedAt, adClosedAt) << c.name;
+        }
         EXPECT_NEAR(closedAt - adClosedAt, 0.5, 1.0 / 30.0) << c.name;
         ASSERT_EQ(hidden.Count(), 1u) << c.name;
         EXPECT_EQ(hidden.Last<AdActionsEnum>(keys::AdWatchResult), c.result) << c.name;
