@@ -10,6 +10,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
+#include "platform/tween/Tweens.h"
 #include "toolkit/AdFlowTestKit.h"
 #include "toolkit/ads/AdUnitLoader.h"
 #include "toolkit/ads/ApplovingAds.h"
@@ -213,6 +214,18 @@ TEST_F(AdFlowTest, TheColdLoadingScreenClosesOnEveryPath) {
         EXPECT_EQ(closed, 1) << c.name;
         Renew();
     }
+}
+
+TEST_F(AdFlowTest, TheGameLoopsKillOfEveryTweenLeavesTheLoadingScreenRunning) {
+    toolkit = std::make_unique<TavroToolKit>(sdk());
+    int closed = 0;
+    engine::Subscription closing = LoadingSCreenView::OnLoadingScreenClosed.Subscribe([&] { ++closed; });
+    toolkit->Initilize();  // a first launch: the screen waits 2 s
+    ASSERT_TRUE(LoadingScreenBase::AnyOpen());
+    Seconds(0.5);
+    engine::Tweens::KillAll(/*complete=*/false);  // what leaving a level does
+    EXPECT_TRUE(LoadingScreenBase::AnyOpen());
+    EXPECT_TRUE(LoopUntil([&] { return closed > 0; }, 2.0));
 }
 
 TEST_F(AdFlowTest, TheGiftPageAfterAReturnToAppAdPaysThreeCoinsAndCountsAsNoInterstitial) {
