@@ -13,6 +13,7 @@
 #include "toolkit/analytics/AnalyticsImplementationFactory.h"
 #include "toolkit/analytics/AnalyticsManager.h"
 #include "toolkit/analytics/GameStatistic.h"
+#include "toolkit/consent/ConsentFlow.h"
 #include "toolkit/pacing/AdsLimiter.h"
 #include "toolkit/rateus/PushNotificationManager.h"
 #include "toolkit/rateus/RateUs.h"
@@ -123,6 +124,13 @@ engine::Task TavroToolKit::StartUp() {
     DebugConsoleHandler::Init();
 
     if (!ApplicationStatus::IsInternetReachable()) MarkInitialized();
+
+    // No SDK hears anything before the player has answered the consent question.
+    Step("consent", [&] {
+        _consentFlow = std::make_unique<ConsentFlow>(_backends);
+        if (!_consentFlow->IsSettled()) _consentFlow->Ask();
+    });
+    if (_consentFlow) co_await engine::WaitUntil{[this] { return _consentFlow->IsSettled(); }};
 
     for (const auto& sdk : _sdksToInit) {
         co_await sdk->InitializeAsync();

@@ -27,6 +27,7 @@ namespace game {
 class AdManager;
 class AdsLimiter;
 class AnalyticsManager;
+class ConsentFlow;
 class GameStatistic;
 class NativeRateUs;
 class PushNotificationManager;
@@ -56,6 +57,8 @@ public:
     GameStatistic* gameStatistic() const { return _gameStatistic.get(); }
     AdsLimiter* adsLimiter() const { return _adsLimiter.get(); }
     PushNotificationManager* pushNotificationManager() const { return _pushNotificationManager.get(); }
+    // The player's consent and the view that asks for it; made before the SDK adapters run.
+    ConsentFlow* consentFlow() const { return _consentFlow.get(); }
     const std::vector<std::unique_ptr<ISDKInit>>& sdksToInit() const { return _sdksToInit; }
 
     bool wasInitialized() const { return _wasInitialized; }
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<AdManager> _adManager;
     std::unique_ptr<AnalyticsManager> _analyticsManager;
     std::unique_ptr<PushNotificationManager> _pushNotificationManager;
+    std::unique_ptr<ConsentFlow> _consentFlow;
     std::vector<IReadyCheck*> _readyChecks;
     bool _wasInitialized = false;
     bool _startUpFinished = false;
