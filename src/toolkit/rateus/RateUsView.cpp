@@ -1,5 +1,7 @@
 #include "toolkit/rateus/RateUsView.h"
 
+#include <vector>
+
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
@@ -9,6 +11,26 @@
 #include "toolkit/rateus/StarView.h"
 
 namespace game {
+
+namespace {
+
+std::vector<RateUsView*>& ShowingRateUsViews() {
+    static std::vector<RateUsView*> views = [] {
+        std::vector<RateUsView*> v;
+        v.reserve(8);
+        return v;
+    }();
+    return views;
+}
+
+}  // namespace
+
+const std::vector<RateUsView*>& RateUsView::Showing() { return ShowingRateUsViews(); }
+
+bool RateUsView::IsOpen() const {
+    const engine::Transform* holder = _viewHolder.Get();
+    return _shown && !_closing && (!holder || holder->localScale().x >= 1.f);
+}
 
 void RateUsView::Fields(engine::FieldVisitor& v) {
     v.Field("_okButtonAnimation", _okButtonAnimation);
@@ -30,6 +52,8 @@ void RateUsView::Awake() {
 }
 
 void RateUsView::OnDestroy() {
+    auto& showing = ShowingRateUsViews();
+    std::erase(showing, this);
     _subscriptions.Clear();
     _panelTween.Kill();
 }
@@ -43,6 +67,8 @@ engine::Button* RateUsView::closeButton() const {
 
 void RateUsView::Show(Submitted submitted, Closed closed) {
     gameObject().SetActive(true);
+    if (!_shown) ShowingRateUsViews().push_back(this);
+    _shown = true;
     if (engine::Button* ok = _okButton.Get()) ok->interactable = false;
     if (engine::Transform* holder = _viewHolder.Get()) {
         holder->SetLocalScale(engine::Vector3(0.f));

@@ -47,6 +47,10 @@ public:
     int currentStarIndex() const { return _currentStarIndex; }
     bool fillFinished() const { return _fillFinished; }
     bool IsClosing() const { return _closing; }
+    // Shown, fully scaled in and not closing: what a player can tap now.
+    bool IsOpen() const;
+    // The views shown now, oldest first (no allocation while at most a few are open).
+    static const std::vector<RateUsView*>& Showing();
     engine::Button* okButton() const;
     // The close button (the one under the close animation), or null.
     engine::Button* closeButton() const;
@@ -65,6 +69,7 @@ private:
     bool _fillFinished = false;
     bool _closing = false;
     bool _closed = false;
+    bool _shown = false;
     engine::TweenHandle _panelTween;
     engine::Subscriptions _subscriptions;
 };
