@@ -13,7 +13,7 @@
 namespace game {
 
 ApplovingInit::ApplovingInit(engine::AdMediation& mediation, engine::PreferenceStore* prefs)
-    : _mediation(mediation), _prefs(prefs ? prefs : &engine::PreferenceStore::Main()) {}
+    : _mediation(mediation), _prefs(prefs) {}
 
 engine::Task ApplovingInit::InitializeAsync() {
     if (_isInitialized || _mediation.IsInitialized()) {

@@ -34,7 +34,7 @@ private:
     void OnSdkInitialized();
 
     engine::AdMediation& _mediation;
-    engine::PreferenceStore* _prefs;
+    engine::PreferenceStore* _prefs;  // null: the main store of the moment
     engine::Subscription _initialized;
     bool _isInitialized = false;
 };

@@ -4,15 +4,18 @@
 
 namespace game {
 
-UserConsent::UserConsent(engine::PreferenceStore* prefs) : _prefs(prefs ? prefs : &engine::PreferenceStore::Main()) {}
+UserConsent::UserConsent(engine::PreferenceStore* prefs) : _prefs(prefs) {}
 
-bool UserConsent::IsAnswered() const { return _prefs->HasKey(PreferenceKey); }
+engine::PreferenceStore& UserConsent::Store() const { return _prefs ? *_prefs : engine::PreferenceStore::Main(); }
 
-bool UserConsent::IsAccepted() const { return _prefs->GetInt(PreferenceKey, 0) == 1; }
+bool UserConsent::IsAnswered() const { return Store().HasKey(PreferenceKey); }
+
+bool UserConsent::IsAccepted() const { return Store().GetInt(PreferenceKey, 0) == 1; }
 
 void UserConsent::Answer(bool accepted) {
-    _prefs->SetInt(PreferenceKey, accepted ? 1 : 0);
-    _prefs->Save();
+    engine::PreferenceStore& store = Store();
+    store.SetInt(PreferenceKey, accepted ? 1 : 0);
+    if (!store.Directory().empty()) store.Save();  // an in-memory store has nowhere to save
     Changed.Raise(accepted);
 }
 

@@ -15,7 +15,8 @@ class UserConsent {
 public:
     static constexpr const char* PreferenceKey = "AcceptedConcent";
 
-    // `prefs` null: the main store.
+    // `prefs` null: whichever store is the main one when it is read (a new run in the same
+    // process opens a new one).
     explicit UserConsent(engine::PreferenceStore* prefs = nullptr);
 
     bool IsAnswered() const;
@@ -27,6 +28,8 @@ public:
     engine::Event<bool> Changed;
 
 private:
+    engine::PreferenceStore& Store() const;
+
     engine::PreferenceStore* _prefs;
 };
 

@@ -19,7 +19,7 @@ const char* const kRateUsLevelEvents[] = {"Win", "Fail"};
 
 RateUsManager::RateUsManager(const RateUsSettings& settings, GameStatistic* gameStatistic,
                              engine::PreferenceStore* prefs)
-    : _settings(settings), _gameStatistic(gameStatistic), _prefs(prefs ? prefs : &engine::PreferenceStore::Main()) {
+    : _settings(settings), _gameStatistic(gameStatistic), _prefs(prefs) {
     if (!_settings.IsEnabled) return;
     const int launches = _gameStatistic ? _gameStatistic->LaunchCount() : 0;
     if (_settings.NLaunchesToShow > 0 && launches > 0 && launches % _settings.NLaunchesToShow == 0) ShowRateUs({});
@@ -34,15 +34,17 @@ RateUsManager::~RateUsManager() {
     }
 }
 
+engine::PreferenceStore& RateUsManager::Store() const { return _prefs ? *_prefs : engine::PreferenceStore::Main(); }
+
 bool RateUsManager::IsFirstLevelShowed() const {
-    return !_settings.IsEnabled || _prefs->GetInt(RateUsFirstLevelShowed, 0) == 1;
+    return !_settings.IsEnabled || Store().GetInt(RateUsFirstLevelShowed, 0) == 1;
 }
 
 void RateUsManager::TryAutoShow() {
     if (!_settings.IsEnabled || !_gameStatistic) return;
     const int level = _gameStatistic->SessionLevel();
     if (_settings.FirstLevelAutoShow && level == 1) {
-        _prefs->SetInt(RateUsFirstLevelShowed, 1);
+        Store().SetInt(RateUsFirstLevelShowed, 1);
         ShowRateUs({});
         return;
     }
@@ -54,7 +56,10 @@ void RateUsManager::TryAutoShow() {
 }
 
 void RateUsManager::ShowRateUs(std::function<void()> callback) {
-    if (!_settings.IsEnabled) return;
+    if (!_settings.IsEnabled) {
+        if (callback) callback();
+        return;
+    }
     const std::string& path = _settings.ViewPrefab;
     const engine::ObjectTemplate* tmpl = path.empty() ? nullptr : engine::Resources::Load<engine::ObjectTemplate>(path);
     engine::GameObject* go = tmpl ? engine::Instantiate(*tmpl) : nullptr;

@@ -27,7 +27,8 @@ public:
     // The prompt sits above the game's screens and below the consent view.
     static constexpr int ViewSortingOrder = 30500;
 
-    // `prefs` null: the main store. May show the launch prompt at once.
+    // `prefs` null: whichever store is the main one when it is used. May show the launch prompt
+    // at once.
     RateUsManager(const RateUsSettings& settings, GameStatistic* gameStatistic,
                   engine::PreferenceStore* prefs = nullptr);
     ~RateUsManager();
@@ -47,6 +48,7 @@ private:
     void AutoShow(const EventPayload&) { TryAutoShow(); }
     void TryAutoShow();
     void ProcessRateUsSubmit(int starCount);
+    engine::PreferenceStore& Store() const;
 
     RateUsSettings _settings;  // a copy: the settings asset is released after start-up
     GameStatistic* _gameStatistic;

@@ -130,7 +130,11 @@ engine::Task TavroToolKit::StartUp() {
         _consentFlow = std::make_unique<ConsentFlow>(_backends);
         if (!_consentFlow->IsSettled()) _consentFlow->Ask();
     });
-    if (_consentFlow) co_await engine::WaitUntil{[this] { return _consentFlow->IsSettled(); }};
+    while (_consentFlow && !_consentFlow->IsSettled()) {
+        // A view that went with its world (a new run in the same process) asks again in the new one.
+        if (!_consentFlow->IsAsking()) _consentFlow->Ask();
+        co_await engine::NextFrame{};
+    }
 
     for (const auto& sdk : _sdksToInit) {
         co_await sdk->InitializeAsync();

@@ -117,17 +117,16 @@ void MainMenuScreen::SetUpMagicHelper() {
     if (!fill) return;
     engine::Ref<engine::Image> ring(fill);
     engine::Ref<MainMenuScreen> self(this);
-    _magicHelperCountdown =
-        engine::Tweens::To([ring] { return ring ? ring->fillAmount : 0.f; },
-                           [ring](float value) {
-                               if (ring) ring->fillAmount = value;
-                           },
-                           0.f, MagicHelperSeconds)
-            .SetEase(engine::Ease::Linear)
-            .SetTarget(fill)
-            .OnComplete([self] {
-                if (MainMenuScreen* menu = self.Get()) menu->HideMagicHelper();
-            });
+    _magicHelperCountdown = engine::Tweens::To([ring] { return ring ? ring->fillAmount : 0.f; },
+                                               [ring](float value) {
+                                                   if (ring) ring->fillAmount = value;
+                                               },
+                                               0.f, MagicHelperSeconds)
+                                .SetEase(engine::Ease::Linear)
+                                .SetTarget(fill)
+                                .OnComplete([self] {
+                                    if (MainMenuScreen* menu = self.Get()) menu->HideMagicHelper();
+                                });
 }
 
 void MainMenuScreen::HideMagicHelper() {

@@ -40,7 +40,7 @@ public:
     engine::Ref<CustomButton> startBtn;         // reacts on press
     engine::Ref<engine::Text> moneyCounter;
     engine::Ref<engine::Text> levelLabel;
-    engine::TemplateRef goalTemplate;  // empty: no goal card
+    engine::TemplateRef goalTemplate;            // empty: no goal card
     engine::Ref<engine::Button> magicHelperBtn;  // may be unset
     engine::Ref<engine::Image> magicHelperFill;  // drawn filled by a fraction
 
