@@ -132,7 +132,13 @@ protected:
         Write(root / "Outfits/Party.json", R"({"type": "Angel", "theme": {"name": "Party", "color": [0.2, 0.4, 0.6, 1],
             "icons": ["Heart", "Star"]}, "clothes": [{"icon": "Cloth/Hair", "iconColor": [1, 0, 0, 1], "id": "Party Wig"},
             {"icon": ""}, {"icon": "Coin", "iconColor": [0, 1, 0, 1]}]})");
-        Write(root / "Outfits/Storage.json", R"({"clothes": [{"entity": "Outfits/Party"}]})");
+        // A night theme whose lettering comes from a text preset.
+        Write(root / "Outfits/Night.json",
+              R"({"type": "Vampire", "theme": {"name": "Night", "color": [0.9, 0.9, 0.9, 1],
+            "textPreset": "Presets/Gold"}, "clothes": [{"icon": "Heart", "id": "Cape"}]})");
+        Write(root / "Presets/Gold.json", R"({"color": [1, 0.9, 0.5, 1], "bold": true})");
+        Write(root / "Outfits/Storage.json",
+              R"({"clothes": [{"entity": "Outfits/Party"}, {"entity": "Outfits/Night"}]})");
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(Root()); }
     static std::filesystem::path& Root() {
@@ -383,6 +389,27 @@ TEST_F(GoalCardTest, ThemeCardTakesTheThemesNameColourAndIconsRepeatingTheFirst)
     // The fixture's theme colour is a dark blue: the card's dark texts turn light on it.
     EXPECT_EQ(theme.theme->color, Color(1.f, 1.f, 1.f, 1.f));
     EXPECT_EQ(theme.description->color, Color(1.f, 1.f, 1.f, 1.f));
+}
+
+TEST_F(GoalCardTest, AThemesTextPresetLettersItsNameTitleAndDescription) {
+    GoalUIPreset& theme = goal->presets[1];
+    Text* title = Box(theme.holder.Get(), {0, 0}, {400, 100}, "Title")->gameObject().AddComponent<Text>();
+    theme.title = title;
+    for (Text* label : {theme.theme.Get(), title, theme.description.Get()}) {
+        label->color = Color(0.2f, 0.2f, 0.2f, 0.8f);
+        label->bold = false;
+    }
+    LevelMetaData meta;
+    meta.goalOutfit = OutfitType::Vampire;
+    meta.displayGoalType = GoalType::Theme;
+    goal->SetLevel(meta);
+    goal->Initialize(/*onMainMenu=*/true);
+    EXPECT_EQ(theme.theme->text, "Night");
+    for (Text* label : {theme.theme.Get(), title, theme.description.Get()}) {
+        SCOPED_TRACE(label->gameObject().name());
+        EXPECT_EQ(label->color, Color(1.f, 0.9f, 0.5f, 0.8f)) << "the preset's colour, the label's alpha";
+        EXPECT_TRUE(label->bold);
+    }
 }
 
 TEST_F(GoalCardTest, OutfitCardNamesTheThemeAndShowsEachGoalPieceByName) {

@@ -2,19 +2,19 @@
 
 #include "core/data/ObjectsPool.h"
 
-#include "platform/assets/AssetCatalog.h"
-#include "core/data/TrackData.h"
-#include "core/data/LevelsStorage.h"
-#include "core/data/BodySetupData.h"
-#include "appearance/PetsStorage.h"
-#include "appearance/OutfitsStorage.h"
 #include "appearance/CustomizersData.h"
+#include "appearance/OutfitsStorage.h"
+#include "appearance/PetsStorage.h"
 #include "appearance/SkinColorsData.h"
+#include "core/data/BodySetupData.h"
 #include "core/data/GlobalSettings.h"
+#include "core/data/LevelsStorage.h"
 #include "core/data/ScenesData.h"
+#include "core/data/TrackData.h"
 #include "meta/HomeConfig.h"
 #include "meta/RelationshipData.h"
 #include "meta/ShopData.h"
+#include "platform/assets/AssetCatalog.h"
 #include "runner/LocationStorage.h"
 
 namespace game {
@@ -49,13 +49,10 @@ const PetData* StaticDataService::ForPet(PetID id) const {
 
 const OutfitsStorage* StaticDataService::ForOutfitsStorage(LevelType levelType) const {
     switch (levelType) {
-        case LevelType::Regular:
-            return _outfitsStorage;
+        case LevelType::Regular: return _outfitsStorage;
         case LevelType::PetGrow:
-        case LevelType::PetCustomize:
-            return _petsOutfitsStorage;
-        default:
-            return nullptr;
+        case LevelType::PetCustomize: return _petsOutfitsStorage;
+        default: return nullptr;
     }
 }
 
@@ -78,6 +75,7 @@ void RegisterGameplayAssetKinds() {
     AssetCatalog::Register<ShopData>(AssetPath::ShopData);
     AssetCatalog::Register<OutfitsStorage>(AssetPath::OutfitsStorage);
     AssetCatalog::Register<EntityOutfitSet>("Gameplay/Runner/Outfits/");
+    AssetCatalog::Register<TextPreset>(TextPreset::Folder);
     AssetCatalog::Register<CustomizersData>(AssetPath::CustomizersData);
     AssetCatalog::Register<TrackData>("Gameplay/Runner/Tracks/");
     AssetCatalog::Register<BodySetupData>("Gameplay/Runner/Body Setups/");
