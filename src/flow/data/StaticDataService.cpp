@@ -2,19 +2,19 @@
 
 #include "core/data/ObjectsPool.h"
 
-#include "appearance/CustomizersData.h"
-#include "appearance/OutfitsStorage.h"
-#include "appearance/PetsStorage.h"
-#include "appearance/SkinColorsData.h"
-#include "core/data/BodySetupData.h"
-#include "core/data/GlobalSettings.h"
-#include "core/data/LevelsStorage.h"
-#include "core/data/ScenesData.h"
+#include "platform/assets/AssetCatalog.h"
 #include "core/data/TrackData.h"
+#include "core/data/LevelsStorage.h"
+#include "core/data/BodySetupData.h"
+#include "appearance/PetsStorage.h"
+#include "appearance/OutfitsStorage.h"
+#include "appearance/CustomizersData.h"
+#include "appearance/SkinColorsData.h"
+#include "core/data/GlobalSettings.h"
+#include "core/data/ScenesData.h"
 #include "meta/HomeConfig.h"
 #include "meta/RelationshipData.h"
 #include "meta/ShopData.h"
-#include "platform/assets/AssetCatalog.h"
 #include "runner/LocationStorage.h"
 
 namespace game {
@@ -49,10 +49,13 @@ const PetData* StaticDataService::ForPet(PetID id) const {
 
 const OutfitsStorage* StaticDataService::ForOutfitsStorage(LevelType levelType) const {
     switch (levelType) {
-        case LevelType::Regular: return _outfitsStorage;
+        case LevelType::Regular:
+            return _outfitsStorage;
         case LevelType::PetGrow:
-        case LevelType::PetCustomize: return _petsOutfitsStorage;
-        default: return nullptr;
+        case LevelType::PetCustomize:
+            return _petsOutfitsStorage;
+        default:
+            return nullptr;
     }
 }
 
