@@ -271,6 +271,26 @@ TEST_F(RateUsTest, KilledTweensNeverLeaveThePromptStuck) {
     EXPECT_EQ(OpenView(), nullptr);
 }
 
+TEST_F(RateUsTest, AViewRemovedMidPressSubmitsNothing) {
+    settings.NLaunchesToShow = 0;
+    Launch();
+    int reviews = 0;
+    NativeRateUs native(std::make_unique<CountingRateUs>(reviews));
+    bool closed = false;
+    manager->ShowRateUs([&closed] { closed = true; });
+    RateUsView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    Settle();
+    view->_starViews[4]->_button->Click();
+    Frames(3);  // stars still filling
+    view->okButton()->Click();
+    engine::Destroy(&view->gameObject());  // its world ends with the press under way
+    Settle();
+    EXPECT_EQ(OpenView(), nullptr);
+    EXPECT_EQ(reviews, 0) << "no rating was given";
+    EXPECT_FALSE(closed) << "the view never closed, it was removed";
+}
+
 TEST_F(RateUsTest, TheStoreReviewOpensTheStorePageOnlyWhenItIsAPlainLink) {
     std::vector<std::string> opened;
     engine::Application::SetUrlOpener([&opened](const std::string& url) {

@@ -39,8 +39,9 @@ void RateUsScaleAnimation::Awake() {
 }
 
 void RateUsScaleAnimation::OnDestroy() {
+    // Not killed here: a kill counts as a finished press, and a view going away presses nothing.
+    // The tween targets this object's transform, so it ends silently with it.
     _press.Reset();
-    _sequence.Kill();
 }
 
 void RateUsScaleAnimation::Play() {

@@ -55,7 +55,8 @@ void RateUsView::OnDestroy() {
     auto& showing = ShowingRateUsViews();
     std::erase(showing, this);
     _subscriptions.Clear();
-    _panelTween.Kill();
+    // The panel tween is not killed here (a kill of the scale-out closes the view, again): it
+    // targets the panel, so it ends silently with it.
 }
 
 engine::Button* RateUsView::okButton() const { return _okButton.Get(); }

@@ -42,8 +42,9 @@ void StarView::Awake() {
 }
 
 void StarView::OnDestroy() {
+    // Not killed here: a kill would run the fill's next step on a view that is going away. The
+    // tween targets the filled image, so it ends silently with it.
     _press.Reset();
-    _tween.Kill();
 }
 
 bool StarView::IsFilled() const {
