@@ -1,5 +1,6 @@
 // TavroToolKit: the publisher toolkit's root. Initilize() starts it without the game waiting:
-// managers come up on offline back-ends at once, the vendor SDK adapters start one after the
+// managers come up on offline back-ends at once, the player is asked for consent when no answer
+// is stored (no adapter runs before the answer), the vendor SDK adapters start one after the
 // other, then the real back-ends are swapped in and Initialized is raised. An offline start
 // raises Initialized at once as well, before any adapter runs. A step that fails is logged with
 // its name and only what depends on it is skipped; Initialized is raised in every case.
