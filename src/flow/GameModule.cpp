@@ -56,6 +56,7 @@ void RegisterGameModule() {
     RegisterLevelRoadComponents();
     RegisterGameplayAssetKinds();
     RegisterToolkitAssetKinds();
+    RegisterToolkitComponents();
 }
 
 }  // namespace game

@@ -77,6 +77,10 @@ void SDKService::SendLevelStart(int levelLoopIndex, int cycleIndex, int levelInd
     }
 }
 
+void SDKService::SendLevelStart(int levelLoopIndex, int cycleIndex, int levelIndex) {
+    SendLevelStart(levelLoopIndex, cycleIndex, levelIndex, LevelType::Regular);
+}
+
 void SDKService::SendLevelFailed() {
     spdlog::info("SDKService: level failed");
     if (AnalyticsManager* analytics = _toolkit.analyticsManager()) analytics->SendLevelFailed();

@@ -24,8 +24,14 @@ enum class PlacementID { None = 0, BetweenLevels = 1, ReturnToMenu = 2, OpenPopu
 
 class ISDKService : public IService {
 public:
-    // Reports level number `levelLoopIndex`, cycle `cycleIndex`, position `levelIndex` + 1.
-    virtual void SendLevelStart(int levelLoopIndex, int cycleIndex, int levelIndex, LevelType levelType) = 0;
+    // Reports level number `levelLoopIndex`, cycle `cycleIndex`, position `levelIndex` + 1 and the
+    // level's type. The game loop reports through this form; the three-argument one, for callers
+    // that do not know the type, reports a regular level.
+    virtual void SendLevelStart(int levelLoopIndex, int cycleIndex, int levelIndex, LevelType levelType) {
+        (void)levelType;
+        SendLevelStart(levelLoopIndex, cycleIndex, levelIndex);
+    }
+    virtual void SendLevelStart(int levelLoopIndex, int cycleIndex, int levelIndex) = 0;
     virtual void SendLevelFailed() = 0;
     virtual void SendLevelCompleted() = 0;
     virtual void ShowInterstitial(PlacementID placement) = 0;
@@ -51,6 +57,7 @@ public:
     explicit SDKService(TavroToolKit& toolkit);
 
     void SendLevelStart(int levelLoopIndex, int cycleIndex, int levelIndex, LevelType levelType) override;
+    void SendLevelStart(int levelLoopIndex, int cycleIndex, int levelIndex) override;
     void SendLevelFailed() override;
     void SendLevelCompleted() override;
     // An identifier outside the placement table is logged and shows nothing.

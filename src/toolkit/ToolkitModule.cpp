@@ -4,6 +4,10 @@
 #include "platform/object/ComponentRegistry.h"
 #include "toolkit/components/FPSSetter.h"
 #include "toolkit/components/StayOnCameraEdge.h"
+#include "toolkit/consent/UserConsentUI.h"
+#include "toolkit/rateus/RateUsScaleAnimation.h"
+#include "toolkit/rateus/RateUsView.h"
+#include "toolkit/rateus/StarView.h"
 #include "toolkit/settings/AnalyticsSettings.h"
 #include "toolkit/settings/SDKSettings.h"
 #include "toolkit/settings/TutorialAnalyticsStagesConfig.h"
@@ -18,8 +22,13 @@ void RegisterToolkitAssetKinds() {
 }
 
 void RegisterToolkitComponents() {
-    engine::ComponentRegistry::Register<StayOnCameraEdge>("StayOnCameraEdge");
-    engine::ComponentRegistry::Register<FPSSetter>("FPSSetter");
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<UserConsentUI>("UserConsentUI");
+    ComponentRegistry::Register<RateUsView>("RateUsView");
+    ComponentRegistry::Register<StarView>("StarView");
+    ComponentRegistry::Register<RateUsScaleAnimation>("RateUsScaleAnimation");
+    ComponentRegistry::Register<StayOnCameraEdge>("StayOnCameraEdge");
+    ComponentRegistry::Register<FPSSetter>("FPSSetter");
 }
 
 }  // namespace game

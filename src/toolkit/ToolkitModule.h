@@ -5,7 +5,8 @@
 namespace game {
 
 void RegisterToolkitAssetKinds();
-// The toolkit's scene components (StayOnCameraEdge, FPSSetter) in the component registry.
+// The toolkit's own views and components: the consent view, the rate-us prompt, the screen-edge
+// placer and the frame-rate setter.
 void RegisterToolkitComponents();
 
 }  // namespace game

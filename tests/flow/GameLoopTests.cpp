@@ -112,7 +112,11 @@ private:
 class FakeSdk final : public ISDKService {
 public:
     explicit FakeSdk(Calls& calls) : _c(calls) {}
-    void SendLevelStart(int loop, int cycle, int index, LevelType) override {
+    void SendLevelStart(int loop, int cycle, int index, LevelType type) override {
+        _c.log.push_back("sdk level type " + std::to_string(static_cast<int>(type)));
+        SendLevelStart(loop, cycle, index);
+    }
+    void SendLevelStart(int loop, int cycle, int index) override {
         _c.log.push_back("sdk start " + std::to_string(loop) + " " + std::to_string(cycle) + " " +
                          std::to_string(index));
     }
@@ -191,6 +195,13 @@ TEST_F(GameLoopTest, StartsOnceFromTheMenuAndReportsTheLevel) {
     EXPECT_EQ(calls.Count("bus:start"), 1);
     EXPECT_EQ(calls.Count("ui:ingame"), 1);
     EXPECT_EQ(calls.Count("sdk start 4 0 3"), 1);
+    EXPECT_EQ(calls.Count("sdk level type 0"), 1);  // Regular
+}
+
+TEST_F(GameLoopTest, TheLevelStartCarriesTheLevelsOwnType) {
+    Level(LevelType::PetGrow, LevelTrackType::Double);
+    ui.StartGameTriggered.Raise();
+    EXPECT_EQ(calls.Count("sdk level type 1"), 1);  // PetGrow, not Regular
 }
 
 TEST_F(GameLoopTest, AFirstRunShowsTheGuideAndFocusLossSavesItsFlag) {

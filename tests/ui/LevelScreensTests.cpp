@@ -52,7 +52,7 @@ using fakes::FakeLevelLoad;
 class RewardingSdk final : public ISDKService {
 public:
     std::vector<std::string> shown;
-    void SendLevelStart(int, int, int, LevelType) override {}
+    void SendLevelStart(int, int, int) override {}
     void SendLevelFailed() override {}
     void SendLevelCompleted() override {}
     void ShowInterstitial(PlacementID) override {}
@@ -68,7 +68,7 @@ class ScriptedSdk final : public ISDKService {
 public:
     bool available = false;
     std::function<void()> granted, notGranted;
-    void SendLevelStart(int, int, int, LevelType) override {}
+    void SendLevelStart(int, int, int) override {}
     void SendLevelFailed() override {}
     void SendLevelCompleted() override {}
     void ShowInterstitial(PlacementID) override {}
@@ -87,7 +87,7 @@ public:
 // No rewarded ad is ever available.
 class NoAdsSdk final : public ISDKService {
 public:
-    void SendLevelStart(int, int, int, LevelType) override {}
+    void SendLevelStart(int, int, int) override {}
     void SendLevelFailed() override {}
     void SendLevelCompleted() override {}
     void ShowInterstitial(PlacementID) override {}

@@ -5,9 +5,9 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/runtime/Time.h"
 #include "platform/sdk/ads/AdMediation.h"
 #include "toolkit/ads/AdUnitLoader.h"
+#include "toolkit/consent/UserConsent.h"
 #include "toolkit/settings/SDKSettings.h"
 #include "toolkit/startup/ApplicationStatus.h"
 #include "toolkit/startup/DebugConsoleHandler.h"
@@ -17,11 +17,7 @@ namespace game {
 
 ApplovingInit::ApplovingInit(engine::AdMediation& mediation, engine::PreferenceStore* prefs,
                              engine::CoroutineScheduler* scheduler, AdUnitLoader* loader)
-    : _mediation(mediation),
-      _prefs(prefs ? prefs : &engine::PreferenceStore::Main()),
-      _scheduler(scheduler),
-      _loader(loader),
-      _adEvents(mediation, scheduler) {}
+    : _mediation(mediation), _prefs(prefs), _scheduler(scheduler), _loader(loader), _adEvents(mediation, scheduler) {}
 
 ApplovingInit::~ApplovingInit() {
     if (_scheduler) _scheduler->StopAllFor(this);
@@ -72,8 +68,9 @@ engine::Task ApplovingInit::RetryStart() {
 }
 
 bool ApplovingInit::AfterConsentCallback() {
-    _prefs->SetInt(_consentKey, 1);
-    _mediation.SetHasUserConsent(true);
+    // The player's own answer, given before the adapters ran (ConsentFlow); never a yes on the
+    // player's behalf.
+    _mediation.SetHasUserConsent(UserConsent(_prefs).IsAccepted());
     const AdsSettings& ads = SDKSettings::Instance().adsSettings();
     _mediation.SetIsAgeRestrictedUser(ads.AgeRestrictedUser);
     _mediation.SetDoNotSell(ads.DoNotSell);

@@ -1,6 +1,7 @@
 // ApplovingInit: starts the ad-mediation SDK. It waits for the network, registers the SDK's ad
 // callbacks (ApplovingAdEvents) and the console's mediation debugger, runs the consent step
-// (which records consent and starts the SDK with its key and privacy flags), and finishes when
+// (which passes the player's stored answer and the privacy flags and starts the SDK with its
+// key), and finishes when
 // the SDK reports itself initialised; the initialised callback then prepares the ad units.
 // The wait for the SDK is capped at InitTimeoutSeconds: after it the start-up goes on with no
 // ads available, and the SDK is asked to start again every InitRetrySeconds until it does.
@@ -54,7 +55,7 @@ private:
     engine::Task RetryStart();
 
     engine::AdMediation& _mediation;
-    engine::PreferenceStore* _prefs;
+    engine::PreferenceStore* _prefs;  // null: the main store of the moment
     engine::CoroutineScheduler* _scheduler;
     AdUnitLoader* _loader;
     ApplovingAdEvents _adEvents;
