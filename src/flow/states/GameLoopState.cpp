@@ -46,8 +46,13 @@ void GameLoopState::Subscribe() {
             _levelLoadService->Restart();
         });
     });
-    _subscriptions +=
-        ui.OnHomeDone.Subscribe([this] { AfterScreenEvent([this] { _levelLoadService->NextLevel(true); }); });
+    _subscriptions += ui.OnHomeDone.Subscribe([this] {
+        AfterScreenEvent([this] {
+            // Leaving the house is a return to the runway's menu.
+            _sdkService->ShowInterstitial(PlacementID::ReturnToMenu);
+            _levelLoadService->NextLevel(true);
+        });
+    });
     _subscriptions += ui.OnDeveloperWin.Subscribe([] { EventBus::TriggerWin.Raise(); });
     _subscriptions += ui.OnRewardGot.Subscribe([this] { _levelLoadService->ForceNextLevel(LevelType::HomeBuild); });
     _subscriptions += ui.OnMoneyPanelHide.Subscribe([this] { OnMoneyPanelHidden(); });
