@@ -24,6 +24,7 @@
 #include "runner/road/Obstacle.h"
 #include "toolkit/consent/ConsentFlow.h"
 #include "toolkit/consent/UserConsentUI.h"
+#include "toolkit/loading/LoadingSCreenView1.h"
 #include "toolkit/loading/LoadingScreenBase.h"
 #include "toolkit/rateus/RateUsView.h"
 #include "ui/TapPrompt.h"
@@ -63,6 +64,11 @@ void Autoplayer::Step() {
         return;
     }
     if (AnswerToolkitViews()) return;
+    // The gift page after a return-to-app ad: collect the coins.
+    if (LoadingSCreenView1* gift = LoadingSCreenView1::WaitingGift()) {
+        gift->CollectGift();
+        return;
+    }
     // A full-screen ad or a loading screen covers the game: watch it, touching nothing.
     if (engine::SdkBackends::Main().ads.IsShowingAd() || LoadingScreenBase::AnyOpen()) {
         if (_held) Release();

@@ -242,7 +242,9 @@ TEST_F(AdFlowTest, TheGiftPageAfterAReturnToAppAdPaysThreeCoinsAndCountsAsNoInte
     EXPECT_EQ(view->_label.Get()->text, "3");
     EXPECT_EQ(watched.Count(), 1u);
     EXPECT_EQ(interHidden.Count(), 0u);
+    EXPECT_EQ(LoadingSCreenView1::WaitingGift(), view);
     view->CollectGift();
+    EXPECT_EQ(LoadingSCreenView1::WaitingGift(), nullptr);
     ASSERT_EQ(reward.Count(), 1u);
     EXPECT_EQ(reward.Last<int>("coins"), 3);
 }

@@ -28,14 +28,21 @@ void LoadingSCreenView1::Close(bool afterAd) {
     }
     if (engine::Text* label = _label.Get()) label->SetText(std::to_string(_collectedCoins));
     if (engine::GameObject* gifts = _giftsScreen.Get()) gifts->SetActive(true);
+    _waitingGift = this;
     EventsObserver::Instance().RaiseEvent(
         AdEventNames::AppOpenWatched,
         {{ObservableEventKeys::AdPlacement, std::string(AdEventNames::AppOpenGiftPlacement)}});
 }
 
+void LoadingSCreenView1::OnDestroy() {
+    if (_waitingGift == this) _waitingGift = nullptr;
+    LoadingScreenBase::OnDestroy();
+}
+
 void LoadingSCreenView1::CollectGift() {
     if (!IsGiftShown()) return;
     _close.Reset();
+    if (_waitingGift == this) _waitingGift = nullptr;
     EventsObserver::Instance().RaiseEvent(AdEventNames::AppOpenRewardRecieved, {{"coins", _collectedCoins}});
     engine::Destroy(&gameObject());
 }

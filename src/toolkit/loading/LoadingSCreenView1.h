@@ -29,6 +29,9 @@ public:
     void Start() override;
 
     bool IsGiftShown() const;
+    // The screen whose gift page waits for its collect button, if any.
+    static LoadingSCreenView1* WaitingGift() { return _waitingGift; }
+    void OnDestroy() override;
     // The close button's action.
     void CollectGift();
 
@@ -37,6 +40,7 @@ protected:
 
 private:
     engine::Subscription _close;
+    static inline LoadingSCreenView1* _waitingGift = nullptr;
 };
 
 }  // namespace game
