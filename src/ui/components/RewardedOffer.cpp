@@ -1,0 +1,24 @@
+#include "ui/components/RewardedOffer.h"
+
+#include <spdlog/spdlog.h>
+
+#include "toolkit/SDKService.h"
+
+namespace game::ui {
+
+bool RewardedOffer::CanShow(const std::string& placement) {
+    (void)placement;  // the SDK service answers for every placement at once
+    auto* sdk = AllServices::Container().Single<ISDKService>();
+    return sdk && sdk->CanShowReward();
+}
+
+void RewardedOffer::Show(const std::string& placement, std::function<void()> onComplete) {
+    auto* sdk = AllServices::Container().Single<ISDKService>();
+    if (!sdk || !sdk->CanShowReward()) {
+        spdlog::info("RewardedOffer: no rewarded ad for '{}'", placement);
+        return;
+    }
+    sdk->ShowRewardAd(std::move(onComplete), placement);
+}
+
+}  // namespace game::ui
