@@ -17,8 +17,8 @@ void BaseRoulette::Fields(engine::FieldVisitor& v) {
 
 void BaseRoulette::Awake() {
     if (slices.size() != slicesTr.size()) {
-        spdlog::error("{}: the roulette has {} slices but {} slice graphics; each slice needs one",
-                      gameObject().name(), slices.size(), slicesTr.size());
+        spdlog::error("{}: the roulette has {} slices but {} slice graphics; each slice needs one", gameObject().name(),
+                      slices.size(), slicesTr.size());
     }
     if (Arrow* a = _arrow.Get()) _arrowChange = a->OnValueChanged.Subscribe([this](int index) { OnSlot(index); });
 }

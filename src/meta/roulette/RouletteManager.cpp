@@ -53,7 +53,8 @@ void RouletteManager::DisableResultBtn() {
 
 void RouletteManager::OnBoost(int boost) {
     if (engine::Text* label = _label.Get()) label->SetText(CollectLabel(boost));
-    if (engine::Text* amount = _amountLabel.Get()) amount->SetText(fmt::format("{}", _reward * static_cast<float>(boost)));
+    if (engine::Text* amount = _amountLabel.Get())
+        amount->SetText(fmt::format("{}", _reward * static_cast<float>(boost)));
     OnValueChange.Raise();
 }
 

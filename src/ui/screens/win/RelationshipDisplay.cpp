@@ -225,7 +225,8 @@ void RelationshipDisplay::ShowDialog() {
     }
     if (engine::Text* reply = rvPlayerText.Get()) reply->SetText(_stage.womanPhrase);
     if (engine::Text* reply = continuePlayerText.Get()) reply->SetText(_stage.womanPhrase);
-    if (engine::Text* bonus = bonusRVText.Get(); bonus && _data) bonus->SetText(fmt::format("+{}%", _data->bonusRVStep));
+    if (engine::Text* bonus = bonusRVText.Get(); bonus && _data)
+        bonus->SetText(fmt::format("+{}%", _data->bonusRVStep));
     RelationshipSetActive(dialogPanel.Get(), true);
     RelationshipSetActive(statusPanel.Get(), false);
     OnActivateDialog.Raise();
