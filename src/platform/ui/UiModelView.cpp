@@ -130,22 +130,27 @@ void UiModelView::Frame() {
     GameObject* holder = _holder.Get();
     Camera* camera = _camera.Get();
     if (!holder || !camera) return;
-    // The bounding sphere of everything under the holder.
+    // The box around everything under the holder, in the world.
     std::vector<Renderer*> renderers;
     holder->GetComponentsInChildren(renderers, true);
     Vector3 lo(1e30f), hi(-1e30f);
     for (Renderer* r : renderers) {
-        Vector3 c;
-        float radius;
-        r->WorldSphere(c, radius);
-        lo = glm::min(lo, c - Vector3(radius));
-        hi = glm::max(hi, c + Vector3(radius));
+        const Bounds b = r->localBounds();
+        const Matrix4& m = r->transform().localToWorldMatrix();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+            const Vector3 p = Vector3(m * Vector4(b.center + b.extents * sign, 1.f));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
     }
     Vector3 centre = holder->transform().position() + Vector3(0.f, 0.5f, 0.f);
     float radius = 1.f;
     if (!renderers.empty()) {
         centre = (lo + hi) * 0.5f;
-        radius = std::max(glm::length(hi - lo) * 0.5f * 0.75f, 0.05f);
+        // The model turns about the vertical: what it can sweep around its centre.
+        const Vector3 size = hi - lo;
+        radius = std::max(0.5f * std::sqrt(size.x * size.x + size.z * size.z + size.y * size.y), 0.05f);
     }
     const float halfFov = glm::radians(std::clamp(fieldOfView, 5.f, 120.f)) * 0.5f;
     const float distance = radius * framing / std::sin(halfFov);
