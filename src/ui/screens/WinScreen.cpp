@@ -27,6 +27,7 @@ void WinScreen::SetLevel(const LevelMetaData& levelMeta) {
     _levelMeta = levelMeta;
     _levelSet = true;
     if (RelationshipDisplay* display = relationshipDisplay.Get()) display->SetLevel(levelMeta);
+    if (WinMoneyPanel* panel = moneyPanel.Get()) panel->SetReward(levelMeta.levelReward);
 }
 
 void WinScreen::Start() {

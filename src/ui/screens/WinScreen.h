@@ -38,8 +38,8 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     std::string ScreenKey() const override { return ScreenKeys::WinScreen; }
 
-    // The level whose hint the screen shows; unset, the scene's level (GameSceneControl) at
-    // Start, or a regular double-track level when there is no scene.
+    // The level whose hint, reward and relationship stage the screen shows; unset, the scene's
+    // level (GameSceneControl) at Start, or a regular double-track level when there is no scene.
     void SetLevel(const LevelMetaData& levelMeta);
 
     // Next: raises OnContinueBtnClick and ends the screen at once. Only the first call counts.

@@ -67,6 +67,7 @@ void WinMoneyPanel::Start() {
 }
 
 void WinMoneyPanel::OnDestroy() {
+    if (roulette::RouletteManager* manager = rouletteManager.Get()) manager->SetAction(nullptr);
     _subscriptions.Clear();
     _particlesStopped.Reset();
     _showRoulette.Kill();
