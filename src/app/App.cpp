@@ -360,6 +360,7 @@ AppResult RunApp(const AppOptions& givenOptions) {
             result.lost = tally.lost;
             result.died = tally.died;
             result.playedLevels = autoplayer.levels();
+            result.payouts = autoplayer.payouts();
         }
         spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame (logic {:.4f} ms)",
                      result.frames, result.finalScene, result.msPerFrame, result.logicMsPerFrame);

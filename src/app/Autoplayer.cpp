@@ -28,6 +28,7 @@
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/UiScreenManager.h"
 #include "ui/screens/LevelScreensModule.h"
+#include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
 
 namespace game {
@@ -44,14 +45,6 @@ engine::Vector2 ScreenCentre() {
 }
 
 }  // namespace
-
-std::string AutoplayPayout::ToLine() const {
-    char buffer[200];
-    std::snprintf(buffer, sizeof buffer, "autoplay payout: loop=%d reward=%.0f roulette=%s paid=%.0f balance=%.0f",
-                  loopIndex, reward, multiplier > 1 ? ("x" + std::to_string(multiplier)).c_str() : "declined", paid,
-                  balance);
-    return buffer;
-}
 
 Autoplayer::Autoplayer(int levelLimit, float skill, uint64_t seed)
     : _levelLimit(levelLimit), _skill(skill), _random(seed), _offerRandom(seed ^ 0x9E3779B97F4A7C15ull) {}
@@ -72,10 +65,10 @@ void Autoplayer::Watch(const std::string& placement, std::function<void()> onCom
 }
 
 bool Autoplayer::WantsStep(const std::string& name) const {
-    if (name == "RouletteCollectButton" || name == "RewardAddButton" || name == "RewardGetButton" ||
-        name == "DialogBonusButton")
-        return _takeOffers;
-    if (name == "RouletteDeclineButton" || name == "RewardNoThanksButton") return !_takeOffers;
+    if (name == "RouletteCollectButton" || name == "RewardAddButton" || name == "DialogBonusButton") return _takeOffers;
+    if (name == "RouletteDeclineButton") return !_takeOffers;
+    if (name == "RewardGetButton") return _takeItem;
+    if (name == "RewardNoThanksButton") return !_takeItem;
     return true;
 }
 
@@ -83,6 +76,12 @@ void Autoplayer::WatchPayout() {
     ui::UiScreenManager* screens = ui::UiScreenManager::Instance();
     if (!screens) return;
     for (ui::AnimatedScreen* screen : _liveScreens) {
+        if (auto* reward = dynamic_cast<ui::RewardScreen*>(screen);
+            reward && reward->currentMaxFill() && _fullRewardScreen.Get() != reward) {
+            // A full item: every other one is taken (which sends her to the house next).
+            _fullRewardScreen = engine::Ref<engine::Component>(reward);
+            _takeItem = !_takeItem;
+        }
         auto* win = dynamic_cast<ui::WinScreen*>(screen);
         if (!win) continue;
         if (_seenWinScreen.Get() != win) {

@@ -40,18 +40,6 @@ struct AutoplayTally {
     int died = 0;
 };
 
-// One won level's pay-out on the money panel.
-struct AutoplayPayout {
-    int loopIndex = 0;
-    float reward = 0.f;  // the level's reward
-    int multiplier = 1;  // 1 when the roulette was declined
-    float paid = 0.f;
-    float balance = 0.f;  // right after the pay-out
-
-    // "autoplay payout: loop=3 reward=150 roulette=x5 paid=750 balance=1320".
-    std::string ToLine() const;
-};
-
 class Autoplayer final : public ui::IRewardedWatcher {
 public:
     // What a press means for the tally and whether the finger stays down. Step: a choice on
@@ -115,8 +103,8 @@ private:
 
     void PressPrompt();
     // Whether it wants to press the after-win button of that name now: on every other win it
-    // takes the rewarded offers (the roulette, the extra percent, the item, the bonus), on the
-    // others it declines them.
+    // takes the rewarded offers (the roulette, the extra percent, the bonus), on the others it
+    // declines them; of the full reward items it takes every other one.
     bool WantsStep(const std::string& name) const;
     // Notes the win screen's pay-out once it has been paid.
     void WatchPayout();
@@ -162,8 +150,10 @@ private:
     std::vector<ui::AnimatedScreen*> _liveScreens;
     std::vector<engine::Button*> _buttons;
     bool _watchingAds = false;
-    bool _winOpen = false;  // a win screen is up and its level not yet counted
-    int _rouletteWait = 0;  // extra frames before stopping the arrow
+    bool _takeItem = false;
+    engine::Ref<engine::Component> _fullRewardScreen;  // the last reward screen seen full
+    bool _winOpen = false;                             // a win screen is up and its level not yet counted
+    int _rouletteWait = 0;                             // extra frames before stopping the arrow
     int _winScreensSeen = 0;
     bool _takeOffers = false;
     engine::Ref<engine::Component> _paidPanel;  // the money panel whose pay-out was noted
