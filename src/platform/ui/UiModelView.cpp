@@ -8,6 +8,7 @@
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Image.h"
 
@@ -31,7 +32,11 @@ void UiModelView::Fields(FieldVisitor& v) {
     v.Field("background", background);
 }
 
-void UiModelView::Awake() {
+void UiModelView::Awake() { EnsureTexture(); }
+
+void UiModelView::EnsureTexture() {
+    // A model may be put on the stage before the view was first active (and so before Awake).
+    if (_texture != 0) return;
     if (images.empty()) {
         if (Image* own = gameObject().GetComponent<Image>()) images.emplace_back(own);
     }
@@ -51,6 +56,7 @@ void UiModelView::ShowOnImages() {
 }
 
 void UiModelView::EnsureStage() {
+    EnsureTexture();
     if (_stage) return;
     World& world = World::Current();
     GameObject* stage = world.CreateGameObject("UiModelView Stage (" + gameObject().name() + ")");
@@ -135,7 +141,19 @@ void UiModelView::Frame() {
     holder->GetComponentsInChildren(renderers, true);
     Vector3 lo(1e30f), hi(-1e30f);
     for (Renderer* r : renderers) {
-        const Bounds b = r->localBounds();
+        // Meshes load when first drawn; the framing needs their size now.
+        // Meshes load when first drawn; the framing needs their size now. A skinned mesh counts
+        // with its rest pose (its culling box is kept generous for bent poses).
+        Bounds b;
+        if (r->kind() == RendererKind::Mesh) {
+            (void)static_cast<MeshRenderer*>(r)->mesh();
+            b = r->localBounds();
+        } else if (r->kind() == RendererKind::SkinnedMesh) {
+            const MeshPtr& rest = static_cast<SkinnedMeshRenderer*>(r)->sharedMesh();
+            if (rest) b = rest->bounds();
+        } else {
+            b = r->localBounds();
+        }
         const Matrix4& m = r->transform().localToWorldMatrix();
         for (int corner = 0; corner < 8; ++corner) {
             const Vector3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
@@ -145,20 +163,23 @@ void UiModelView::Frame() {
         }
     }
     Vector3 centre = holder->transform().position() + Vector3(0.f, 0.5f, 0.f);
-    float radius = 1.f;
+    float halfHeight = 0.5f, halfWidth = 0.5f;
     if (!renderers.empty()) {
         centre = (lo + hi) * 0.5f;
-        // The model turns about the vertical: what it can sweep around its centre.
         const Vector3 size = hi - lo;
-        radius = std::max(0.5f * std::sqrt(size.x * size.x + size.z * size.z + size.y * size.y), 0.05f);
+        halfHeight = std::max(size.y * 0.5f, 0.05f);
+        // The model turns about the vertical: as wide as its footprint's diagonal at most.
+        halfWidth = std::max(0.5f * std::sqrt(size.x * size.x + size.z * size.z), 0.05f);
     }
-    const float halfFov = glm::radians(std::clamp(fieldOfView, 5.f, 120.f)) * 0.5f;
-    const float distance = radius * framing / std::sin(halfFov);
+    const float tanHalf = std::tan(glm::radians(std::clamp(fieldOfView, 5.f, 120.f)) * 0.5f);
+    // Far enough that the taller or the wider half fits (the picture is square), measured from
+    // the model's nearest side.
+    const float distance = framing * std::max(halfHeight, halfWidth) / tanHalf + halfWidth;
     const float p = glm::radians(pitch);
     // The camera looks along +Z: it stands in front of the model (towards -Z), a little above.
     const Vector3 from = centre + Vector3(0.f, std::sin(p), -std::cos(p)) * distance;
     camera->fieldOfView = fieldOfView;
-    camera->farClipPlane = distance + radius * 4.f + 1.f;
+    camera->farClipPlane = distance + halfWidth * 4.f + halfHeight * 2.f + 1.f;
     camera->transform().SetPosition(from);
     camera->transform().LookAt(centre);
 }

@@ -30,7 +30,7 @@ public:
     float pitch = 15.f;      // degrees the camera looks down at the model
     float turnSpeed = 35.f;  // degrees per second about the vertical; 0 keeps it still
     float yaw = 20.f;        // the model's starting turn, degrees
-    float framing = 1.15f;   // room around the model's bounding sphere
+    float framing = 1.1f;    // room around the model (1: it touches the picture's edge)
     Color background{0.f, 0.f, 0.f, 0.f};
 
     void Fields(FieldVisitor& v) override;
@@ -57,6 +57,7 @@ public:
     static void SetLayerRecursively(GameObject& object, int layer);
 
 private:
+    void EnsureTexture();
     void EnsureStage();
     void ShowOnImages();
 
