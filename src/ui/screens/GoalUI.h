@@ -3,7 +3,7 @@
 // outfit set's theme name on every card, so the player always knows what to wear; a theme card
 // also takes the theme's colour, icons and lettering, its text preset) and, in the level, slides
 // to the screen's corner below the top bar; for the finish rating it moves to the point the
-// rating display gives. PlayerGoalUI is the card's outfit preview: the goal outfit's cloth icons.
+// rating display gives. PlayerGoalUI is the card's outfit preview: the heroine wearing the goal outfit.
 #pragma once
 
 #include <string>
