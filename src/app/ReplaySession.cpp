@@ -36,6 +36,7 @@ constexpr const char* kProgress = "progress";
 // What the ads depended on: whether the network was there and the ad back-end's QA script.
 constexpr const char* kNetwork = "network";
 constexpr const char* kAdQa = "ad-qa.json";
+constexpr const char* kAdsWatched = "ads";  // "watched": the built-in player watched the rewarded ads
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -184,6 +185,12 @@ void ReplaySession::AfterLateUpdate() {
         WriteLevelReplay();
         KeepRoomForFrames();
     }
+}
+
+void ReplaySession::NoteAdsWatched() { _recording.SetText(kAdsWatched, "watched"); }
+
+bool ReplaySession::adsWatched() const {
+    return _recording.HasText(kAdsWatched) && _recording.Text(kAdsWatched) == "watched";
 }
 
 void ReplaySession::KeepRoomForFrames() {

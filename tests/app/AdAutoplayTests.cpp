@@ -34,7 +34,7 @@ TEST(AdAutoplayTest, TwelveLevelsWithAdsFillingAndFailingByTurnsPlayThroughAndRe
     fs::create_directories(dir);
     std::ofstream(dir / "ad-qa.json") << R"({"fillPattern": "10", "network": true})";
     const std::string command = "timeout 240 '" STYLESPRINT_GAME_BINARY
-                                "' --headless --autoplay --levels 12 --seed 3 --data-dir '" +
+                                "' --headless --autoplay --levels 12 --seed 3 --autoplay-skill 0.5 --data-dir '" +
                                 dir.string() + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
@@ -43,14 +43,19 @@ TEST(AdAutoplayTest, TwelveLevelsWithAdsFillingAndFailingByTurnsPlayThroughAndRe
     while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
     const int status = pclose(pipe);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_NE(output.find("autoplay: 12 levels"), std::string::npos) << output;
+    std::smatch summary;
+    ASSERT_TRUE(
+        std::regex_search(output, summary, std::regex(R"(autoplay: 12 levels, (\d+) won, (\d+) lost, (\d+) died)")))
+        << output;
+    // Visits to the house are levels too, but no runner level: they report nothing.
+    const size_t runnerLevels = std::stoul(summary[1]) + std::stoul(summary[2]) + std::stoul(summary[3]);
 
     // The level types the game reported, in order, from its log.
     const std::string log = AdAutoplayReadAll(dir / "log.txt");
     std::vector<std::string> types;
     static const std::regex start(R"(SDKService: level start \d+ \(cycle \d+, level \d+, (\w+)\))");
     for (std::sregex_iterator it(log.begin(), log.end(), start), end; it != end; ++it) types.push_back((*it)[1]);
-    ASSERT_GE(types.size(), 12u);
+    ASSERT_EQ(types.size(), runnerLevels);
 
     // Each level start is followed by exactly one end before the next start, with its type.
     std::ifstream events(dir / "analytics" / "gameanalytics.jsonl");
@@ -88,7 +93,7 @@ TEST(AdAutoplayTest, TwelveLevelsWithAdsFillingAndFailingByTurnsPlayThroughAndRe
                     outcome.find("nothing granted") != std::string::npos)
             << outcome;
     }
-    EXPECT_GE(taken, 1u) << "seed 3 loses a level and takes the second chance";
+    EXPECT_GE(taken, 1u) << "at half skill some levels are lost, and their second chance taken";
     fs::remove_all(dir);
 }
 
