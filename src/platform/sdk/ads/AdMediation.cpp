@@ -69,7 +69,7 @@ void AdMediation::LoadAd(AdFormat format, const std::string& adUnitId) {
 }
 
 bool AdMediation::IsAdReady(AdFormat format, const std::string& adUnitId) const {
-    return _initialized && _ready.count({static_cast<int>(format), adUnitId}) > 0;
+    return _initialized && _ready.count(std::pair<int, std::string_view>{static_cast<int>(format), adUnitId}) > 0;
 }
 
 void AdMediation::ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement) {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/Event.h"
@@ -158,7 +159,17 @@ private:
     std::optional<double> _initAt;
     double _now = 0.0;
     std::vector<PendingLoad> _loads;
-    std::map<std::pair<int, std::string>, std::string> _ready;  // (format, unit) -> creative
+    // Orders (format, unit) keys and looks them up by a unit's view, so asking whether an ad is
+    // ready (every frame, by a live reward button) copies nothing.
+    struct ReadyKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            if (a.first != b.first) return a.first < b.first;
+            return std::string_view(a.second) < std::string_view(b.second);
+        }
+    };
+    std::map<std::pair<int, std::string>, std::string, ReadyKeyLess> _ready;  // (format, unit) -> creative
     std::optional<Showing> _showing;
     std::string _bannerUnit;
     BannerPosition _bannerPosition = BannerPosition::BottomCenter;
