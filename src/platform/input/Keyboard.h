@@ -1,0 +1,65 @@
+// Keyboard: the keys the game reacts to, as game code reads them (Keyboard::GetKey(Key::Left),
+// Keyboard::GetKeyDown(Key::Escape)), over one process-wide KeyboardState that the platform
+// feeds like the pointer: Keyboard::BeginFrame() once per frame, then the frame's key events
+// (FeedKey, or FeedSdlEvent in SdlInput.h). A front-end maps its own key codes onto Key; keys
+// the game has no use for are never fed. Auto-repeat is not a new press.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace engine {
+
+enum class Key {
+    Escape,
+    Back,  // the phone's or the remote's back button; the game treats it as Escape
+    Enter,
+    Space,
+    Left,
+    Right,
+    A,
+    D,
+    Count
+};
+
+class KeyboardState {
+public:
+    // Clears this frame's presses and releases; held keys stay held.
+    void BeginFrame();
+    // `down`: pressed (a repeat of a held key changes nothing) or released.
+    void Feed(Key key, bool down);
+    // Releases every held key (the window lost focus: its key-up events go to another window).
+    void ReleaseAll();
+    void Reset() { *this = KeyboardState{}; }
+
+    bool key(Key key) const { return Find(key).held; }
+    bool keyDown(Key key) const { return Find(key).down; }
+    bool keyUp(Key key) const { return Find(key).up; }
+
+private:
+    struct State {
+        bool held = false;
+        bool down = false;
+        bool up = false;
+    };
+    const State& Find(Key key) const { return _keys[Index(key)]; }
+    static std::size_t Index(Key key);
+
+    std::array<State, static_cast<std::size_t>(Key::Count)> _keys{};
+};
+
+class Keyboard {
+public:
+    static bool GetKey(Key key) { return State().key(key); }
+    static bool GetKeyDown(Key key) { return State().keyDown(key); }
+    static bool GetKeyUp(Key key) { return State().keyUp(key); }
+
+    // --- the feed, for platform backends ---
+    static void BeginFrame() { State().BeginFrame(); }
+    static void FeedKey(Key key, bool down) { State().Feed(key, down); }
+
+    static KeyboardState& State();
+    static void ResetForTests() { State().Reset(); }
+};
+
+}  // namespace engine
