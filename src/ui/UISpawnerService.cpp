@@ -13,6 +13,7 @@
 #include "ui/screens/InGameScreen.h"
 #include "ui/screens/LoseScreen.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/PauseScreen.h"
 #include "ui/screens/RatingView.h"  // completes the in-game screen's inline accessors
 #include "ui/screens/WinScreen.h"
 
@@ -93,7 +94,20 @@ void UISpawnerService::ShowInGameScreen() {
         relays += inGame->OnRatingFinishDisplay.Subscribe([this] { OnRatingFinished.Raise(); });
         relays += inGame->OnRetry.Subscribe([this] { OnRetryPressed.Raise(); });
         relays += inGame->OnDeveloperWin.Subscribe([this] { OnDeveloperWin.Raise(); });
+        relays += inGame->OnPause.Subscribe([this] { OnPauseRequested.Raise(); });
     }
+}
+
+void UISpawnerService::ShowPauseScreen() {
+    engine::Subscriptions& relays = RelaysFor(ModuleScreenKey::PauseScreen);
+    if (auto* pause = dynamic_cast<ui::PauseScreen*>(Show(ModuleScreenKey::PauseScreen))) {
+        relays += pause->OnResume.Subscribe([this] { OnResumePressed.Raise(); });
+        relays += pause->OnBackToMenu.Subscribe([this] { OnPauseMenuPressed.Raise(); });
+    }
+}
+
+void UISpawnerService::HidePauseScreen() {
+    if (ui::UiScreenManager* manager = UIManager()) manager->HideScreen(ModuleScreenKey::PauseScreen);
 }
 
 void UISpawnerService::ShowShopMenuScreen() {

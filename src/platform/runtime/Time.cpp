@@ -20,6 +20,7 @@ struct Clock {
     double unscaledDelta = 0.0;
     double realTime = 0.0;
     double realDelta = 0.0;
+    double pausedRealTime = 0.0;
     double scaledDelta = 0.0;
     double fixedDelta = DefaultFixedDelta;
     float timeScale = 1.f;
@@ -62,6 +63,7 @@ float Time::timeScale() { return theClock.timeScale; }
 float Time::realDeltaTime() { return static_cast<float>(theClock.realDelta); }
 double Time::realTime() { return theClock.realTime; }
 bool Time::paused() { return theClock.paused; }
+double Time::pausedRealTime() { return theClock.pausedRealTime; }
 void Time::SetPaused(bool paused) { theClock.paused = paused; }
 
 void Time::SetTimeScale(float scale) {
@@ -101,6 +103,7 @@ void Time::AdvanceFrame(double unscaledDelta) {
     ++theClock.frameCount;
     if (theClock.paused) {
         // The game's clocks wait; the leftover of a fixed step waits with them.
+        theClock.pausedRealTime += unscaledDelta;
         theClock.unscaledDelta = 0.0;
         theClock.scaledDelta = 0.0;
         theClock.fixedStepsThisFrame = 0;

@@ -78,6 +78,9 @@ public:
     static float realDeltaTime();
     static double realTime();
 
+    // Real seconds spent paused since the start of the run: wall-clock timers that count play
+    // time subtract it.
+    static double pausedRealTime();
     static bool paused();
     static void SetPaused(bool paused);
 

@@ -1,5 +1,6 @@
 // DialogScreen: texts from the payload and the close button (see DialogScreen.h).
 #include "ui/framework/DialogScreen.h"
+#include "ui/framework/ScreenKeyRouter.h"
 
 #include <spdlog/spdlog.h>
 
@@ -25,5 +26,11 @@ void DialogScreen::InitializeButtons() {
 }
 
 void DialogScreen::DeinitializeButtons() { _closeClick.Reset(); }
+
+bool DialogScreen::OnBackKey() {
+    if (ScreenKeyRouter::Press(closeButton.Get())) return true;
+    Hide();
+    return true;
+}
 
 }  // namespace game::ui

@@ -113,7 +113,9 @@ void ExpandableSettings::MoveBottomAnchor(float to, bool hideAtEnd) {
                                      },
                                      to, ExpandDuration)
                       .SetTarget(panel.Get())
-                      .SetUpdate(/*unscaled=*/true);
+                      .SetUpdate(/*unscaled=*/true)
+                      // The pause overlay's drop-down opens while the game's clocks stand still.
+                      .SetRealTime(true);
     if (hideAtEnd) {
         _panelTween.OnComplete([panel] {
             if (panel) panel->gameObject().SetActive(false);

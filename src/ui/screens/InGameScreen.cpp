@@ -55,6 +55,7 @@ void InGameScreen::Fields(engine::FieldVisitor& v) {
     v.Field("levelLabel", levelLabel);
     v.Field("uiEffects", uiEffects);
     v.Field("cheatBtn", cheatBtn);
+    v.Field("pauseBtn", pauseBtn);
     v.Field("goalTemplate", goalTemplate);
     v.Field("ratingTemplate", ratingTemplate);
 }
@@ -175,6 +176,12 @@ void InGameScreen::OnMakeupFinished() {
 
 void InGameScreen::InitializeButtons() {
     if (engine::Button* retry = retryBtn.Get()) _buttons += retry->onClick.Subscribe([this] { Retry(); });
+    if (engine::Button* pause = pauseBtn.Get()) {
+        _buttons += pause->onClick.Subscribe([this] {
+            PlayClickEffect();
+            OnPause.Raise();
+        });
+    }
     if (engine::Button* cheat = cheatBtn.Get()) {
         // A release build has no developer tools, so its players never see the win button.
         if (!engine::DevPanel::Available()) cheat->gameObject().SetActive(false);
@@ -183,6 +190,11 @@ void InGameScreen::InitializeButtons() {
 }
 
 void InGameScreen::DeinitializeButtons() { _buttons.Clear(); }
+
+bool InGameScreen::OnBackKey() {
+    OnPause.Raise();
+    return true;
+}
 
 void InGameScreen::Retry() {
     engine::Haptics::Selection();

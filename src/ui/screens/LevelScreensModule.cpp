@@ -10,6 +10,7 @@
 #include "runner/level/GameSceneControl.h"
 #include "ui/screens/InGameScreen.h"
 #include "ui/screens/LoseScreen.h"
+#include "ui/screens/PauseScreen.h"
 #include "ui/screens/RatingView.h"
 #include "ui/screens/WinScreen.h"
 
@@ -19,6 +20,7 @@ void RegisterLevelScreens() {
     engine::ComponentRegistry::Register<ui::InGameScreen>("InGameScreen");
     engine::ComponentRegistry::Register<ui::WinScreen>("WinScreen");
     engine::ComponentRegistry::Register<ui::LoseScreen>("LoseScreen");
+    engine::ComponentRegistry::Register<ui::PauseScreen>("PauseScreen");
     engine::ComponentRegistry::Register<ui::RatingView>("RatingView");
 }
 

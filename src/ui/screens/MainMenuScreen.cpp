@@ -8,10 +8,13 @@
 #include "core/services/AllServices.h"
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
+#include "platform/input/Keyboard.h"
 #include "platform/object/Transform.h"
 #include "runner/level/GameSceneControl.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/CustomButton.h"
+#include "ui/framework/UiEventSystem.h"
+#include "ui/screens/ExpandableSettings.h"
 #include "ui/screens/GoalUI.h"
 
 namespace game::ui {
@@ -93,6 +96,31 @@ void MainMenuScreen::InitializeButtons() {
 }
 
 void MainMenuScreen::DeinitializeButtons() { _startPress.Reset(); }
+
+bool MainMenuScreen::OnConfirmKey() {
+    if (!_startPress.Active()) return false;
+    StartGame();
+    return true;
+}
+
+bool MainMenuScreen::OnBackKey() {
+    auto* dropDown = GetComponentInChildren<ExpandableSettings>();
+    if (!dropDown || !dropDown->isExpanded()) return false;
+    dropDown->SwitchExpanded();
+    return true;
+}
+
+void MainMenuScreen::Update() {
+    // Space, or a steering key, is the keyboard's finger put down on start: she runs while it is
+    // held, as after a tap on start that stays down.
+    using engine::Key;
+    using engine::Keyboard;
+    if (!_startPress.Active() || UiEventSystem::IsBlocked()) return;
+    if (Keyboard::GetKeyDown(Key::Space) || Keyboard::GetKeyDown(Key::Left) || Keyboard::GetKeyDown(Key::Right) ||
+        Keyboard::GetKeyDown(Key::A) || Keyboard::GetKeyDown(Key::D)) {
+        StartGame();
+    }
+}
 
 void MainMenuScreen::StartGame() {
     if (_started) return;

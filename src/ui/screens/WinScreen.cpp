@@ -6,6 +6,7 @@
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
 #include "ui/UISpawnerService.h"
+#include "ui/framework/ScreenKeyRouter.h"
 #include "ui/framework/UiScreenManager.h"
 #include "ui/screens/LevelScreensModule.h"
 
@@ -92,6 +93,8 @@ void WinScreen::InitializeButtons() {
 }
 
 void WinScreen::DeinitializeButtons() { _nextClick.Reset(); }
+
+bool WinScreen::OnConfirmKey() { return ScreenKeyRouter::Press(nextLevelBtn.Get()); }
 
 void WinScreen::RefreshBalance(float money) {
     if (engine::Text* counter = moneyCounter.Get()) counter->SetText(ToUiFormat(money));
