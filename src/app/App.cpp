@@ -10,6 +10,7 @@
 #include "app/Autoplayer.h"
 #include "app/InstallLayout.h"
 #include "app/WindowMemory.h"
+#include "core/settings/LanguageSetting.h"
 #include "app/ReplaySession.h"
 #include "core/services/AllServices.h"
 #include "flow/GameModule.h"
@@ -35,6 +36,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Font.h"
@@ -75,6 +77,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     std::string record, replay;
     cli.add_flag("--version", version, "print the game's version and the content's fingerprint, then quit");
     cli.add_flag("--fullscreen", options.fullscreen, "start full screen (F11 or Alt+Enter switch back)");
+    cli.add_option("--language", options.language,
+                   "texts in this language for this run (\"en\", \"es\"); default: the player's setting, else the "
+                   "system's");
     cli.add_flag("--headless", options.headless, "null video and audio, fixed 1/60 s steps, as fast as it can");
     cli.add_option("--data-dir", dataDir, "where the preference store and the log live");
     cli.add_option("--assets", assetsDir, "content root")->capture_default_str();
@@ -196,6 +201,8 @@ AppResult RunApp(const AppOptions& givenOptions) {
     // Everything the game stores reaches the disk at once: a kill loses at most the level in play.
     prefs.SetWriteThrough(true);
     PreferenceStore::SetMain(&prefs);
+    StringTable::Main().Load(options.assetsDir, options.language.empty() ? game::LanguageSetting::Chosen(prefs)
+                                                                         : options.language);
     Audio::Init(options.headless);
     // The UI font's atlases are baked before the first frame, not in the frame a screen shows.
     if (Font* font = Font::Default()) font->PrepareAtlases();
@@ -225,7 +232,7 @@ AppResult RunApp(const AppOptions& givenOptions) {
         bool toldSaveFailing = false;
         Subscription saveFailing = prefs.OnSaveFailing.Subscribe([&toldSaveFailing] {
             if (toldSaveFailing) return;
-            toldSaveFailing = game::FaultNotice::Tell("Your progress cannot be saved; the game keeps trying");
+            toldSaveFailing = game::FaultNotice::Tell(engine::Localize("Notice.SaveFailing"));
         });
         Subscription saveOnFocus = Application::OnFocusChanged.Subscribe([&](bool focused) {
             if (!focused) saveOnBackground.pending = true;

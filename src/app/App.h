@@ -43,6 +43,7 @@ struct AppOptions {
     int windowHeight = 960;     // the size and position the window had when the game last quit
     bool windowGiven = false;   // --window was given: its size wins over the remembered one
     bool fullscreen = false;    // start full screen (F11 or Alt+Enter switch at any time)
+    std::string language;       // texts in this language for the run; empty: the setting, else the system's
     // Joins the frame loop after every other system (tests watch whole frames through it).
     engine::IFrameSystem* frameWatcher = nullptr;
 };

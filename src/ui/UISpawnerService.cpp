@@ -7,6 +7,7 @@
 
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
+#include "platform/text/StringTable.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/ScreenKeys.h"
 #include "ui/framework/UiScreenManager.h"
@@ -137,7 +138,7 @@ void UISpawnerService::ShowHomeBuildScreen() {
         spdlog::error("UISpawnerService: {}: no TapPrompt; the home level cannot be left", kHomePromptTemplate);
         return;
     }
-    prompt->Show("Home", "Tap to go back to the runway", [this] { OnHomeDone.Raise(); });
+    prompt->Show(engine::Localize("Home.Title"), engine::Localize("Home.Hint"), [this] { OnHomeDone.Raise(); });
 }
 
 void UISpawnerService::ShowHomeItemUpgradeScreen(const ItemUpgradeData& data) {

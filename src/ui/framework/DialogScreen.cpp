@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/text/StringTable.h"
 #include "ui/framework/DialogScreenSettings.h"
 
 namespace game::ui {
@@ -15,8 +16,8 @@ void DialogScreen::OnDataSet(const ViewPayload& payload) {
                      "DialogScreen", "DialogScreenSettings.Data");
         return;
     }
-    if (engine::Text* header = headerText.Get()) header->SetText(data->headerText);
-    if (engine::Text* body = bodyText.Get()) body->SetText(data->bodyText);
+    if (engine::Text* header = headerText.Get()) header->SetText(engine::Localize(data->headerText));
+    if (engine::Text* body = bodyText.Get()) body->SetText(engine::Localize(data->bodyText));
 }
 
 void DialogScreen::InitializeButtons() {

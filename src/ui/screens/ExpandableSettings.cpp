@@ -3,7 +3,9 @@
 #include "ui/screens/ExpandableSettings.h"
 
 #include "core/services/AllServices.h"
+#include "core/settings/LanguageSetting.h"
 #include "core/settings/SettingsService.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "core/sound/SoundsService.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/object/GameObject.h"
@@ -41,6 +43,7 @@ void ExpandableSettings::Fields(engine::FieldVisitor& v) {
     v.Field("soundSetting", soundSetting);
     v.Field("musicSetting", musicSetting);
     v.Field("hapticSetting", hapticSetting);
+    v.Field("languageBtn", languageBtn);
 }
 
 SettingOption& ExpandableSettings::Option(Kind kind) {
@@ -55,6 +58,9 @@ SettingOption& ExpandableSettings::Option(Kind kind) {
 void ExpandableSettings::Start() {
     if (engine::Button* button = settingsBtn.Get()) {
         _subscriptions += button->onClick.Subscribe([this] { SwitchExpanded(); });
+    }
+    if (engine::Button* language = languageBtn.Get()) {
+        _subscriptions += language->onClick.Subscribe([this] { NextLanguage(); });
     }
     auto* settings = AllServices::Container().Single<ISettingsService>();
     for (Kind kind : {Kind::Sound, Kind::Music, Kind::Haptics}) {
@@ -93,6 +99,11 @@ void ExpandableSettings::Apply(Kind kind, bool on, bool click) {
         }
     }
     if (click) ClickEffect();
+}
+
+void ExpandableSettings::NextLanguage() {
+    ClickEffect();
+    LanguageSetting::ChooseNext(engine::PreferenceStore::Main());
 }
 
 void ExpandableSettings::SwitchExpanded() {

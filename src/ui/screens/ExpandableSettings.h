@@ -1,6 +1,7 @@
 // ExpandableSettings: the main menu's settings drop-down. The gear button opens and closes a
-// panel of three switches (sound, music, vibration); each switch shows its on or off icon and
-// writes its setting through the settings service. The panel opens by moving its bottom anchor
+// panel of three switches (sound, music, vibration) and the language row; each switch shows its
+// on or off icon and writes its setting through the settings service; the language row moves to
+// the next language with a table (LanguageSetting), and the keyed labels follow at once. The panel opens by moving its bottom anchor
 // from 1 (collapsed) to 0 over 0.5 s, and closes the same way back.
 #pragma once
 
@@ -45,6 +46,7 @@ public:
     SettingOption soundSetting;
     SettingOption musicSetting;
     SettingOption hapticSetting;
+    engine::Ref<engine::Button> languageBtn;  // unset: no language row
 
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
@@ -52,6 +54,8 @@ public:
 
     // The gear: flips the panel open or closed.
     void SwitchExpanded();
+    // The language row: the next language.
+    void NextLanguage();
     bool isExpanded() const { return _isExpanded; }
 
 private:

@@ -7,6 +7,7 @@
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/Transform.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -162,7 +163,8 @@ void GoalUI::FillTexts() {
         auto* staticData = AllServices::Container().Single<IStaticDataService>();
         const LevelsStorage* levels = staticData ? staticData->ForLevelsStorage() : nullptr;
         if (engine::Text* description = preset.description.Get(); description && levels) {
-            description->SetText(levels->GetLevelDescription(_levelMeta.levelType, _levelMeta.levelTrackType));
+            description->SetText(
+                engine::Localize(levels->GetLevelDescription(_levelMeta.levelType, _levelMeta.levelTrackType)));
         }
     }
     const EntityOutfitSet* set = _levelMeta.goalOutfit == OutfitType::Unset ? nullptr : GoalSet(_levelMeta);

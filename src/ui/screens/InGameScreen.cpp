@@ -13,6 +13,7 @@
 #include "meta/MoneyService.h"
 #include "platform/devtools/DevPanel.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "runner/PlayerBase.h"
@@ -136,7 +137,7 @@ void InGameScreen::SpawnRating() {
     _ratingView = view;
     _rating = std::make_unique<RatingUI>(view, AllServices::Container().Single<ISoundsService>());
     std::string rival = NamesGenerator::RandomName();
-    _rating->Prepare(rival.empty() ? FallbackRivalName : rival);
+    _rating->Prepare(rival.empty() ? engine::LocalizeOr("Rating.Rival", FallbackRivalName) : rival);
     _subscriptions += _rating->OnFinishDisplay.Subscribe([this] { OnRatingFinishDisplay.Raise(); });
     _subscriptions +=
         _rating->OnDisplayRating.Subscribe([this](engine::Vector3 point) { GoalPlaceForRating(_goal.Get(), point); });
