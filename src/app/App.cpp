@@ -9,10 +9,10 @@
 
 #include "app/Autoplayer.h"
 #include "app/InstallLayout.h"
-#include "app/WindowMemory.h"
-#include "core/settings/LanguageSetting.h"
 #include "app/ReplaySession.h"
+#include "app/WindowMemory.h"
 #include "core/services/AllServices.h"
+#include "core/settings/LanguageSetting.h"
 #include "flow/GameModule.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -201,8 +201,8 @@ AppResult RunApp(const AppOptions& givenOptions) {
     // Everything the game stores reaches the disk at once: a kill loses at most the level in play.
     prefs.SetWriteThrough(true);
     PreferenceStore::SetMain(&prefs);
-    StringTable::Main().Load(options.assetsDir, options.language.empty() ? game::LanguageSetting::Chosen(prefs)
-                                                                         : options.language);
+    StringTable::Main().Load(options.assetsDir,
+                             options.language.empty() ? game::LanguageSetting::Chosen(prefs) : options.language);
     Audio::Init(options.headless);
     // The UI font's atlases are baked before the first frame, not in the frame a screen shows.
     if (Font* font = Font::Default()) font->PrepareAtlases();

@@ -20,7 +20,7 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     std::optional<std::filesystem::path> dataDir;  // default: $XDG_DATA_HOME/stylesprint
-    std::filesystem::path assetsDir;  // default: the installed content, else the source tree's assets/
+    std::filesystem::path assetsDir;               // default: the installed content, else the source tree's assets/
     int64_t frames = -1;                           // negative: until quit
     std::string scene = "Init";
     std::optional<uint64_t> seed;

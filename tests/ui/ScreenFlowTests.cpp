@@ -18,6 +18,7 @@
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/assets/Resources.h"
+#include "platform/input/Keyboard.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -43,6 +44,7 @@
 #include "ui/screens/LoseScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MenuScreensModule.h"
+#include "ui/screens/PauseScreen.h"
 #include "ui/screens/RatingView.h"
 #include "ui/screens/WinScreen.h"
 
@@ -595,6 +597,102 @@ TEST_F(ShippedMenuTest, GoalCardOutOfTheMenuShowsItsLevelPartAndMovesToTheCorner
         Destroy(&canvas->gameObject());
         Frames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pause overlay is used while the game's clocks stand still: it must appear, take taps and
+// keys, and open its settings drop-down on real time alone.
+class PauseOverlayTest : public ShippedMenuTest {
+protected:
+    void SetUp() override {
+        ShippedMenuTest::SetUp();
+        Keyboard::ResetForTests();
+        Time::SetPaused(true);
+    }
+    void TearDown() override {
+        Time::SetPaused(false);
+        Keyboard::ResetForTests();
+        ShippedMenuTest::TearDown();
+    }
+    // One frame with `key` pressed in it.
+    void KeyFrame(Key key) {
+        Keyboard::BeginFrame();
+        Keyboard::FeedKey(key, true);
+        Frame();
+        Frames(1);
+        Keyboard::BeginFrame();
+        Keyboard::FeedKey(key, false);
+    }
+    PauseScreen* ShowPause() {
+        flow->ShowPauseScreen();
+        auto* pause = manager->GetActiveScreen<PauseScreen>(ModuleScreenKey::PauseScreen);
+        if (pause) Frames(8);
+        return pause;
+    }
+};
+
+TEST_F(PauseOverlayTest, ItAppearsAndItsButtonsAnswerWhileTheGameIsPaused) {
+    int& resumed = Count(flow->OnResumePressed);
+    int& toMenu = Count(flow->OnPauseMenuPressed);
+    PauseScreen* pause = ShowPause();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(Time::time(), 0.0) << "the game's clock stood still";
+    EXPECT_TRUE(pause->isShowEnded()) << "its show ran on real time";
+    ASSERT_FALSE(UiEventSystem::IsBlocked());
+    ASSERT_TRUE(pause->resumeBtn && pause->menuBtn && pause->settings);
+    TapOn(*pause->menuBtn->GetComponent<RectTransform>());
+    EXPECT_EQ(toMenu, 1);
+    TapOn(*pause->resumeBtn->GetComponent<RectTransform>());
+    EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(PauseOverlayTest, ItsSettingsOpenWhilePausedAndEscClosesThemBeforeResuming) {
+    int& resumed = Count(flow->OnResumePressed);
+    PauseScreen* pause = ShowPause();
+    ASSERT_NE(pause, nullptr);
+    ExpandableSettings* settings = pause->settings.Get();
+    ASSERT_NE(settings, nullptr);
+    TapOn(*settings->settingsBtn->GetComponent<RectTransform>());
+    Frames(8);
+    EXPECT_TRUE(settings->isExpanded());
+    EXPECT_FLOAT_EQ(settings->panelRectTr->anchorMin.y, 0.f) << "the panel slid open on real time";
+    KeyFrame(Key::Escape);
+    EXPECT_FALSE(settings->isExpanded()) << "Esc closes the open drop-down first";
+    EXPECT_EQ(resumed, 0);
+    Frames(8);
+    KeyFrame(Key::Escape);
+    EXPECT_EQ(resumed, 1) << "then Esc resumes";
+    KeyFrame(Key::Enter);
+    EXPECT_EQ(resumed, 2) << "and so does Enter";
+}
+
+TEST_F(ShippedMenuTest, EscOnTheInGameScreenAsksForAPauseAndEnterStartsFromTheMenu) {
+    Keyboard::ResetForTests();
+    int& pauses = Count(flow->OnPauseRequested);
+    int& started = Count(flow->StartGameTriggered);
+    flow->ShowMainMenuScreen();
+    Frames(8);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Escape, true);
+    Frame();
+    Frames(1);
+    EXPECT_EQ(pauses, 0) << "nothing to pause in the menu";
+    Keyboard::FeedKey(Key::Escape, false);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Enter, true);
+    Frames(1);
+    EXPECT_EQ(started, 1);
+    Keyboard::ResetForTests();
+    flow->ShowInGameScreen();
+    Frames(8);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Back, true);
+    Frames(1);
+    EXPECT_EQ(pauses, 1);
+    Keyboard::ResetForTests();
 }
 
 }  // namespace

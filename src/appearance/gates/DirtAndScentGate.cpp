@@ -3,8 +3,8 @@
 #include "platform/object/GameObject.h"
 
 #include "platform/render/SpriteRenderer.h"
-#include "platform/text/StringTable.h"
 #include "platform/render/TextRenderer3D.h"
+#include "platform/text/StringTable.h"
 
 namespace game {
 

@@ -21,7 +21,8 @@ void LanguageSetting::ChooseNext(engine::PreferenceStore& prefs) {
     engine::StringTable& table = engine::StringTable::Main();
     const std::vector<std::string> languages = table.AvailableLanguages();
     auto at = std::find(languages.begin(), languages.end(), table.language());
-    const size_t next = at == languages.end() ? 0 : (static_cast<size_t>(at - languages.begin()) + 1) % languages.size();
+    const size_t next =
+        at == languages.end() ? 0 : (static_cast<size_t>(at - languages.begin()) + 1) % languages.size();
     Choose(prefs, languages[next]);
 }
 

@@ -26,7 +26,7 @@ public:
     TextRenderer3D() : Renderer(RendererKind::Text) {}
 
     std::string text;
-    std::string textKey;  // set: the text is this key's in the string table, in the current language
+    std::string textKey;         // set: the text is this key's in the string table, in the current language
     float characterSize = 0.5f;  // line height in world units, before the object's scale
     Color color;
     WorldTextAlignment alignment = WorldTextAlignment::Center;

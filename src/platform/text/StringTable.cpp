@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/AssetErrors.h"
@@ -198,7 +198,8 @@ std::vector<std::string> CheckStringTable(const std::string& path) {
     nlohmann::json english;
     std::vector<std::string> englishProblems;
     if (!Resources::ReadJson(englishPath, english, englishProblems) || !english.is_object()) {
-        problems.push_back(ErrorLine(file, "", "no readable " + Resources::FileLabel(englishPath) + " to compare with"));
+        problems.push_back(
+            ErrorLine(file, "", "no readable " + Resources::FileLabel(englishPath) + " to compare with"));
         return problems;
     }
     for (const auto& [key, value] : english.items()) {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/ui/Font.h"
 #include "platform/text/StringTable.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/UiDrawContext.h"
 
 namespace engine {

@@ -10,6 +10,7 @@
 #include "meta/MoneyService.h"
 #include "platform/input/Keyboard.h"
 #include "platform/object/Transform.h"
+#include "platform/text/StringTable.h"
 #include "runner/level/GameSceneControl.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/CustomButton.h"
@@ -50,7 +51,8 @@ void MainMenuScreen::Start() {
 
     auto* levelLoad = services.Single<ILevelLoadService>();
     if (engine::Text* label = levelLabel.Get()) {
-        label->SetText("LEVEL " + std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1));
+        label->SetText(
+            engine::LocalizeFormat("Level.Label", {std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1)}));
     }
     RefreshBalance(money ? money->Money() : 0.f);
     // The home button (shown when the level-load service reports HomeLevelOpened), the shop

@@ -94,7 +94,8 @@ void RatingView::ResetCard(RatingColumn column, const std::string& criterion, bo
     RatingColumnWidgets& widgets = Column(column);
     if (engine::RectTransform* rect = widgets.cardRect.Get()) rect->anchoredPosition = Path(column).start;
     // Criteria are named by body part or piece; a name without a translation shows as written.
-    if (engine::Text* text = widgets.cardText.Get()) text->SetText(engine::LocalizeOr("Criterion." + criterion, criterion));
+    if (engine::Text* text = widgets.cardText.Get())
+        text->SetText(engine::LocalizeOr("Criterion." + criterion, criterion));
     if (engine::Image* image = widgets.cardImage.Get()) image->color = complete ? completeColor : incompleteColor;
 }
 
