@@ -3,10 +3,10 @@
 
 namespace engine {
 
-std::size_t KeyboardState::Index(Key key) {
+const KeyboardState::State& KeyboardState::Find(Key key) const {
+    static const State kNeverPressed{};
     const auto index = static_cast<std::size_t>(key);
-    // Key::Count and casts from outside the enum land on a slot nothing reads as pressed.
-    return index < static_cast<std::size_t>(Key::Count) ? index : 0;
+    return index < _keys.size() ? _keys[index] : kNeverPressed;
 }
 
 void KeyboardState::BeginFrame() {

@@ -42,8 +42,8 @@ private:
         bool down = false;
         bool up = false;
     };
-    const State& Find(Key key) const { return _keys[Index(key)]; }
-    static std::size_t Index(Key key);
+    // Keys outside the enum read as never pressed.
+    const State& Find(Key key) const;
 
     std::array<State, static_cast<std::size_t>(Key::Count)> _keys{};
 };

@@ -133,15 +133,24 @@ const std::string& StringTable::Get(std::string_view key) {
 }
 
 std::string StringTable::Format(std::string_view key, std::initializer_list<std::string_view> args) {
-    std::string text = Get(key);
-    size_t index = 0;
-    for (std::string_view arg : args) {
-        const std::string place = "{" + std::to_string(index++) + "}";
-        for (size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + arg.size())) {
-            text.replace(at, place.size(), arg);
+    const std::string& text = Get(key);
+    // One pass over the text: what an argument brings in is never read as a place itself.
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '{' && at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
+            text[at + 2] == '}') {
+            const size_t index = static_cast<size_t>(text[at + 1] - '0');
+            if (index < args.size()) {
+                out.append(*(args.begin() + index));
+                at += 2;
+                continue;
+            }
         }
+        out += c;
     }
-    return text;
+    return out;
 }
 
 std::vector<std::string> StringTable::AvailableLanguages() const {

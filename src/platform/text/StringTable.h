@@ -52,7 +52,8 @@ public:
     // The text of `key` in the language or in English; null when no table has it (not logged:
     // for names that may or may not have a translation).
     const std::string* Find(std::string_view key);
-    // Get, with "{0}", "{1}" ... replaced by `args` in order; a place with no argument stays.
+    // Get, with "{0}" to "{9}" replaced by `args` in order, in one pass (what an argument brings
+    // in is never filled again); a place with no argument stays as written.
     std::string Format(std::string_view key, std::initializer_list<std::string_view> args);
 
     // The language in use ("en" when the one asked for could not be loaded).
