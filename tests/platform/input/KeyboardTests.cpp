@@ -17,7 +17,7 @@ struct KeyEvent {
 struct KeyFrameCase {
     const char* name;
     std::vector<std::vector<KeyEvent>> frames;  // the events fed in each frame
-    bool down, held, up;                         // Key::Left at the end of the last frame
+    bool down, held, up;                        // Key::Left at the end of the last frame
 };
 void PrintTo(const KeyFrameCase& c, std::ostream* os) { *os << c.name; }
 
@@ -37,13 +37,14 @@ TEST_P(KeyboardFrameTest, TheLastFrameReadsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, KeyboardFrameTest,
-    ::testing::Values(KeyFrameCase{"Pressed", {{{Key::Left, true}}}, true, true, false},
-                      KeyFrameCase{"HeldNextFrame", {{{Key::Left, true}}, {}}, false, true, false},
-                      KeyFrameCase{"RepeatIsNoNewPress", {{{Key::Left, true}}, {{Key::Left, true}}}, false, true, false},
-                      KeyFrameCase{"Released", {{{Key::Left, true}}, {{Key::Left, false}}}, false, false, true},
-                      KeyFrameCase{"TappedWithinAFrame", {{{Key::Left, true}, {Key::Left, false}}}, true, false, true},
-                      KeyFrameCase{"ReleaseOfAKeyNeverPressed", {{{Key::Left, false}}}, false, false, false},
-                      KeyFrameCase{"OtherKeysLeaveItAlone", {{{Key::Right, true}, {Key::A, true}}}, false, false, false}),
+    ::testing::Values(
+        KeyFrameCase{"Pressed", {{{Key::Left, true}}}, true, true, false},
+        KeyFrameCase{"HeldNextFrame", {{{Key::Left, true}}, {}}, false, true, false},
+        KeyFrameCase{"RepeatIsNoNewPress", {{{Key::Left, true}}, {{Key::Left, true}}}, false, true, false},
+        KeyFrameCase{"Released", {{{Key::Left, true}}, {{Key::Left, false}}}, false, false, true},
+        KeyFrameCase{"TappedWithinAFrame", {{{Key::Left, true}, {Key::Left, false}}}, true, false, true},
+        KeyFrameCase{"ReleaseOfAKeyNeverPressed", {{{Key::Left, false}}}, false, false, false},
+        KeyFrameCase{"OtherKeysLeaveItAlone", {{{Key::Right, true}, {Key::A, true}}}, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyboardTest, LosingFocusReleasesEveryHeldKey) {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
@@ -69,9 +69,9 @@ TEST_F(StringTableTest, FormatFillsEveryPlaceAndLeavesOnesWithoutAnArgument) {
 
 struct BrokenCase {
     const char* name;
-    const char* spanish;         // the es.json written
-    const char* expectedLog;     // a fragment of the error
-    const char* startText;       // what "Menu.Start" reads in Spanish afterwards
+    const char* spanish;      // the es.json written
+    const char* expectedLog;  // a fragment of the error
+    const char* startText;    // what "Menu.Start" reads in Spanish afterwards
 };
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -124,15 +124,13 @@ TEST_P(LocaleTest, GivesTheLanguagePart) {
     EXPECT_EQ(LanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleTest,
-                         ::testing::Values(LocaleCase{nullptr, nullptr, "es_ES.UTF-8", "es"},
-                                           LocaleCase{"", "", "de_DE@euro", "de"},
-                                           LocaleCase{"fr_FR.UTF-8", nullptr, "es_ES.UTF-8", "fr"},
-                                           LocaleCase{nullptr, "pt_BR", "es_ES", "pt"},
-                                           LocaleCase{"C", nullptr, nullptr, "en"},
-                                           LocaleCase{nullptr, nullptr, "POSIX", "en"},
-                                           LocaleCase{nullptr, nullptr, nullptr, "en"},
-                                           LocaleCase{nullptr, nullptr, "../x", "en"}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleTest,
+    ::testing::Values(LocaleCase{nullptr, nullptr, "es_ES.UTF-8", "es"}, LocaleCase{"", "", "de_DE@euro", "de"},
+                      LocaleCase{"fr_FR.UTF-8", nullptr, "es_ES.UTF-8", "fr"},
+                      LocaleCase{nullptr, "pt_BR", "es_ES", "pt"}, LocaleCase{"C", nullptr, nullptr, "en"},
+                      LocaleCase{nullptr, nullptr, "POSIX", "en"}, LocaleCase{nullptr, nullptr, nullptr, "en"},
+                      LocaleCase{nullptr, nullptr, "../x", "en"}));
 
 TEST_F(StringTableTest, TheContentCheckKeepsEveryLanguageInStepWithEnglish) {
     Write("es", R"({"Menu.Start": "JUGAR", "Level.Label": "NIVEL", "Extra": "MÁS", "Bad": 3})");

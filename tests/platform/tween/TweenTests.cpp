@@ -315,7 +315,8 @@ TEST_F(TweenTest, WhilePausedOnlyRealTimeTweensAdvance) {
     Linear(unscaled, 1.f, 1.f).SetUpdate(true);
     Linear(real, 1.f, 1.f).SetUpdate(true).SetRealTime(true);
     bool called = false;
-    Tweens::DelayedCall(0.2f, [&called] { called = true; }, /*unscaled=*/true);
+    Tweens::DelayedCall(
+        0.2f, [&called] { called = true; }, /*unscaled=*/true);
     for (int i = 0; i < 5; ++i) TweenManager::Main().Update(0.f, 0.f, 0.1f);
     EXPECT_FLOAT_EQ(scaled, 0.f);
     EXPECT_FLOAT_EQ(unscaled, 0.f);
