@@ -37,6 +37,32 @@ void KeyboardState::ReleaseAll() {
     }
 }
 
+uint16_t KeyboardState::HeldMask() const {
+    uint16_t mask = 0;
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        if (_keys[i].held) mask |= static_cast<uint16_t>(1u << i);
+    }
+    return mask;
+}
+
+uint16_t KeyboardState::DownMask() const {
+    uint16_t mask = 0;
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        if (_keys[i].down) mask |= static_cast<uint16_t>(1u << i);
+    }
+    return mask;
+}
+
+void KeyboardState::Restore(uint16_t held, uint16_t down, uint16_t heldBefore) {
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        const uint16_t bit = static_cast<uint16_t>(1u << i);
+        State& state = _keys[i];
+        state.held = (held & bit) != 0;
+        state.down = (down & bit) != 0;
+        state.up = !state.held && ((heldBefore & bit) != 0 || state.down);
+    }
+}
+
 KeyboardState& Keyboard::State() {
     static KeyboardState state;
     return state;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -21,6 +22,7 @@ enum class Key {
     D,
     Count
 };
+static_assert(static_cast<int>(Key::Count) <= 16, "the key masks (recordings) hold 16 keys");
 
 class KeyboardState {
 public:
@@ -31,6 +33,13 @@ public:
     // Releases every held key (the window lost focus: its key-up events go to another window).
     void ReleaseAll();
     void Reset() { *this = KeyboardState{}; }
+
+    // The keys as bits (1 << Key): held at the end of the frame, and pressed during it; what a
+    // replay records, and puts back with Restore (a release is a bit held before and not now,
+    // or pressed and not held).
+    uint16_t HeldMask() const;
+    uint16_t DownMask() const;
+    void Restore(uint16_t held, uint16_t down, uint16_t heldBefore);
 
     bool key(Key key) const { return Find(key).held; }
     bool keyDown(Key key) const { return Find(key).down; }

@@ -162,6 +162,8 @@ void SdlWindowBackend::PollEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyFocus(false);
+                // Some window managers minimise without taking the focus first.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::NotifyFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshDrawableSize();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) {
                     RememberWindowedGeometry();
