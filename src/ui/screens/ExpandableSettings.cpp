@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "toolkit/consent/ConsentFlow.h"
 
 namespace game::ui {
 
@@ -44,6 +45,7 @@ void ExpandableSettings::Fields(engine::FieldVisitor& v) {
     v.Field("musicSetting", musicSetting);
     v.Field("hapticSetting", hapticSetting);
     v.Field("languageBtn", languageBtn);
+    v.Field("privacyBtn", privacyBtn);
 }
 
 SettingOption& ExpandableSettings::Option(Kind kind) {
@@ -61,6 +63,9 @@ void ExpandableSettings::Start() {
     }
     if (engine::Button* language = languageBtn.Get()) {
         _subscriptions += language->onClick.Subscribe([this] { NextLanguage(); });
+    }
+    if (engine::Button* button = privacyBtn.Get()) {
+        _subscriptions += button->onClick.Subscribe([this] { AskConsentAgain(); });
     }
     auto* settings = AllServices::Container().Single<ISettingsService>();
     for (Kind kind : {Kind::Sound, Kind::Music, Kind::Haptics}) {
@@ -132,6 +137,11 @@ void ExpandableSettings::MoveBottomAnchor(float to, bool hideAtEnd) {
             if (panel) panel->gameObject().SetActive(false);
         });
     }
+}
+
+void ExpandableSettings::AskConsentAgain() {
+    ClickEffect();
+    if (ConsentFlow* consent = ConsentFlow::Current()) consent->Ask();
 }
 
 }  // namespace game::ui
