@@ -14,6 +14,7 @@
 #include "core/data/IStaticDataService.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "core/services/AllServices.h"
+#include "core/settings/LanguageSetting.h"
 #include "core/settings/SettingsService.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -25,6 +26,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/sdk/SdkBackends.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiTestSupport.h"
@@ -893,6 +895,43 @@ TEST_F(ShippedMenuTest, EscOnTheInGameScreenAsksForAPauseAndEnterStartsFromTheMe
     Frames(1);
     EXPECT_EQ(pauses, 1);
     Keyboard::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// The settings drop-down's language row: a tap moves to the next language, stores the choice
+// and the keyed labels on screen follow at once; the stored choice is what the next start reads.
+TEST_F(ShippedMenuTest, TheLanguageRowSwitchesTheLabelsAtOnceAndKeepsTheChoice) {
+    PreferenceStore prefs;
+    PreferenceStore::SetMain(&prefs);
+    StringTable::Main().Load(STYLESPRINT_ASSETS, "en");
+    flow->ShowMainMenuScreen();
+    auto* menu = manager->GetActiveScreen<MainMenuScreen>("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    Frames(8);
+    auto* settings = menu->GetComponentInChildren<ExpandableSettings>();
+    ASSERT_TRUE(settings && settings->languageBtn);
+    Text* sound = nullptr;
+    for (Text* text : settings->gameObject().GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
+        if (text->textKey == "Settings.Sound") sound = text;
+    }
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->text, "Sound");
+    TapOn(*settings->settingsBtn->GetComponent<RectTransform>());
+    Frames(8);
+    TapOn(*settings->languageBtn->GetComponent<RectTransform>());
+    Frame();  // the labels take their text when they are next drawn
+    EXPECT_EQ(StringTable::Main().language(), "es");
+    EXPECT_EQ(sound->text, "Sonido") << "the label followed the language";
+    EXPECT_EQ(prefs.GetString(LanguageSetting::Key), "es");
+    EXPECT_EQ(LanguageSetting::Chosen(prefs), "es");
+    TapOn(*settings->languageBtn->GetComponent<RectTransform>());
+    Frame();  // the labels take their text when they are next drawn
+    EXPECT_EQ(sound->text, "Sound") << "and round again to English";
+    StringTable::Main().Reset();
+    PreferenceStore::SetMain(nullptr);
 }
 
 }  // namespace
