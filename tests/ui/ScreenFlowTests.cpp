@@ -883,6 +883,18 @@ TEST_F(ShippedMenuTest, EscOnTheInGameScreenAsksForAPauseAndEnterStartsFromTheMe
     Frames(1);
     EXPECT_EQ(pauses, 0) << "nothing to pause in the menu";
     Keyboard::FeedKey(Key::Escape, false);
+    // A modal view over the menu (the consent question) takes the keyboard: Enter or Space must
+    // not start the level beneath it.
+    const int consentView = 0;
+    Keyboard::Block(&consentView);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Enter, true);
+    Keyboard::FeedKey(Key::Space, true);
+    Frames(1);
+    EXPECT_EQ(started, 0);
+    Keyboard::Unblock(&consentView);
+    Keyboard::FeedKey(Key::Space, false);
+    Keyboard::FeedKey(Key::Enter, false);
     Keyboard::BeginFrame();
     Keyboard::FeedKey(Key::Enter, true);
     Frames(1);

@@ -1,6 +1,9 @@
 // Keyboard: the per-frame key state behind Keyboard's static functions.
 #include "platform/input/Keyboard.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
 const KeyboardState::State& KeyboardState::Find(Key key) const {
@@ -61,6 +64,27 @@ void KeyboardState::Restore(uint16_t held, uint16_t down, uint16_t heldBefore) {
         state.down = (down & bit) != 0;
         state.up = !state.held && ((heldBefore & bit) != 0 || state.down);
     }
+}
+
+namespace {
+std::vector<const void*>& KeyboardBlockers() {
+    static std::vector<const void*> blockers;
+    return blockers;
+}
+}  // namespace
+
+void Keyboard::Block(const void* owner) {
+    std::vector<const void*>& blockers = KeyboardBlockers();
+    if (std::find(blockers.begin(), blockers.end(), owner) == blockers.end()) blockers.push_back(owner);
+}
+
+void Keyboard::Unblock(const void* owner) { std::erase(KeyboardBlockers(), owner); }
+
+bool Keyboard::Blocked() { return !KeyboardBlockers().empty(); }
+
+void Keyboard::ResetForTests() {
+    State().Reset();
+    KeyboardBlockers().clear();
 }
 
 KeyboardState& Keyboard::State() {

@@ -2,7 +2,9 @@
 // Keyboard::GetKeyDown(Key::Escape)), over one process-wide KeyboardState that the platform
 // feeds like the pointer: Keyboard::BeginFrame() once per frame, then the frame's key events
 // (FeedKey, or FeedSdlEvent in SdlInput.h). A front-end maps its own key codes onto Key; keys
-// the game has no use for are never fed. Auto-repeat is not a new press.
+// the game has no use for are never fed. Auto-repeat is not a new press. While a modal view
+// (the consent question, the rate-us prompt) blocks the keyboard, the game reads no key at all,
+// so a key never presses what lies beneath such a view.
 #pragma once
 
 #include <array>
@@ -59,16 +61,22 @@ private:
 
 class Keyboard {
 public:
-    static bool GetKey(Key key) { return State().key(key); }
-    static bool GetKeyDown(Key key) { return State().keyDown(key); }
-    static bool GetKeyUp(Key key) { return State().keyUp(key); }
+    static bool GetKey(Key key) { return !Blocked() && State().key(key); }
+    static bool GetKeyDown(Key key) { return !Blocked() && State().keyDown(key); }
+    static bool GetKeyUp(Key key) { return !Blocked() && State().keyUp(key); }
+
+    // A view that takes the keyboard from the game while it is up; blocks nest by owner, and
+    // blocking or unblocking twice for the same owner counts once.
+    static void Block(const void* owner);
+    static void Unblock(const void* owner);
+    static bool Blocked();
 
     // --- the feed, for platform backends ---
     static void BeginFrame() { State().BeginFrame(); }
     static void FeedKey(Key key, bool down) { State().Feed(key, down); }
 
     static KeyboardState& State();
-    static void ResetForTests() { State().Reset(); }
+    static void ResetForTests();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "ui/screens/PauseScreen.h"
 
+#include "core/services/AllServices.h"
+#include "toolkit/SDKService.h"
 #include "ui/screens/ExpandableSettings.h"
 #include "ui/screens/LevelScreensModule.h"
 
@@ -45,6 +47,8 @@ void PauseScreen::Resume() {
 
 void PauseScreen::BackToMenu() {
     PlayClickEffect();
+    // Leaving a run for the menu is the same moment as the in-game retry, and has its ad.
+    if (auto* sdk = AllServices::Container().Single<ISDKService>()) sdk->ShowInterstitial(PlacementID::ReturnToMenu);
     OnBackToMenu.Raise();
 }
 
