@@ -188,6 +188,35 @@ std::string PlacesOf(const std::string& text) {
     return places;
 }
 
+// Every label's "textKey" in the templates and scenes must have an English text, or the label
+// would show its key.
+void CheckTextKeysOfContent(const nlohmann::json& english, std::vector<std::string>& problems) {
+    for (const char* folder : {"Templates/", "Scenes/"}) {
+        for (const std::string& asset : Resources::List(folder)) {
+            nlohmann::json json;
+            std::vector<std::string> unreadable;
+            if (!Resources::ReadJson(asset, json, unreadable)) continue;  // its own checker says why
+            std::vector<const nlohmann::json*> open{&json};
+            while (!open.empty()) {
+                const nlohmann::json* node = open.back();
+                open.pop_back();
+                if (node->is_object()) {
+                    const auto key = node->find("textKey");
+                    if (key != node->end() && key->is_string() && !english.contains(key->get<std::string>())) {
+                        problems.push_back(ErrorLine(Resources::FileLabel(asset), "textKey",
+                                                     "'" + key->get<std::string>() + "' has no text in " +
+                                                         std::string(StringTable::Folder) + "/" + StringTable::English +
+                                                         ".json"));
+                    }
+                }
+                if (node->is_structured()) {
+                    for (const auto& child : *node) open.push_back(&child);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckStringTable(const std::string& path) {
@@ -203,7 +232,10 @@ std::vector<std::string> CheckStringTable(const std::string& path) {
         if (!value.is_string()) problems.push_back(ErrorLine(file, key, "expected a text"));
     }
     const std::string englishPath = std::string(StringTable::Folder) + "/" + StringTable::English;
-    if (path == englishPath) return problems;
+    if (path == englishPath) {
+        CheckTextKeysOfContent(json, problems);
+        return problems;
+    }
     nlohmann::json english;
     std::vector<std::string> englishProblems;
     if (!Resources::ReadJson(englishPath, english, englishProblems) || !english.is_object()) {

@@ -81,7 +81,8 @@ private:
 };
 
 // The content check of one table (a resource path under Strings/): valid JSON, an object of
-// texts; for a language other than English, exactly English's keys with the same "{n}" places.
+// texts; for a language other than English, exactly English's keys with the same "{n}" places;
+// for English, a text for every label's textKey in the templates and scenes.
 // Registered for the Strings/ folder by RegisterStringTableAssets.
 std::vector<std::string> CheckStringTable(const std::string& path);
 void RegisterStringTableAssets();

@@ -145,6 +145,13 @@ TEST_F(StringTableTest, TheContentCheckKeepsEveryLanguageInStepWithEnglish) {
     };
     EXPECT_EQ(problems, expected);
     EXPECT_TRUE(CheckStringTable("Strings/en").empty());
+    // A label naming a key English has no text for is caught with its template.
+    fs::create_directories(root / "Templates");
+    std::ofstream(root / "Templates" / "Card.json")
+        << R"({"name": "Card", "components": [{"type": "Text", "textKey": "Menu.Start"}],
+               "children": [{"name": "Label", "components": [{"type": "Text", "textKey": "Menu.Strat"}]}]})";
+    EXPECT_EQ(CheckStringTable("Strings/en"),
+              std::vector<std::string>{"Templates/Card.json: textKey: 'Menu.Strat' has no text in Strings/en.json"});
 }
 
 }  // namespace
