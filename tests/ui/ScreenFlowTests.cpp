@@ -853,6 +853,12 @@ TEST_F(PauseOverlayTest, ItAppearsAndItsButtonsAnswerWhileTheGameIsPaused) {
 
 TEST_F(PauseOverlayTest, ItsSettingsOpenWhilePausedAndEscClosesThemBeforeResuming) {
     int& resumed = Count(flow->OnResumePressed);
+    int& pauses = Count(flow->OnPauseRequested);
+    // Over the run's own screen, itself shown while paused (the focus lost as the run started):
+    // its show must still end, or its touch block would leave the overlay dead; the keys then go
+    // to the overlay on top.
+    flow->ShowInGameScreen();
+    Frames(8);
     PauseScreen* pause = ShowPause();
     ASSERT_NE(pause, nullptr);
     ExpandableSettings* settings = pause->settings.Get();
@@ -869,6 +875,7 @@ TEST_F(PauseOverlayTest, ItsSettingsOpenWhilePausedAndEscClosesThemBeforeResumin
     EXPECT_EQ(resumed, 1) << "then Esc resumes";
     KeyFrame(Key::Enter);
     EXPECT_EQ(resumed, 2) << "and so does Enter";
+    EXPECT_EQ(pauses, 0) << "the in-game screen beneath never saw the keys";
 }
 
 TEST_F(ShippedMenuTest, EscOnTheInGameScreenAsksForAPauseAndEnterStartsFromTheMenu) {

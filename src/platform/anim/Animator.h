@@ -42,7 +42,7 @@ public:
     AnimatorControllerRef controller;
     float speed = 1.f;          // multiplies every state's speed; below 0 counts as 0
     bool unscaledTime = false;  // plays on unscaled time (screens that animate at any time scale)
-    bool realTime = false;      // plays on the wall clock, also while the game is paused (its overlay)
+    bool realTime = false;      // plays on real time, also while the game is paused (the screens)
 
     Event<const std::string&> onStateEnter;
     Event<const std::string&> onStateExit;
