@@ -27,6 +27,9 @@ public:
     // Counts over `surface`'s texture and follows its stamps. The counter may outlive the surface:
     // it reads the texture by id and simply stops following.
     explicit ChangeCounter(PaintSurface& surface);
+    // It follows the surface through a handler bound to this object, so it stays where it is.
+    ChangeCounter(const ChangeCounter&) = delete;
+    ChangeCounter& operator=(const ChangeCounter&) = delete;
 
     // The colour to match, times `texture` when one is given (0: the colour alone), and how far
     // a channel may be off, in 0..1. Recounts.

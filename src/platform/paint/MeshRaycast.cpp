@@ -51,6 +51,8 @@ bool MeshRaycast::Triangle(const Ray& ray, const Vector3& a, const Vector3& b, c
 bool MeshRaycast::Cast(const Mesh& mesh, const Matrix4& model, const Ray& ray, MeshHit& hit) {
     // Test in the mesh's own space: the ray is moved there once instead of every vertex out.
     // An affine map keeps the ray's parameter, so distances compare as they are.
+    // A mesh scaled to nothing (a part shrunk away) has no surface to meet.
+    if (std::fabs(glm::determinant(model)) < 1e-12f) return false;
     const Matrix4 toLocal = glm::inverse(model);
     Ray local;
     local.origin = Vector3(toLocal * Vector4(ray.origin, 1.f));

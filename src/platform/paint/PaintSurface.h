@@ -24,6 +24,9 @@ public:
     // Paints into `texture`, which must be a texture of the store (an unknown or released id makes
     // every call a no-op). Several surfaces must not paint the same texture.
     explicit PaintSurface(TextureId texture);
+    // One surface per texture: a copy would gather changes the texture never hears of.
+    PaintSurface(const PaintSurface&) = delete;
+    PaintSurface& operator=(const PaintSurface&) = delete;
 
     // Raised after each stamp with the texels it changed (clipped to the texture), so a change
     // counter can recount just those.

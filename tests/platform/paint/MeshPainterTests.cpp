@@ -47,6 +47,9 @@ TEST(MeshRaycastTest, NearestHitOfAMeshWithItsUvAndTexelDensity) {
     EXPECT_NEAR(hit.point.z, 2.f, 1e-5f);
     EXPECT_NEAR(hit.worldPerUv, 2.f, 1e-5f);                                      // the quad is 2 x 2 in the world
     EXPECT_FALSE(MeshRaycast::Cast(*quad, model, RayAt(0.7f, 0.f, model), hit));  // beside it
+    // Scaled to nothing (a part shrunk away), it cannot be hit.
+    const Matrix4 shrunk = glm::scale(Matrix4(1.f), Vector3(0.f));
+    EXPECT_FALSE(MeshRaycast::Cast(*quad, shrunk, Ray{{0.f, 0.f, -5.f}, {0.f, 0.f, 1.f}}, hit));
 }
 
 // Each ray lands on the texel under it, wherever the quad stands: the texel (i, j) (rows from
