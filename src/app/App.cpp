@@ -233,6 +233,14 @@ AppResult RunApp(const AppOptions& givenOptions) {
             frames = static_cast<int64_t>(options.levels) * kAutoplayFramesPerLevel;
         game::Autoplayer autoplayer(options.levels, options.autoplaySkill, Random::GetSeed());
         autoplayer.SetReadFrames(static_cast<int>(options.autoplayRead * Application::DefaultFrameRate + 0.5f));
+        // The built-in player watches the rewarded ads it takes: no ad network serves a desktop run.
+        // A playback of an autoplayed run has them watched alike.
+        if (autoplay) {
+            autoplayer.WatchAds();
+            session->NoteAdsWatched();
+        } else if (session->replaying() && session->adsWatched()) {
+            autoplayer.WatchAds();
+        }
         if (!backend) {
             auto headless = std::make_unique<HeadlessBackend>();
             // The windowless fallback of a play request plays itself, so it shows the game running.
@@ -352,11 +360,21 @@ AppResult RunApp(const AppOptions& givenOptions) {
             result.lost = tally.lost;
             result.died = tally.died;
             result.playedLevels = autoplayer.levels();
+            result.payouts = autoplayer.payouts();
         }
         spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame (logic {:.4f} ms)",
                      result.frames, result.finalScene, result.msPerFrame, result.logicMsPerFrame);
         if (autoplay) {
             for (const game::AutoplayLevel& level : result.playedLevels) std::printf("%s\n", level.ToLine().c_str());
+            float paid = 0.f;
+            int withAd = 0;
+            for (const game::AutoplayPayout& payout : autoplayer.payouts()) {
+                std::printf("%s\n", payout.ToLine().c_str());
+                paid += payout.paid;
+                if (payout.multiplier > 1) ++withAd;
+            }
+            std::printf("autoplay payouts: %zu paid, %d multiplied by the roulette ad, %.0f in all\n",
+                        autoplayer.payouts().size(), withAd, paid);
             std::printf(
                 "autoplay: %d levels, %d won, %d lost, %d died, %lld frames, %.4f ms per frame (logic %.4f ms)\n",
                 result.levels, result.won, result.lost, result.died, static_cast<long long>(result.frames),

@@ -61,6 +61,7 @@ struct AppResult {
     // With autoplay: levels left and how they ended.
     int levels = 0, won = 0, lost = 0, died = 0;
     std::vector<game::AutoplayLevel> playedLevels;  // one per level left, in order
+    std::vector<game::AutoplayPayout> payouts;      // one per won level's pay-out, in order
     // With --replay: whether it played back to the recorded result, and the line that says so.
     bool replayMatched = false;
     std::string replayReport;

@@ -14,6 +14,7 @@
 #include "ui/screens/LoseScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/RatingView.h"  // completes the in-game screen's inline accessors
+#include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
 
 namespace game {
@@ -104,8 +105,10 @@ void UISpawnerService::ShowShopMenuScreen() {
 void UISpawnerService::ShowGuideScreen() { Show(ScreenKeys::GuideScreen); }
 
 void UISpawnerService::ShowRewardScreen() {
-    // The reward screen's OnRewardGot is relayed here (→ OnRewardGot) once that screen exists.
-    Show(ScreenKeys::RewardScreen);
+    engine::Subscriptions& relays = RelaysFor(ScreenKeys::RewardScreen);
+    if (auto* reward = dynamic_cast<ui::RewardScreen*>(Show(ScreenKeys::RewardScreen))) {
+        relays += reward->OnRewardGot.Subscribe([this] { OnRewardGot.Raise(); });
+    }
     OnSwitchRewardScreen.Raise(true);
 }
 

@@ -5,12 +5,15 @@
 
 #include "core/levels/ILevelLoadService.h"
 #include "core/sound/SoundsService.h"
+#include "meta/roulette/BaseRoulette.h"
+#include "meta/roulette/RouletteManager.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/object/ComponentRegistry.h"
 #include "runner/level/GameSceneControl.h"
 #include "ui/screens/InGameScreen.h"
 #include "ui/screens/LoseScreen.h"
 #include "ui/screens/RatingView.h"
+#include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
 
 namespace game {
@@ -20,6 +23,13 @@ void RegisterLevelScreens() {
     engine::ComponentRegistry::Register<ui::WinScreen>("WinScreen");
     engine::ComponentRegistry::Register<ui::LoseScreen>("LoseScreen");
     engine::ComponentRegistry::Register<ui::RatingView>("RatingView");
+    engine::ComponentRegistry::Register<ui::RewardScreen>("RewardScreen");
+    engine::ComponentRegistry::Register<ui::WinMoneyPanel>("WinMoneyPanel");
+    engine::ComponentRegistry::Register<ui::RelationshipDisplay>("RelationshipDisplay");
+    engine::ComponentRegistry::Register<roulette::Arrow>("Arrow");
+    engine::ComponentRegistry::Register<roulette::CurvedRoulette>("CurvedRoulette");
+    engine::ComponentRegistry::Register<roulette::SimpleRoulette>("SimpleRoulette");
+    engine::ComponentRegistry::Register<roulette::RouletteManager>("RouletteManager");
 }
 
 namespace ui {
