@@ -15,6 +15,8 @@ namespace game {
 engine::PreferenceStore& AdsLimiter::Prefs() const { return _prefs ? *_prefs : engine::PreferenceStore::Main(); }
 
 AdsLimiter::Clock AdsLimiter::Clock::System() {
+    // Time paused in a run is not play time: the toolkit's clock (the engine's unscaled time)
+    // stands still with the game, so the cooldowns and the played seconds wait too.
     return Clock{[] { return ToolkitClock::Now(); }, [] { return engine::Time::time(); }};
 }
 
