@@ -5,6 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Time.h"
+#include "platform/text/StringTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -126,8 +127,9 @@ void HouseAdView::UpdateCountdown(double secondsLeft) {
     if (!_countdown) return;
     const int seconds = static_cast<int>(std::ceil(std::max(0.0, secondsLeft)));
     // Only a rewarded ad promises something at its end.
-    const char* lead = _rewarded ? "Reward in " : "Ad ends in ";
-    _countdown->SetText(seconds > 0 ? lead + std::to_string(seconds) + " s" : "");
+    _countdown->SetText(seconds > 0
+                            ? LocalizeFormat(_rewarded ? "Ads.RewardIn" : "Ads.EndsIn", {std::to_string(seconds)})
+                            : std::string());
 }
 
 void HouseAdView::Dismiss() {
