@@ -12,7 +12,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   nlohmann-json3-dev libssl-dev libspdlog-dev libcli11-dev
   libcurl4-openssl-dev libcpp-httplib-dev
-  libimgui-dev libstb-dev
+  libimgui-dev libstb-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libtweeny-dev
   fonts-dejavu-core

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/assets/Resources.h"
+#include "platform/render/GltfModel.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void Material::Fields(FieldVisitor& v) {
 TextureId Material::mainTexture() const {
     if (_mainTexture != 0) return _mainTexture;
     if (texture.empty()) return 0;
+    if (texture.find(".glb#") != std::string::npos) return GltfModel::FindTextureByName(texture);
     return BuiltinTextures::Get(texture);
 }
 
