@@ -186,7 +186,8 @@ void GltfAddPrimitives(const tinygltf::Model& model, const tinygltf::Mesh& gltfM
             mesh.positions.push_back(GltfMirror(Vector3(pos[3 * i], pos[3 * i + 1], pos[3 * i + 2])));
             mesh.normals.push_back(hasNormals ? GltfMirror(Vector3(nrm[3 * i], nrm[3 * i + 1], nrm[3 * i + 2]))
                                               : Vector3(0.f));
-            mesh.uvs.push_back(uv.empty() ? Vector2(0.f) : Vector2(uv[2 * i], uv[2 * i + 1]));
+            // glTF's v runs down the image, the engine's up.
+            mesh.uvs.push_back(uv.empty() ? Vector2(0.f) : Vector2(uv[2 * i], 1.0 - uv[2 * i + 1]));
             if (skinned) {
                 const bool weighted = !joints.empty() && !weights.empty();
                 mesh.boneIndices.push_back(
