@@ -41,6 +41,9 @@ struct AppOptions {
     bool fixedStep = false;     // in a window too, each frame is 1/60 s of game time
     int windowWidth = 540;      // the window's size at start (it may be resized)
     int windowHeight = 960;
+    // The model viewer (scene ModelViewer): the model, the outfit put on it and the one state to
+    // play; a model given alone opens the viewer.
+    std::string view, viewOutfit, viewState;
     // Joins the frame loop after every other system (tests watch whole frames through it).
     engine::IFrameSystem* frameWatcher = nullptr;
 };

@@ -19,8 +19,8 @@ _FIGURES = {
             ("pelvis", (0, 0.93, 0.0), (0.125, 0.1)),
             ("waist", (0, 1.12, 0.0), (0.1, 0.078)),
             ("chest", (0, 1.33, 0.0), (0.118, 0.085)),
-            ("neck0", (0, 1.5, 0.0), (0.052, 0.05)),
-            ("neck1", (0, 1.63, 0.0), (0.048, 0.046)),
+            ("neck0", (0, 1.5, 0.0), (0.058, 0.054)),
+            ("neck1", (0, 1.62, 0.0), (0.055, 0.052)),
             ("hip", (-0.088, 0.9, 0.0), (0.082, 0.082)),
             ("knee", (-0.09, 0.5, 0.0), (0.052, 0.052)),
             ("ankle", (-0.09, 0.13, 0.0), (0.036, 0.036)),
@@ -31,7 +31,7 @@ _FIGURES = {
             ("wrist", (-0.19, 0.93, 0.0), (0.032, 0.029)),
             ("hand", (-0.19, 0.85, 0.005), (0.036, 0.024)),
         ],
-        "head": ((0, 1.78, 0.01), (0.178, 0.172, 0.165)),
+        "head": ((0, 1.765, 0.012), (0.18, 0.172, 0.165)),
         "bust": True,
     },
     "male": {
@@ -111,7 +111,7 @@ def build_body(kind, skin_mat, face_mat):
     parts = [body, head] + ears
     if fig["bust"]:
         for sx in (-1, 1):
-            bv, bf = shapes.ellipsoid((sx * 0.05, 1.365, 0.056), (0.046, 0.042, 0.034), segments=10, rings=7)
+            bv, bf = shapes.ellipsoid((sx * 0.048, 1.36, 0.05), (0.042, 0.038, 0.03), segments=10, rings=7)
             parts.append(shapes.part(bv, bf, skin_mat, bones=["Chest"]))
     # The face decal: the head's front, lifted a hair off it, mapped flat onto the face texture.
     keep = {}

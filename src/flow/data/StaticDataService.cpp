@@ -2,19 +2,20 @@
 
 #include "core/data/ObjectsPool.h"
 
-#include "platform/assets/AssetCatalog.h"
-#include "core/data/TrackData.h"
-#include "core/data/LevelsStorage.h"
-#include "core/data/BodySetupData.h"
-#include "appearance/PetsStorage.h"
-#include "appearance/OutfitsStorage.h"
 #include "appearance/CustomizersData.h"
+#include "appearance/FaceRegions.h"
+#include "appearance/OutfitsStorage.h"
+#include "appearance/PetsStorage.h"
 #include "appearance/SkinColorsData.h"
+#include "core/data/BodySetupData.h"
 #include "core/data/GlobalSettings.h"
+#include "core/data/LevelsStorage.h"
 #include "core/data/ScenesData.h"
+#include "core/data/TrackData.h"
 #include "meta/HomeConfig.h"
 #include "meta/RelationshipData.h"
 #include "meta/ShopData.h"
+#include "platform/assets/AssetCatalog.h"
 #include "runner/LocationStorage.h"
 
 namespace game {
@@ -49,18 +50,16 @@ const PetData* StaticDataService::ForPet(PetID id) const {
 
 const OutfitsStorage* StaticDataService::ForOutfitsStorage(LevelType levelType) const {
     switch (levelType) {
-        case LevelType::Regular:
-            return _outfitsStorage;
+        case LevelType::Regular: return _outfitsStorage;
         case LevelType::PetGrow:
-        case LevelType::PetCustomize:
-            return _petsOutfitsStorage;
-        default:
-            return nullptr;
+        case LevelType::PetCustomize: return _petsOutfitsStorage;
+        default: return nullptr;
     }
 }
 
 void RegisterGameplayAssetKinds() {
     using engine::AssetCatalog;
+    RegisterFaceRegionsAssetKind();
     AssetCatalog::Register<ScenesData>(AssetPath::ScenesData);
     AssetCatalog::Register<LevelsStorage>(AssetPath::LevelsStorage);
     AssetCatalog::Register<LevelBuilder>("Gameplay/Level Builder/");

@@ -40,6 +40,8 @@ void Renderer::EnsureMaterials() {
     _resolved = true;
     for (const auto& asset : _materialAssets) {
         _slots.push_back(asset.Empty() ? nullptr : Material::Shared(asset.path));
+        // A model file's image is found now, while the object comes alive, not in a drawn frame.
+        if (_slots.back()) _slots.back()->mainTexture();
     }
 }
 
