@@ -2,20 +2,20 @@
 
 #include "core/data/ObjectsPool.h"
 
+#include "platform/assets/AssetCatalog.h"
+#include "core/data/TrackData.h"
+#include "core/data/LevelsStorage.h"
+#include "core/data/BodySetupData.h"
+#include "appearance/PetsStorage.h"
+#include "appearance/OutfitsStorage.h"
 #include "appearance/CustomizersData.h"
 #include "appearance/FaceRegions.h"
-#include "appearance/OutfitsStorage.h"
-#include "appearance/PetsStorage.h"
 #include "appearance/SkinColorsData.h"
-#include "core/data/BodySetupData.h"
 #include "core/data/GlobalSettings.h"
-#include "core/data/LevelsStorage.h"
 #include "core/data/ScenesData.h"
-#include "core/data/TrackData.h"
 #include "meta/HomeConfig.h"
 #include "meta/RelationshipData.h"
 #include "meta/ShopData.h"
-#include "platform/assets/AssetCatalog.h"
 #include "runner/LocationStorage.h"
 
 namespace game {
@@ -50,10 +50,13 @@ const PetData* StaticDataService::ForPet(PetID id) const {
 
 const OutfitsStorage* StaticDataService::ForOutfitsStorage(LevelType levelType) const {
     switch (levelType) {
-        case LevelType::Regular: return _outfitsStorage;
+        case LevelType::Regular:
+            return _outfitsStorage;
         case LevelType::PetGrow:
-        case LevelType::PetCustomize: return _petsOutfitsStorage;
-        default: return nullptr;
+        case LevelType::PetCustomize:
+            return _petsOutfitsStorage;
+        default:
+            return nullptr;
     }
 }
 
