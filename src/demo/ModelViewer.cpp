@@ -1,5 +1,7 @@
 #include "demo/ModelViewer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <spdlog/spdlog.h>
@@ -9,6 +11,7 @@
 #include "core/data/AppearanceTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/ClipPose.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
@@ -38,15 +41,20 @@ void ModelViewer::Start() {
     if (!built) return;
     _shown = built;
     if (!outfit.empty()) Dress(*built);
-    _animator = built->GetComponent<Animator>();
-    if (_animator) {
-        _playlist = states;
-        if (_playlist.empty()) {
-            if (const AnimatorController* c = _animator->controller.Get()) {
-                for (const AnimatorState& s : c->states) _playlist.push_back(s.name);
+    _animator = built->GetComponentInChildren<Animator>();
+    const AnimatorController* controller = _animator ? _animator->controller.Get() : nullptr;
+    if (controller) {
+        for (const AnimatorState& s : controller->states) {
+            if (states.empty() || std::find(states.begin(), states.end(), s.name) != states.end()) {
+                _playlist.push_back(&s);
             }
         }
+        if (_playlist.empty()) spdlog::error("ModelViewer: \"{}\" has no state of those asked for", model);
+        // The viewer poses the figure itself; the animator would follow the game's transitions.
+        _animator->SetEnabled(false);
+        _skeleton.Bind(_animator->transform());
     }
+    _stateTime = 0.f;
     PlayNext();
 }
 
@@ -95,19 +103,33 @@ void ModelViewer::Dress(GameObject& figure) {
 
 void ModelViewer::PlayNext() {
     _stateTime = 0.f;
-    if (!_animator || _playlist.empty()) return;
-    _current = _playlist[_next % _playlist.size()];
+    if (_playlist.empty()) return;
+    _playing = _playlist[_next % _playlist.size()];
+    _current = _playing->name;
     ++_next;
-    _animator->CrossFade(_current, 0.2f);
     spdlog::info("ModelViewer: {} plays \"{}\"", model, _current);
 }
 
 void ModelViewer::Update() {
+    const float dt = Time::deltaTime();
     if (GameObject* shown = _shown.Get(); shown && turnSpeed != 0.f) {
-        shown->transform().Rotate(Vector3(0.f, turnSpeed * Time::deltaTime(), 0.f));
+        shown->transform().Rotate(Vector3(0.f, turnSpeed * dt, 0.f));
     }
-    _stateTime += Time::deltaTime();
+    _stateTime += dt;
     if (_playlist.size() > 1 && _stateTime >= secondsPerState) PlayNext();
+    if (!_playing || _skeleton.boneCount() == 0) return;
+    const AnimatorState& s = *_playing;
+    const double played = _stateTime * s.speed / std::max(s.length, 1e-3f);
+    MotionTime time;
+    time.phase = static_cast<float>(s.loop ? played - std::floor(played) : std::min(played, 1.0));
+    time.seconds = played * s.length;
+    Pose pose;
+    if (s.clip) {
+        SampleClipPose(*s.clip, time.phase * s.clip->duration, pose);
+    } else if (s.motion) {
+        s.motion(time, pose);
+    }
+    _skeleton.Apply(pose);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 // ModelViewer: the scene component of the model viewer (`stylesprint --scene ModelViewer`). It
 // builds one model in front of the camera — a template ("Templates/Characters/Heroine") or a
 // mesh of a model file ("Models/Clothes/Barbie.glb#Top") — can dress a character in a whole
-// outfit, and plays the states of its animator one after the other, turning it slowly, so a model
-// made with the content pipeline is seen in the game's own renderer with all of its clips.
+// outfit, and plays the motions of its animator's states one after the other (the viewer drives
+// the skeleton itself, so no transition of the game's takes it away from the state shown),
+// turning it slowly, so a model made with the content pipeline is seen in the game's own
+// renderer with all of its clips.
 // The command line's --view, --view-outfit and --view-state override the scene's fields.
 #pragma once
 
@@ -10,13 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Skeleton.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 
 namespace engine {
 class Animator;
-}
+struct AnimatorState;
+}  // namespace engine
 
 namespace game {
 
@@ -59,7 +63,9 @@ private:
 
     engine::Ref<engine::GameObject> _shown;
     engine::Animator* _animator = nullptr;
-    std::vector<std::string> _playlist;
+    engine::SkeletonBinding _skeleton;
+    std::vector<const engine::AnimatorState*> _playlist;
+    const engine::AnimatorState* _playing = nullptr;
     size_t _next = 0;
     float _stateTime = 0.f;
     std::string _current;

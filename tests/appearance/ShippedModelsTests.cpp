@@ -35,12 +35,25 @@ TEST_F(ShippedModelsTest, EveryModelLoadsAndSkinsOnlyTheGamesBones) {
         const GltfModel* model = GltfModel::Load(path, &errors);
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(errors, std::vector<std::string>{});
-        EXPECT_FALSE(model->meshes.empty());
+        EXPECT_FALSE(model->meshes.empty() && model->clips.empty());
         for (const auto& [name, mesh] : model->meshes) {
             EXPECT_TRUE(mesh->isSkinned()) << name;
             for (const std::string& bone : mesh->boneNames)
                 EXPECT_TRUE(BoneFromName(bone).has_value()) << name << ": " << bone;
             for (const Vector4& w : mesh->boneWeights) EXPECT_NEAR(w.x + w.y + w.z + w.w, 1.f, 1e-3f) << name;
+        }
+        // Clips key every bone of the skeleton, from time 0, with unit turns.
+        for (const GltfClip& clip : model->clips) {
+            EXPECT_GT(clip.duration, 0.f) << clip.name;
+            std::set<std::string> keyed;
+            for (const GltfTrack& track : clip.tracks) {
+                if (!BoneFromName(track.node)) continue;
+                keyed.insert(track.node);
+                ASSERT_FALSE(track.rotationTimes.empty()) << clip.name << ": " << track.node;
+                EXPECT_FLOAT_EQ(track.rotationTimes.front(), 0.f) << clip.name;
+                for (const Quaternion& q : track.rotations) EXPECT_NEAR(glm::length(q), 1.f, 1e-4f) << clip.name;
+            }
+            EXPECT_EQ(keyed.size(), kBoneCount) << clip.name;
         }
     }
 }

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import body  # noqa: E402
 import characters  # noqa: E402
+import clips  # noqa: E402
 import face  # noqa: E402
 import outfits  # noqa: E402
 import rig  # noqa: E402
@@ -66,11 +67,20 @@ def build_character(name):
         parts = make(surf)
         obj, _ = shapes.build(piece, parts, arm, spec["kind"])
         objs.append(obj)
-    characters.add_clips(arm, spec["kind"])
     path = os.path.join(MODELS, "Characters", name + ".glb")
     export(path, objs)
     face.write_regions(spec["look"], os.path.join(MODELS, "Characters", name + ".face.json"),
                        "Models/Characters/" + name + ".glb")
+    print("built", path)
+
+
+def build_clips():
+    """The clips of every character, on the shared skeleton, in a file of their own."""
+    reset()
+    arm = rig.make_armature("female")
+    clips.add_all(arm, "female")
+    path = os.path.join(MODELS, "Characters", "Clips.glb")
+    export(path, [arm])
     print("built", path)
 
 
@@ -96,6 +106,8 @@ def main():
     for name in characters.CHARACTERS:
         if only in (None, name):
             build_character(name)
+    if only in (None, "Clips"):
+        build_clips()
     for outfit in outfits.OUTFITS:
         if only in (None, outfit):
             build_outfit(outfit)

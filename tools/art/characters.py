@@ -1,7 +1,6 @@
 """The three characters: which skeleton, which face, and the clothes and hair they wear when
 nothing else is put on (the pieces are the mesh names in Models/Characters/<Name>.glb and are
 drawn with the materials the character's template gives)."""
-import clips
 import clothes as c
 
 CHARACTERS = {
@@ -43,6 +42,3 @@ CHARACTERS = {
     },
 }
 
-
-def add_clips(armature, kind):
-    clips.add_all(armature, kind)

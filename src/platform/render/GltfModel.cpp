@@ -297,7 +297,24 @@ void GltfReadClip(const tinygltf::Model& model, const tinygltf::Animation& anim,
             } else {
                 track.translations.push_back(GltfMirror(Vector3(v[0], v[1], v[2])));
             }
-            clip.duration = std::max(clip.duration, static_cast<float>(times[k]));
+        }
+    }
+    // Clips start at their earliest key (an editor may key from frame 1).
+    float start = 0.f;
+    bool any = false;
+    for (const GltfTrack& t : clip.tracks) {
+        for (const auto* times : {&t.rotationTimes, &t.translationTimes}) {
+            if (times->empty()) continue;
+            start = any ? std::min(start, times->front()) : times->front();
+            any = true;
+        }
+    }
+    for (GltfTrack& t : clip.tracks) {
+        for (auto* times : {&t.rotationTimes, &t.translationTimes}) {
+            for (float& time : *times) {
+                time -= start;
+                clip.duration = std::max(clip.duration, time);
+            }
         }
     }
 }

@@ -32,7 +32,7 @@ struct GltfTrack {
 
 struct GltfClip {
     std::string name;
-    float duration = 0.f;  // seconds: the last key of any track
+    float duration = 0.f;  // seconds from the earliest key (moved to 0) to the last
     std::vector<GltfTrack> tracks;
 };
 
