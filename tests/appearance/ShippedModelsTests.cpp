@@ -3,6 +3,7 @@
 // character stays within the triangle budget of a runner skinned on the CPU every frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/GltfModel.h"
+#include "platform/render/Mesh.h"
 
 using namespace engine;
 
@@ -99,6 +101,32 @@ TEST_F(ShippedModelsTest, CharactersCarryEveryPieceAFaceAndTheWholeSkeleton) {
             EXPECT_TRUE(covered) << region;
         }
     }
+}
+
+// A renderer of a model's mesh gives one material per part of the mesh: a slot short leaves a
+// part in the default white, a slot over paints nothing.
+TEST_F(ShippedModelsTest, TemplatesGiveEveryPartOfAModelsMeshItsMaterial) {
+    size_t checked = 0;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                              const std::string& file) {
+        for (const auto& c : node.value("components", nlohmann::json::array())) {
+            const std::string mesh = c.value("mesh", "");
+            if (mesh.find(".glb#") == std::string::npos) continue;
+            const MeshPtr found = Mesh::Find(mesh);
+            ASSERT_NE(found, nullptr) << file << ": " << mesh;
+            EXPECT_EQ(c.value("materials", nlohmann::json::array()).size(), found->subMeshCount())
+                << file << ": " << mesh;
+            ++checked;
+        }
+        for (const auto& child : node.value("children", nlohmann::json::array())) walk(child, file);
+    };
+    for (const std::string& path : Resources::List("Templates")) {
+        nlohmann::json json;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(Resources::ReadJson(path, json, errors)) << path;
+        walk(json, path);
+    }
+    EXPECT_GE(checked, 3u * 8u + 20u * 4u);
 }
 
 TEST_F(ShippedModelsTest, ADressedHeroineStaysWithinTheTriangleBudget) {

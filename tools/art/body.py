@@ -17,6 +17,7 @@ _FIGURES = {
     "female": {
         "verts": [
             ("pelvis", (0, 0.93, 0.0), (0.125, 0.1)),
+            ("belly", (0, 1.03, 0.0), (0.112, 0.088)),
             ("waist", (0, 1.12, 0.0), (0.1, 0.078)),
             ("chest", (0, 1.33, 0.0), (0.118, 0.085)),
             ("neck0", (0, 1.5, 0.0), (0.058, 0.054)),
@@ -37,6 +38,7 @@ _FIGURES = {
     "male": {
         "verts": [
             ("pelvis", (0, 0.98, 0.0), (0.15, 0.11)),
+            ("belly", (0, 1.08, 0.0), (0.15, 0.105)),
             ("waist", (0, 1.17, 0.0), (0.15, 0.1)),
             ("chest", (0, 1.4, 0.0), (0.19, 0.11)),
             ("neck0", (0, 1.58, 0.0), (0.065, 0.065)),
@@ -56,7 +58,7 @@ _FIGURES = {
     },
 }
 
-_EDGES = [("pelvis", "waist"), ("waist", "chest"), ("chest", "neck0"), ("neck0", "neck1"),
+_EDGES = [("pelvis", "belly"), ("belly", "waist"), ("waist", "chest"), ("chest", "neck0"), ("neck0", "neck1"),
           ("pelvis", "hip"), ("hip", "knee"), ("knee", "ankle"), ("ankle", "toe"),
           ("chest", "clav"), ("clav", "shoulder"), ("shoulder", "elbow"), ("elbow", "wrist"), ("wrist", "hand")]
 

@@ -34,9 +34,8 @@ CHARACTERS = {
         "pieces": {
             "Hair": lambda s: c.hair_cap(s, "HairBrown", hairline=0.1, back=-0.08, thick=0.03, fringe=0.0)
                               + c.bun(s, "HairBrown", pos=(0.15, 0.78, 0.45), size=0.075),
-            "Top": lambda s: c.top(s, "ShirtBlue", hem=1.0, neck=1.6, sleeve=0.45, push=0.014),
-            "Bottom": lambda s: (c.pants(s, "Trousers", waist=1.12, hem=0.15)
-                                 + c.ring(s, "ShoeBrown", 1.1, 0.168, 0.035, squash=0.72)),
+            "Top": lambda s: c.top(s, "ShirtBlue", hem=1.04, neck=1.6, sleeve=0.45, push=0.02),
+            "Bottom": lambda s: c.pants(s, "Trousers", waist=1.13, hem=0.15, push=0.016),
             "Shoes": lambda s: c.shoes(s, "ShoeBrown", shaft=0.16, sole_mat="ShoeBrown"),
         },
     },

@@ -15,14 +15,25 @@ def _dominant(ws):
     return max(ws, key=lambda bw: (bw[1], bw[0]))[0] if ws else "Hips"
 
 
+def _summed(weight_lists):
+    total = {}
+    for ws in weight_lists:
+        for b, w in ws:
+            total[b] = total.get(b, 0.0) + w
+    return sorted(total.items())
+
+
 def shell(surf, keep, mat, push=0.012, push_of=None):
-    """The body faces whose every vertex passes keep(q, bone), pushed out by `push` (or by
+    """The body faces whose middle passes keep(q, bone), pushed out by `push` (or by
     push_of(q)). Weights are copied from the body."""
     verts, normals, weights = surf["verts"], surf["normals"], surf["weights"]
-    ok = [keep(verts[i], _dominant(weights[i])) for i in range(len(verts))]
     index, out_v, out_w, out_f = {}, [], [], []
     for f, m in zip(surf["faces"], surf["mats"]):
-        if m != 0 or not all(ok[i] for i in f):
+        # A face belongs to the garment when its middle does: the cut runs along the body's own
+        # edges, and two garments meeting at a line overlap there rather than leave a gap.
+        mid = tuple(sum(verts[i][k] for i in f) / len(f) for k in range(3))
+        bone = _dominant(_summed(weights[i] for i in f))
+        if m != 0 or not keep(mid, bone):
             continue
         face = []
         for i in f:
