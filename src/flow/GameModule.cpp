@@ -57,6 +57,7 @@ void RegisterGameModule() {
     RegisterLevelRoadComponents();
     RegisterGameplayAssetKinds();
     RegisterToolkitAssetKinds();
+    RegisterToolkitComponents();
 }
 
 }  // namespace game
