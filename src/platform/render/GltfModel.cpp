@@ -1,6 +1,7 @@
 #include "platform/render/GltfModel.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
