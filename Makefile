@@ -6,7 +6,7 @@ ARGS   ?=
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_TIME ?= 60
 
-.PHONY: play test test-asan build deps bench fuzz asset-check level-bake balance replays art clean
+.PHONY: play test test-asan build deps bench fuzz asset-check level-bake balance replays install art clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +23,12 @@ test: build
 
 test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+# Installs the game under PREFIX (default /usr/local), or below DESTDIR for packaging:
+# `make install DESTDIR=/tmp/stage PREFIX=/usr` puts the binary in /tmp/stage/usr/bin.
+PREFIX ?= /usr/local
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build/$(PRESET) --prefix "$(PREFIX)"
 
 asset-check: build
 	@build/$(PRESET)/tools/asset-check/asset-check
