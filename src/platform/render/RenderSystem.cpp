@@ -199,9 +199,9 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     _opaque.clear();
     _transparent.clear();
     _shadows.clear();
-    // Room for two slots of every live renderer, so that more of them coming into view than
-    // ever before does not grow the lists inside a running frame.
-    const size_t live = LiveList<Renderer>::All().size() * 2;
+    // Room for four slots of every live renderer (a cloth mesh draws up to four colours), so that
+    // more of them coming into view than ever before does not grow the lists inside a running frame.
+    const size_t live = LiveList<Renderer>::All().size() * 4;
     _opaque.reserve(live);
     _transparent.reserve(live);
     _shadows.reserve(live);
@@ -343,6 +343,20 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     const Material* quadMaterial = nullptr;
     TextureId quadTexture = 0;
     _quads.clear();
+    // Room for every quad of the pass at once: however the transparent meshes between them split
+    // the batches, a batch never grows the list inside a running frame.
+    size_t quadCount = 0;
+    for (const TransparentItem& item : _transparent) {
+        if (item.kind == TransparentKind::Sprite) {
+            ++quadCount;
+        } else if (item.kind == TransparentKind::Text) {
+            quadCount += static_cast<TextRenderer3D*>(item.source)->LocalGlyphs().size();
+        } else if (item.kind == TransparentKind::Particles) {
+            quadCount += static_cast<ParticleSystem*>(item.source)->particles().size();
+        }
+    }
+    // Twice what is needed when it grows, so a few more glyphs later do not grow it again.
+    if (_quads.capacity() < quadCount * 4) _quads.reserve(quadCount * 8);
     for (const TransparentItem& item : _transparent) {
         if (item.kind == TransparentKind::Mesh) {
             FlushQuads(quadMaterial, quadTexture);
