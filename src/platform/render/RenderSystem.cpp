@@ -262,9 +262,22 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
             }
             case RendererKind::SkinnedMesh: {
                 auto* smr = static_cast<SkinnedMeshRenderer*>(r);
+                const MeshPtr& shared = smr->sharedMesh();
+                if (!shared || shared->indices.empty()) continue;
+                if (smr->castShadows) addShadow(*smr);
+                // Skinning is the dearest part of collecting a frame: only for what the camera
+                // sees (the renderer's bounds hold every pose), and only when the back-end reads
+                // the vertices (the headless one counts draws and never looks at them).
+                Vector3 c;
+                float radius;
+                smr->WorldSphere(c, radius);
+                if (!frustum.Sees(c, radius)) continue;
+                if (!_backend.ReadsVertices()) {
+                    addMeshSlots(*smr, *shared, smr->transform().localToWorldMatrix(), c);
+                    break;
+                }
                 const MeshPtr& mesh = smr->SkinnedWorldMesh();
                 if (!mesh || mesh->indices.empty()) continue;
-                if (smr->castShadows) addShadow(*smr);
                 addMeshSlots(*smr, *mesh, Matrix4(1.f), mesh->bounds().center);
                 break;
             }
