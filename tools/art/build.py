@@ -59,17 +59,17 @@ def figure(kind, look, skin_mat):
 
 
 def build_character(name):
-    spec = characters.CHARACTERS[name]
+    recipe = characters.CHARACTERS[name]
     reset()
-    arm, body_objs, surf = figure(spec["kind"], spec["look"], "Skin")
+    arm, body_objs, surf = figure(recipe["kind"], recipe["look"], "Skin")
     objs = [arm] + body_objs
-    for piece, make in spec["pieces"].items():
+    for piece, make in recipe["pieces"].items():
         parts = make(surf)
-        obj, _ = shapes.build(piece, parts, arm, spec["kind"])
+        obj, _ = shapes.build(piece, parts, arm, recipe["kind"])
         objs.append(obj)
     path = os.path.join(MODELS, "Characters", name + ".glb")
     export(path, objs)
-    face.write_regions(spec["look"], os.path.join(MODELS, "Characters", name + ".face.json"),
+    face.write_regions(recipe["look"], os.path.join(MODELS, "Characters", name + ".face.json"),
                        "Models/Characters/" + name + ".glb")
     print("built", path)
 
