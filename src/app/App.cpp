@@ -265,14 +265,9 @@ AppResult RunApp(const AppOptions& givenOptions) {
             frames = static_cast<int64_t>(options.levels) * kAutoplayFramesPerLevel;
         game::Autoplayer autoplayer(options.levels, options.autoplaySkill, Random::GetSeed());
         autoplayer.SetReadFrames(static_cast<int>(options.autoplayRead * Application::DefaultFrameRate + 0.5f));
-        // The built-in player watches the rewarded ads it takes: no ad network serves a desktop run.
-        // A playback of an autoplayed run has them watched alike.
-        if (autoplay) {
-            autoplayer.WatchAds();
-            session->NoteAdsWatched();
-        } else if (session->replaying() && session->adsWatched()) {
-            autoplayer.WatchAds();
-        }
+        // The built-in player's rewarded ads come from the ad back-end like a player's. Recordings
+        // made while it watched them itself play back the same way.
+        if (session->replaying() && session->adsWatched()) autoplayer.WatchAds();
         if (!backend) {
             auto headless = std::make_unique<HeadlessBackend>();
             // The windowless fallback of a play request plays itself, so it shows the game running.

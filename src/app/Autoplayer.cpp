@@ -73,10 +73,17 @@ void Autoplayer::Watch(const std::string& placement, std::function<void()> onCom
 }
 
 bool Autoplayer::WantsStep(const std::string& name) const {
-    if (name == "RouletteCollectButton" || name == "RewardAddButton" || name == "DialogBonusButton") return _takeOffers;
-    if (name == "RouletteDeclineButton") return !_takeOffers;
-    if (name == "RewardGetButton") return _takeItem;
-    if (name == "RewardNoThanksButton") return !_takeItem;
+    // An offer is taken only when its ad can be shown now: a player does not keep pressing a
+    // button that does nothing, she takes the other way on.
+    using ui::RewardedOffer;
+    const auto offer = [this](const char* placement) { return _takeOffers && RewardedOffer::CanShow(placement); };
+    const bool item = _takeItem && RewardedOffer::CanShow(RewardedOffer::RewardItemGot);
+    if (name == "RouletteCollectButton") return offer(RewardedOffer::RouletteBonus);
+    if (name == "RouletteDeclineButton") return !offer(RewardedOffer::RouletteBonus);
+    if (name == "RewardAddButton") return offer(RewardedOffer::RewardPercentsAdd);
+    if (name == "DialogBonusButton") return offer(RewardedOffer::RelationshipStatusAdd);
+    if (name == "RewardGetButton") return item;
+    if (name == "RewardNoThanksButton") return !item;
     return true;
 }
 
