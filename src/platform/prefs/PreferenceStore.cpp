@@ -377,6 +377,7 @@ bool PreferenceStore::Save() {
     const bool wasFailing = _lastSaveFailed;
     _lastSaveFailed = !saved;
     if (!saved && !wasFailing) OnSaveFailing.Raise();
+    if (saved) OnSaved.Raise();
     return saved;
 }
 

@@ -4,7 +4,7 @@
 // glVertexAttribDivisor), wrapped-diffuse sun, ambient and distance fog, a sky gradient,
 // soft blob shadows, alpha-blended world quads (sprites, text, particles, ring fills), screen
 // quads with scissor clips, texture upload by version, and reading the back buffer as RGB.
-// Needs a current GL context (SdlWindowBackend makes one) before Init.
+// Needs a current GL context (SdlWindowBackend or WebBackend makes one) before Init.
 #pragma once
 
 #include <cstdint>
