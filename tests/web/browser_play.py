@@ -15,6 +15,7 @@ Exit codes: 0 passed, 1 failed, 77 skipped (no page or no Chromium; the reason i
 """
 import argparse
 import base64
+import fcntl
 import functools
 import http.server
 import json
@@ -22,10 +23,12 @@ import os
 import shutil
 import socketserver
 import subprocess
+import struct
 import sys
 import tempfile
 import threading
 import time
+import zlib
 
 SKIP = 77
 WIDTH, HEIGHT = 540, 960
@@ -39,11 +42,13 @@ class DevTools:
     """The DevTools protocol over --remote-debugging-pipe: JSON messages ended by a NUL byte."""
 
     def __init__(self, chromium, user_data, log):
-        to_browser_r, self._to_browser = os.pipe()
-        self._from_browser, from_browser_w = os.pipe()
+        # Above 9, so that putting them in place as fds 3 and 4 never overwrites one with the other.
+        to_browser_r, self._to_browser = (self._above(fd) for fd in os.pipe())
+        self._from_browser, from_browser_w = (self._above(fd) for fd in os.pipe())
 
         def child_fds():
-            # The browser reads commands on fd 3 and writes answers on fd 4.
+            # The browser reads commands on fd 3 and writes answers on fd 4. Python opens every
+            # other descriptor close-on-exec, so these two are all the browser inherits.
             os.dup2(to_browser_r, 3)
             os.dup2(from_browser_w, 4)
 
@@ -55,8 +60,8 @@ class DevTools:
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--autoplay-policy=no-user-gesture-required", "about:blank",
         ]
-        self.process = subprocess.Popen(args, preexec_fn=child_fds, pass_fds=(to_browser_r, from_browser_w),
-                                        stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        self.process = subprocess.Popen(args, preexec_fn=child_fds, close_fds=False, stdin=subprocess.DEVNULL,
+                                        stdout=log, stderr=log)
         os.close(to_browser_r)
         os.close(from_browser_w)
         self._buffer = b""
@@ -64,6 +69,12 @@ class DevTools:
         self.session = None
         self.events = []
         self.console = []
+
+    @staticmethod
+    def _above(fd):
+        moved = fcntl.fcntl(fd, fcntl.F_DUPFD_CLOEXEC, 10)
+        os.close(fd)
+        return moved
 
     def close(self):
         try:
@@ -197,10 +208,138 @@ def saved(browser):
     return json.loads(text) if text else {}
 
 
+class Picture:
+    """A screenshot's pixels (8-bit RGB or RGBA PNG, as Chromium writes them)."""
+
+    def __init__(self, png):
+        if png[:8] != b"\x89PNG\r\n\x1a\n":
+            raise Failure("the screenshot is not a PNG")
+        pos, chunks, header = 8, [], None
+        while pos < len(png):
+            length, kind = struct.unpack(">I4s", png[pos:pos + 8])
+            body = png[pos + 8:pos + 8 + length]
+            if kind == b"IHDR":
+                header = struct.unpack(">IIBBBBB", body)
+            elif kind == b"IDAT":
+                chunks.append(body)
+            pos += 12 + length
+        self.width, self.height, depth, color, _, _, interlace = header
+        if depth != 8 or color not in (2, 6) or interlace:
+            raise Failure(f"unexpected screenshot format (depth {depth}, colour type {color})")
+        self.channels = 4 if color == 6 else 3
+        raw = zlib.decompress(b"".join(chunks))
+        stride = self.width * self.channels
+        rows, previous = [], bytearray(stride)
+        for y in range(self.height):
+            line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+            kind, row = line[0], bytearray(line[1:])
+            c = self.channels
+            for i in range(stride):
+                left = row[i - c] if i >= c else 0
+                up = previous[i]
+                corner = previous[i - c] if i >= c else 0
+                if kind == 1:
+                    row[i] = (row[i] + left) & 255
+                elif kind == 2:
+                    row[i] = (row[i] + up) & 255
+                elif kind == 3:
+                    row[i] = (row[i] + (left + up) // 2) & 255
+                elif kind == 4:
+                    p = left + up - corner
+                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                    row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+            rows.append(bytes(row))
+            previous = row
+        self.rows = rows
+
+    def pixel(self, x, y):
+        i = x * self.channels
+        return tuple(self.rows[y][i:i + 3])
+
+    def find(self, color, min_pixels, tolerance=24, step=1):
+        """The centre of the pixels within `tolerance` of `color`, or None when fewer than `min_pixels`."""
+        xs, ys = [], []
+        for y in range(0, self.height, step):
+            for x in range(0, self.width, step):
+                if all(abs(a - b) <= tolerance for a, b in zip(self.pixel(x, y), color)):
+                    xs.append(x)
+                    ys.append(y)
+        if len(xs) * step * step < min_pixels:
+            return None
+        return sum(xs) // len(xs), sum(ys) // len(ys)
+
+    def difference(self, other):
+        """The share of sampled pixels that changed noticeably."""
+        changed = total = 0
+        for y in range(0, self.height, 2):
+            for x in range(0, self.width, 2):
+                total += 1
+                if sum(abs(a - b) for a, b in zip(self.pixel(x, y), other.pixel(x, y))) > 60:
+                    changed += 1
+        return changed / total
+
+
+# The screens' button colours: the guide's and the win screen's green, START's orange.
+GREEN = (46, 211, 160)
+ORANGE = (255, 138, 61)
+
+
+GLANCE_SCALE = 4
+
+
+def look(browser, out, name):
+    """Saves a full screenshot; returns a quarter-size picture of the page to judge it by."""
+    browser.screenshot(os.path.join(out, name))
+    return glance(browser)
+
+
+def glance(browser):
+    clip = {"x": 0, "y": 0, "width": WIDTH, "height": HEIGHT, "scale": 1 / GLANCE_SCALE}
+    data = browser.send("Page.captureScreenshot", {"format": "png", "clip": clip})["data"]
+    return Picture(base64.b64decode(data))
+
+
+def find(picture, color):
+    """Where on the page (CSS pixels) a button of `color` is, or None. A button is at least
+    10000 CSS pixels of it (the guide's numbered circles are smaller)."""
+    at = picture.find(color, 10000 // (GLANCE_SCALE * GLANCE_SCALE))
+    return (at[0] * GLANCE_SCALE, at[1] * GLANCE_SCALE) if at else None
+
+
+def tap(browser, at):
+    browser.touch("touchStart", *at)
+    browser.pump(0.15)
+    browser.touch("touchEnd")
+
+
+def drag_to(browser, start, target, seconds=0.4):
+    steps = 10
+    for i in range(1, steps + 1):
+        browser.touch("touchMove", start[0] + (target[0] - start[0]) * i / steps, start[1])
+        browser.pump(seconds / steps)
+    return target
+
+
+def wait_for_start_button(browser, out):
+    """Closes the first launch's guide if it is up; returns START's place."""
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        picture = glance(browser)
+        start = find(picture, ORANGE)
+        if start and start[1] > HEIGHT // 2:
+            return start
+        got_it = find(picture, GREEN)
+        if got_it:
+            tap(browser, got_it)
+        browser.pump(1.0)
+    raise Failure("no START button appeared on the main menu")
+
+
 def open_page(browser, url):
     browser.console.clear()
     browser.send("Page.navigate", {"url": url})
     wait_for(browser, "the game's first frames", "window.stylesprint && window.stylesprint.frames > 30", 120)
+    wait_for_log(browser, "GameLoopState: level", 60)
 
 
 def play(browser, url, out, figures):
@@ -212,63 +351,66 @@ def play(browser, url, out, figures):
 
     # 1. The main menu.
     open_page(browser, url)
-    wait_for_log(browser, MENU_LINE, 60)
-    browser.pump(1.0)
-    menu = browser.screenshot(os.path.join(out, "web-menu.png"))
+    start = wait_for_start_button(browser, out)
+    menu = look(browser, out, "web-menu.png")
     before = saved(browser)
 
-    # 2. Touch START, hold, drag to steer.
-    x, y = START_BUTTON
-    browser.touch("touchStart", x, y)
+    # 2. A real touch on START starts the run; the finger stays down.
+    browser.touch("touchStart", *start)
     start_frames, start_time = frames(browser), time.monotonic()
-    wait_for_log(browser, RUN_LINE, 20)
+    wait_for_log(browser, "SDKService: level start", 20)
     browser.pump(1.5)
-    running = browser.screenshot(os.path.join(out, "web-run.png"))
-    if running == menu:
-        raise Failure("the picture did not change after START was touched")
-    positions = [x - 120, x + 120, x]
-    for target in positions:
-        steps = 12
-        for i in range(1, steps + 1):
-            browser.touch("touchMove", x + (target - x) * i / steps, y)
-            browser.pump(0.03)
-        x = target
-        browser.pump(0.4)
-    steered = browser.screenshot(os.path.join(out, "web-steer.png"))
-    if steered == running:
-        raise Failure("the picture did not change while steering")
-    if not log_has(browser, STEER_LINE) and STEER_LINE:
-        pass
+    running = look(browser, out, "web-run.png")
+    if running.difference(menu) < 0.1:
+        raise Failure("the picture hardly changed after START was touched")
+    # Steering: the heroine takes a left gate with the finger dragged left, a right one dragged right.
+    finger = drag_to(browser, start, (start[0] - 150, start[1]))
+    wait_for_log(browser, "Left taken by Model", 30)
+    look(browser, out, "web-steer.png")
+    finger = drag_to(browser, finger, (start[0] + 150, start[1]))
+    wait_for_log(browser, "Right taken by Model", 30)
+    finger = drag_to(browser, finger, start)
 
-    # 3. The level's end: keep the finger down until the run ends, then lift it.
-    wait_for_log(browser, FINISH_LINE, 180)
-    elapsed = time.monotonic() - start_time
-    figures["fps"] = (frames(browser) - start_frames) / elapsed
+    # 3. The level's end: the finger stays down until the run ends, then lifts.
+    deadline = time.monotonic() + 180
+    while not (log_has(browser, "SDKService: level completed") or log_has(browser, "SDKService: level failed")):
+        if time.monotonic() > deadline:
+            raise Failure("the level did not end within 180 s")
+        browser.pump(0.5)
+    figures["fps"] = (frames(browser) - start_frames) / (time.monotonic() - start_time)
     browser.touch("touchEnd")
-    browser.pump(2.0)
-    browser.screenshot(os.path.join(out, "web-finish.png"))
-    leave_level(browser)
-    wait_for(browser, "the progress to reach the browser's storage",
-             "window.stylesprint.persisted > 0 && window.stylesprint.readSave() !== null", 30)
+    if not log_has(browser, "SDKService: level completed"):
+        raise Failure("the level was lost")
+    # The win screen's NEXT leaves the level; the game saves the progress.
+    deadline = time.monotonic() + 30
+    while not log_has(browser, "GameLoopState: level 2"):
+        if time.monotonic() > deadline:
+            raise Failure("the win screen's NEXT did not lead to level 2")
+        picture = look(browser, out, "web-win.png")
+        next_button = find(picture, GREEN)
+        if next_button:
+            tap(browser, next_button)
+        browser.pump(1.0)
+    wait_for(browser, "the progress to reach the browser's storage", "window.stylesprint.persisted > 0", 30)
     after = saved(browser)
     if after == before:
         raise Failure("leaving the level saved nothing new")
-    # Let the last write finish before the reload.
-    persisted = browser.evaluate("window.stylesprint.persisted")
     browser.pump(1.0)
 
-    # 4. Reload: the progress comes back from IndexedDB.
+    # 4. Reload: the game reads the progress back from IndexedDB and offers level 2.
     open_page(browser, url)
+    # Each start counts itself; everything else is as it was saved before the reload.
     reloaded = saved(browser)
-    if not reloaded:
-        raise Failure("after the reload the game found no saved progress")
-    for key, value in after.items():
-        if key in PROGRESS_KEYS and reloaded.get(key) != value:
-            raise Failure(f"after the reload '{key}' is {reloaded.get(key)!r}, it was saved as {value!r}")
-    wait_for_log(browser, MENU_LINE, 60)
-    browser.pump(1.0)
-    browser.screenshot(os.path.join(out, "web-reloaded.png"))
-    figures["persisted"] = persisted
+    counters = ("LaunchCount", "session_count")
+    for key in counters:
+        if reloaded.get(key) != after.get(key, 0) + 1:
+            raise Failure(f"after the reload '{key}' is {reloaded.get(key)!r}, expected {after.get(key, 0) + 1}")
+    changed = sorted(k for k in set(after) | set(reloaded) if k not in counters and after.get(k) != reloaded.get(k))
+    if changed:
+        raise Failure(f"after the reload the saved data differs in {changed}")
+    wait_for_log(browser, "GameLoopState: level 2", 30)
+    wait_for_start_button(browser, out)
+    look(browser, out, "web-reloaded.png")
 
 
 def main():
@@ -288,7 +430,7 @@ def main():
         return SKIP
     os.makedirs(args.out, exist_ok=True)
     server = serve(args.page)
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html?log=debug&seed=3"
     figures = {}
     with tempfile.TemporaryDirectory(prefix="stylesprint-chromium-") as user_data, \
             open(os.path.join(args.out, "chromium.log"), "wb") as log:

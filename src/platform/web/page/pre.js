@@ -8,7 +8,16 @@
 var stylesprintPage = {frames: 0, persisted: 0, persistFailures: 0, ready: false, stopped: null};
 window.stylesprint = stylesprintPage;
 
+// The page's address may ask for a log level and a seed (tests, bug reports); nothing else of it
+// reaches the game's command line, and only values of the expected shape are taken.
 Module['arguments'] = ['--data-dir', '/data', '--assets', '/assets'];
+(function() {
+  var query = new URLSearchParams(window.location.search);
+  var log = query.get('log');
+  if (log && /^(trace|debug|info|warn|error)$/.test(log)) Module['arguments'].push('--log-level', log);
+  var seed = query.get('seed');
+  if (seed && /^[0-9]{1,19}$/.test(seed)) Module['arguments'].push('--seed', seed);
+})();
 Module['canvas'] = document.getElementById('canvas');
 
 Module['preRun'] = (Module['preRun'] || []).concat([function() {
