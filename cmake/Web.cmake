@@ -67,6 +67,8 @@ target_link_options(stylesprint PRIVATE
   -lidbfs.js -lopenal
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+# A changed file of content packs the page again.
+file(GLOB_RECURSE _web_assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
 set_property(TARGET stylesprint APPEND PROPERTY LINK_DEPENDS
-  "${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js")
+  "${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js" ${_web_assets})
 configure_file("${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html" "${_page}/index.html" COPYONLY)

@@ -3,8 +3,9 @@
 # Idempotent and quiet when everything is present; run as root or with sudo available.
 # `install-deps.sh fuzz` also installs what `make fuzz` needs (clang and its libFuzzer runtime),
 # `install-deps.sh balance` what the balance report needs on top (its charts) and
-# `install-deps.sh replays` what recording the window replay needs (xdotool), so that `make test`
-# never pulls them in.
+# `install-deps.sh replays` what recording the window replay needs (xdotool), and
+# `install-deps.sh web` what the browser build and its test need (emscripten, Chromium), so that
+# `make test` never pulls them in.
 set -euo pipefail
 
 PACKAGES=(
@@ -23,6 +24,7 @@ case "${1:-}" in
   fuzz) PACKAGES+=(clang-14 libclang-rt-14-dev) ;;
   balance) PACKAGES+=(python3 python3-matplotlib) ;;
   replays) PACKAGES+=(python3 xdotool) ;;
+  web) PACKAGES+=(emscripten chromium python3) ;;
 esac
 
 missing=()

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build/web/page (index.html, stylesprint.js, .wasm and
 # .data) with Debian's emscripten, and prints the page's size as served compressed.
-# Usage: web-build.sh [JOBS]
+# Usage: web-build.sh [--if-installed] [JOBS]
+#   --if-installed: without emscripten, say so and succeed (`make test` builds the page this way).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--if-installed" ]; then
+  shift
+  if ! command -v emcmake >/dev/null 2>&1; then
+    echo "web: emscripten is not installed; the browser build and its test are skipped (bash scripts/install-deps.sh web)"
+    exit 0
+  fi
+fi
 JOBS="${1:-$(nproc)}"
 # emscripten's optimiser runs on node and looks for its modules (acorn) here.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"

@@ -123,6 +123,9 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string& error) {
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) {
         error = "no WebGL2 context on the page's canvas (error " + std::to_string(static_cast<int>(context)) + ")";
+        EM_ASM({
+            if (Module.stylesprintStopped) Module.stylesprintStopped('this browser offers no WebGL2, which the game draws with');
+        });
         return nullptr;
     }
     emscripten_webgl_make_context_current(context);
