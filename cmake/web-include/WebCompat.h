@@ -15,8 +15,8 @@ namespace std {
 
 #if !defined(__cpp_lib_bit_cast)
 template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>) constexpr To
+    bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
 }
 #endif
@@ -30,8 +30,8 @@ from_chars_result FromChars(const char* first, const char* last, Float& value) {
     const size_t length = static_cast<size_t>(last - first);
     const char* p = first;
     if (p != last && *p == '-') ++p;
-    const bool startsWell = p != last && ((*p >= '0' && *p <= '9') || *p == '.' || *p == 'i' || *p == 'I' ||
-                                          *p == 'n' || *p == 'N');
+    const bool startsWell =
+        p != last && ((*p >= '0' && *p <= '9') || *p == '.' || *p == 'i' || *p == 'I' || *p == 'n' || *p == 'N');
     const bool hex = p + 1 < last && p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
     if (!startsWell || hex || length >= 512) return {first, errc::invalid_argument};
     char text[512];
@@ -81,7 +81,9 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
 inline from_chars_result from_chars(const char* first, const char* last, double& value) {
     return web_compat::FromChars(first, last, value);
 }
-inline to_chars_result to_chars(char* first, char* last, float value) { return web_compat::ToChars(first, last, value); }
+inline to_chars_result to_chars(char* first, char* last, float value) {
+    return web_compat::ToChars(first, last, value);
+}
 inline to_chars_result to_chars(char* first, char* last, double value) {
     return web_compat::ToChars(first, last, value);
 }

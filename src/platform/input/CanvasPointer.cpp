@@ -22,7 +22,9 @@ void CanvasPointer::ToGame(double cssX, double cssY, float& x, float& y) const {
     y = static_cast<float>((_cssHeight - cssY) * scaleY - _area.y);
 }
 
-void CanvasPointer::MouseDown(double cssX, double cssY, int button) { _queue.push_back({Kind::Down, cssX, cssY, button}); }
+void CanvasPointer::MouseDown(double cssX, double cssY, int button) {
+    _queue.push_back({Kind::Down, cssX, cssY, button});
+}
 
 void CanvasPointer::MouseMove(double cssX, double cssY) { _queue.push_back({Kind::Move, cssX, cssY, 0}); }
 

@@ -39,8 +39,7 @@ public:
     // Calls `frame` until it returns false. A browser owns its page's loop: its backend hands
     // `frame` to the browser once per display refresh and does not return.
     virtual void DriveFrames(const std::function<bool()>& frame) {
-        while (frame()) {
-        }
+        while (frame()) {}
     }
 };
 

@@ -151,8 +151,8 @@ pid_t UrlOpener::Spawn(const std::string& program, const std::string& argument) 
 
     int rc = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (rc == 0) rc = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    // The game's own files (log, saves, sockets) are none of the browser's business.
 #ifndef __EMSCRIPTEN__
+    // The game's own files (log, saves, sockets) are none of the browser's business.
     if (rc == 0) rc = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
 #endif
     if (rc == 0) rc = posix_spawnattr_setsigmask(&attributes, &noSignals);

@@ -90,9 +90,7 @@ EM_JS(void, StartAnimationFramesWebBackend, (void* backend, int stackTop), {
     // live in the frames of the calls that are still "running" (RunApp, FrameLoop::Run). Once
     // main has returned, the stack pointer is set back below them, so every later call from the
     // browser (frames and events) builds its frames beneath and never over them.
-    Promise.resolve().then(function() {
-        stackRestore(stackTop);
-    });
+    Promise.resolve().then(function() { stackRestore(stackTop); });
     function tick() {
         var goOn = false;
         try {
@@ -124,7 +122,8 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string& error) {
     if (context <= 0) {
         error = "no WebGL2 context on the page's canvas (error " + std::to_string(static_cast<int>(context)) + ")";
         EM_ASM({
-            if (Module.stylesprintStopped) Module.stylesprintStopped('this browser offers no WebGL2, which the game draws with');
+            if (Module.stylesprintStopped)
+                Module.stylesprintStopped('this browser offers no WebGL2, which the game draws with');
         });
         return nullptr;
     }

@@ -28,10 +28,17 @@ TEST_F(CanvasPointerTest, CssPositionsBecomeGamePixels) {
     const Case cases[] = {
         {"same size, top-left corner", 540, 960, 540, 960, {0, 0, 540, 960}, 0, 0, 0.f, 960.f},
         {"same size, bottom-right corner", 540, 960, 540, 960, {0, 0, 540, 960}, 540, 960, 540.f, 0.f},
-        {"a phone's three device pixels per CSS pixel", 360, 740, 1080, 2220, {0, 0, 1080, 2220}, 100, 40, 300.f,
+        {"a phone's three device pixels per CSS pixel",
+         360,
+         740,
+         1080,
+         2220,
+         {0, 0, 1080, 2220},
+         100,
+         40,
+         300.f,
          2100.f},
-        {"a wide desktop page letterboxes the game", 1600, 900, 1600, 900, {547, 0, 506, 900}, 800, 450, 253.f,
-         450.f},
+        {"a wide desktop page letterboxes the game", 1600, 900, 1600, 900, {547, 0, 506, 900}, 800, 450, 253.f, 450.f},
     };
     for (const Case& c : cases) {
         CanvasPointer pointer;
@@ -68,7 +75,7 @@ TEST_F(CanvasPointerTest, OnlyTheFirstFingerDownSteers) {
     pointer.SetGeometry(540, 960, 540, 960, {0, 0, 540, 960});
     Input::BeginFrame();
     pointer.TouchStart(1, 270, 480);
-    pointer.TouchStart(2, 50, 50);   // a second finger: ignored
+    pointer.TouchStart(2, 50, 50);  // a second finger: ignored
     pointer.TouchMove(2, 60, 60);
     pointer.TouchMove(1, 300, 480);
     pointer.Flush();

@@ -4,6 +4,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
+// The extensions' names, after the core functions they extend.
 #include <GLES2/gl2ext.h>
 #include <emscripten/html5_webgl.h>
 
