@@ -170,6 +170,10 @@ protected:
     virtual void Clear();
 
     std::function<void()>& Callback(TweenEvent kind);
+    void StoreDuration(double seconds) {
+        _duration = seconds;
+        _invDuration = seconds > 0.0 ? 1.0 / seconds : 0.0;
+    }
     bool LoopIsBackward(int loop) const { return _loopType == LoopType::Yoyo && (loop % 2) == 1; }
 
     const Kind _kind;
@@ -194,6 +198,7 @@ protected:
     double _elapsed = 0.0;
     double _delay = 0.0;
     double _duration = 0.0;
+    double _invDuration = 0.0;  // 1 / _duration (0 for a zero-length tween): the update multiplies
     Sequence* _parent = nullptr;
     TweenManager* _manager = nullptr;
     uint32_t _slot = 0;
@@ -235,7 +240,7 @@ inline float Tween::EasedProgress(float u) const {
 }
 
 inline float Tween::LoopProgress(double local, int loop) const {
-    float u = _duration > 0.0 ? static_cast<float>(local / _duration) : 1.f;
+    float u = _duration > 0.0 ? static_cast<float>(local * _invDuration) : 1.f;
     u = std::clamp(u, 0.f, 1.f);
     if (LoopIsBackward(loop)) u = 1.f - u;
     return EasedProgress(u);
