@@ -7,7 +7,8 @@ opened), and checks, in order:
   1. the page starts the game (the main menu is drawn);
   2. a real touch on START starts a run, and a held, dragged finger steers it (the picture
      changes while the finger moves);
-  3. a level is finished and left, and the progress is saved to the browser's storage;
+  3. a level is finished and left, and the progress is saved to the browser's storage; hiding
+     the page writes the storage at once;
   4. after a reload the saved progress is what the game reads (it came back from IndexedDB).
 Screenshots go to --out. The frame rate seen during the run is printed.
 
@@ -335,6 +336,18 @@ def wait_for_start_button(browser, out):
     raise Failure("no START button appeared on the main menu")
 
 
+# A headless tab is never hidden by itself; these make the page believe it was, and tell it.
+HIDE_PAGE = """
+Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
+Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => 'hidden'});
+document.dispatchEvent(new Event('visibilitychange')); true
+"""
+SHOW_PAGE = """
+delete document.hidden; delete document.visibilityState;
+document.dispatchEvent(new Event('visibilitychange')); true
+"""
+
+
 def open_page(browser, url):
     browser.console.clear()
     browser.send("Page.navigate", {"url": url})
@@ -396,6 +409,16 @@ def play(browser, url, out, figures):
     if after == before:
         raise Failure("leaving the level saved nothing new")
     browser.pump(1.0)
+
+    # The page is hidden (the player switches apps): the game runs a frame that hears of it and
+    # the storage is written at once, with no animation frame to come; then it is shown again.
+    persisted = browser.evaluate("window.stylesprint.persisted")
+    browser.evaluate(HIDE_PAGE)
+    wait_for(browser, "the hidden page to write its storage", f"window.stylesprint.persisted > {persisted}", 10)
+    browser.evaluate(SHOW_PAGE)
+    shown = frames(browser)
+    wait_for(browser, "frames after the page is shown again", f"window.stylesprint.frames > {shown + 10}", 10)
+    after = saved(browser)
 
     # 4. Reload: the game reads the progress back from IndexedDB and offers level 2.
     open_page(browser, url)
