@@ -7,10 +7,12 @@
 
 #include <cmath>
 
+#include "platform/haptics/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Application.h"
 #include "platform/ui/Screen.h"
+#include "platform/web/WebHaptics.h"
 #include "platform/window/PointerBridge.h"
 
 namespace engine {
@@ -143,6 +145,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string& error) {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityWebBackend);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnFocusWebBackend);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnFocusWebBackend);
+    Haptics::SetBackend(std::make_unique<WebHaptics>());
     // A link (already checked by Application::OpenURL) opens in a new tab that cannot reach back.
     Application::SetUrlOpener([](const std::string& url) {
         EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, url.c_str());
