@@ -22,6 +22,7 @@ import http.server
 import json
 import os
 import shutil
+import signal
 import socketserver
 import subprocess
 import struct
@@ -32,6 +33,7 @@ import time
 import zlib
 
 SKIP = 77
+OVERALL_SECONDS = 360
 WIDTH, HEIGHT = 540, 960
 
 
@@ -452,6 +454,13 @@ def main():
         print("SKIPPED: no Chromium (`bash scripts/install-deps.sh web` installs Debian's chromium)")
         return SKIP
     os.makedirs(args.out, exist_ok=True)
+
+    # However the page behaves, the test ends in time and takes the browser and the server down.
+    def overdue(*_):
+        raise Failure(f"the test took longer than {OVERALL_SECONDS} s")
+
+    signal.signal(signal.SIGALRM, overdue)
+    signal.alarm(OVERALL_SECONDS)
     server = serve(args.page)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html?log=debug&seed=3"
     figures = {}

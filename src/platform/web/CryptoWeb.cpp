@@ -23,7 +23,7 @@ constexpr std::array<int, 256> Base64Values() {
 }
 constexpr std::array<int, 256> kBase64Values = Base64Values();
 
-std::optional<std::string> NoCipherInTheBrowser(std::string* error) {
+std::optional<std::string> NoCipherInTheBrowserWeb(std::string* error) {
     if (error) *error = "AES is not available in the browser build";
     return std::nullopt;
 }
@@ -77,11 +77,11 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
 }
 
 std::optional<std::string> AesCbc::Encrypt(std::string_view, std::string_view, std::string_view, std::string* error) {
-    return NoCipherInTheBrowser(error);
+    return NoCipherInTheBrowserWeb(error);
 }
 
 std::optional<std::string> AesCbc::Decrypt(std::string_view, std::string_view, std::string_view, std::string* error) {
-    return NoCipherInTheBrowser(error);
+    return NoCipherInTheBrowserWeb(error);
 }
 
 // Empty: nothing signed in the browser build is ever sent (HttpClient is offline there).

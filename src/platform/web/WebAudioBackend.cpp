@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-float GainOf(float volume) { return std::clamp(std::isfinite(volume) ? volume : 0.f, 0.f, 1.f); }
+float WebAudioGain(float volume) { return std::clamp(std::isfinite(volume) ? volume : 0.f, 0.f, 1.f); }
 }  // namespace
 
 std::unique_ptr<WebAudioBackend> WebAudioBackend::Create(std::string& error) {
@@ -100,7 +100,7 @@ AudioVoiceId WebAudioBackend::Play(const AudioClip& clip, float volume, bool loo
     alSourceStop(v->source);
     alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcef(v->source, AL_GAIN, GainOf(volume));
+    alSourcef(v->source, AL_GAIN, WebAudioGain(volume));
     alSourcePlay(v->source);
     v->clip = clip.id();
     v->id = _nextVoice++;
@@ -109,7 +109,7 @@ AudioVoiceId WebAudioBackend::Play(const AudioClip& clip, float volume, bool loo
 }
 
 void WebAudioBackend::SetVolume(AudioVoiceId voice, float volume) {
-    if (Voice* v = Find(voice)) alSourcef(v->source, AL_GAIN, GainOf(volume));
+    if (Voice* v = Find(voice)) alSourcef(v->source, AL_GAIN, WebAudioGain(volume));
 }
 
 void WebAudioBackend::Pause(AudioVoiceId voice) {

@@ -19,11 +19,11 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
+constexpr const char* kWebCanvas = "#canvas";
 WebBackend* g_webBackend = nullptr;
 
 // The page's pre-js (src/platform/web/page/pre.js) flushes the data folder to IndexedDB.
-void PersistStorage() {
+void PersistWebStorage() {
     EM_ASM({
         if (Module.stylesprintPersist) Module.stylesprintPersist();
     });
@@ -31,7 +31,7 @@ void PersistStorage() {
 
 // The phone's safe-area insets in CSS pixels (top, right, bottom, left), read by the page from
 // CSS env(safe-area-inset-*); all 0 on a screen without notches.
-double SafeInset(int side) {
+double WebSafeInset(int side) {
     return EM_ASM_DOUBLE(
         {
             var f = Module.stylesprintSafeInsets;
@@ -120,7 +120,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string& error) {
     attributes.depth = EM_TRUE;
     attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_FALSE;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kWebCanvas, &attributes);
     if (context <= 0) {
         error = "no WebGL2 context on the page's canvas (error " + std::to_string(static_cast<int>(context)) + ")";
         EM_ASM({
@@ -134,14 +134,14 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string& error) {
     std::unique_ptr<WebBackend> backend(new WebBackend());
     backend->_context = static_cast<int>(context);
     g_webBackend = backend.get();
-    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, OnMouseWebBackend);
+    emscripten_set_mousedown_callback(kWebCanvas, nullptr, EM_TRUE, OnMouseWebBackend);
     // Moves and releases outside the canvas still belong to a press that began on it.
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouseWebBackend);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouseWebBackend);
-    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, OnTouchWebBackend);
-    emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, OnTouchWebBackend);
-    emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, OnTouchWebBackend);
-    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, OnTouchWebBackend);
+    emscripten_set_touchstart_callback(kWebCanvas, nullptr, EM_TRUE, OnTouchWebBackend);
+    emscripten_set_touchmove_callback(kWebCanvas, nullptr, EM_TRUE, OnTouchWebBackend);
+    emscripten_set_touchend_callback(kWebCanvas, nullptr, EM_TRUE, OnTouchWebBackend);
+    emscripten_set_touchcancel_callback(kWebCanvas, nullptr, EM_TRUE, OnTouchWebBackend);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityWebBackend);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnFocusWebBackend);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnFocusWebBackend);
@@ -169,12 +169,12 @@ void WebBackend::PersistSavesOf(PreferenceStore& store) {
 
 void WebBackend::RefreshSize() {
     double cssWidth = 0, cssHeight = 0;
-    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    emscripten_get_element_css_size(kWebCanvas, &cssWidth, &cssHeight);
     const double ratio = emscripten_get_device_pixel_ratio();
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width != _drawableWidth || height != _drawableHeight) {
-        emscripten_set_canvas_element_size(kCanvas, width, height);
+        emscripten_set_canvas_element_size(kWebCanvas, width, height);
     }
     _cssWidth = cssWidth > 0 ? cssWidth : 1.0;
     _cssHeight = cssHeight > 0 ? cssHeight : 1.0;
@@ -187,8 +187,8 @@ void WebBackend::RefreshSize() {
     Screen::SetDpi(static_cast<float>(Screen::kDefaultDpi * ratio));
     // The insets in device pixels, then relative to the game area (top-left origin, y down).
     const double scale = width / _cssWidth;
-    const double top = SafeInset(0) * scale, right = SafeInset(1) * scale;
-    const double bottom = SafeInset(2) * scale, left = SafeInset(3) * scale;
+    const double top = WebSafeInset(0) * scale, right = WebSafeInset(1) * scale;
+    const double bottom = WebSafeInset(2) * scale, left = WebSafeInset(3) * scale;
     const double areaTop = height - (_area.y + _area.height);
     const double x0 = std::max(left, static_cast<double>(_area.x)) - _area.x;
     const double y0 = std::max(top, areaTop) - areaTop;
@@ -215,7 +215,7 @@ double WebBackend::Now() { return emscripten_get_now() / 1000.0; }
 void WebBackend::Present() {
     if (!_persistPending) return;
     _persistPending = false;
-    PersistStorage();
+    PersistWebStorage();
 }
 
 void WebBackend::OnVisibility(bool hidden) {
@@ -226,7 +226,7 @@ void WebBackend::OnVisibility(bool hidden) {
     _pointer.ReleaseAll();
     // No more animation frames come while hidden: this one hears the focus loss and saves.
     if (_frame) RunOneFrame();
-    PersistStorage();
+    PersistWebStorage();
 }
 
 void WebBackend::OnFocus(bool focused) {
