@@ -350,6 +350,23 @@ document.dispatchEvent(new Event('visibilitychange')); true
 """
 
 
+def stored_paths(browser):
+    """The paths the page's IndexedDB holds for its data folder."""
+    result = browser.send("Runtime.evaluate", {"awaitPromise": True, "returnByValue": True, "expression": """
+        new Promise((resolve, reject) => {
+          const open = indexedDB.open('/data');
+          open.onerror = () => reject(String(open.error));
+          open.onsuccess = () => {
+            const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+            keys.onsuccess = () => resolve(keys.result.map(String));
+            keys.onerror = () => reject(String(keys.error));
+          };
+        })"""})
+    if "exceptionDetails" in result:
+        raise Failure(f"the browser's storage cannot be read: {result['exceptionDetails'].get('text')}")
+    return result["result"]["value"]
+
+
 def open_page(browser, url):
     browser.console.clear()
     browser.send("Page.navigate", {"url": url})
@@ -421,6 +438,12 @@ def play(browser, url, out, figures):
     shown = frames(browser)
     wait_for(browser, "frames after the page is shown again", f"window.stylesprint.frames > {shown + 10}", 10)
     after = saved(browser)
+    # What the browser keeps: the saved data, not the log (the console has it).
+    stored = stored_paths(browser)
+    if "/data/prefs.json" not in stored:
+        raise Failure(f"prefs.json is not in the browser's storage (it holds {stored})")
+    if any(path.rsplit("/", 1)[-1].startswith("log") for path in stored):
+        raise Failure(f"the log was written to the browser's storage ({stored})")
 
     # 4. Reload: the game reads the progress back from IndexedDB and offers level 2.
     open_page(browser, url)

@@ -1,7 +1,8 @@
 // The page side of the web front-end, run before the game starts:
 // - the game's data folder /data is the browser's persistent storage (IndexedDB): it is read in
 //   before main runs, and Module.stylesprintPersist writes it back (the game calls it after each
-//   save and when the page is hidden; one write at a time, a request during one runs after it);
+//   save and when the page is hidden; one write at a time, a request during one runs after it),
+//   all but the log;
 // - the content is the packed /assets;
 // - Module.stylesprintSafeInsets gives the phone's safe-area insets in CSS pixels;
 // - window.stylesprint shows the test and the player what the page is doing.
@@ -21,6 +22,19 @@ Module['arguments'] = ['--data-dir', '/data', '--assets', '/assets'];
 Module['canvas'] = document.getElementById('canvas');
 
 Module['preRun'] = (Module['preRun'] || []).concat([function() {
+  // The log (log.txt and its older copies) stays in memory: the console shows it, and writing
+  // megabytes of it to IndexedDB at every save would cost more than the saves themselves.
+  var localSet = IDBFS.getLocalSet;
+  IDBFS.getLocalSet = function(mount, callback) {
+    localSet(mount, function(err, set) {
+      if (!err) {
+        Object.keys(set.entries).forEach(function(path) {
+          if (/\/log(\.[0-9]+)?\.txt$/.test(path)) delete set.entries[path];
+        });
+      }
+      callback(err, set);
+    });
+  };
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('stylesprint-storage');
