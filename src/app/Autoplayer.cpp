@@ -19,6 +19,9 @@
 #include "runner/level/LevelSetup.h"
 #include "runner/road/Money.h"
 #include "runner/road/Obstacle.h"
+#include "toolkit/consent/ConsentFlow.h"
+#include "toolkit/consent/UserConsentUI.h"
+#include "toolkit/rateus/RateUsView.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/UiScreenManager.h"
@@ -55,6 +58,7 @@ void Autoplayer::Step() {
         if (_quitPending) _quitCountdown = QuitDelayFrames;
         return;
     }
+    if (AnswerToolkitViews()) return;
     if (PressScreenButton()) return;
     game::TapPrompt* prompt = game::TapPrompt::Instance();
     if (prompt && prompt->Showing()) {
@@ -114,7 +118,7 @@ void Autoplayer::Press(Meaning meaning, const engine::Vector2& at) {
     }
     // The start press is also the run's first stride: the finger stays down.
     Tap(at, /*keepHeld=*/meaning == Meaning::Start);
-    const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide;
+    const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide && meaning != Meaning::Prompt;
     if (leavesLevel && _levelLimit > 0 && _tally.levels >= _levelLimit) _quitPending = true;
 }
 
@@ -132,6 +136,43 @@ constexpr KnownButton kButtons[] = {
 };
 
 }  // namespace
+
+bool Autoplayer::AnswerToolkitViews() {
+    if (ConsentFlow* consent = ConsentFlow::Current()) {
+        if (UserConsentUI* view = consent->view()) {
+            if (engine::Button* accept = view->_continue.Get()) return ReadAndPress(*accept, Meaning::Prompt);
+            view->Continue();
+            return true;
+        }
+    }
+    for (RateUsView* view : RateUsView::Showing()) {
+        if (view->IsClosing()) continue;
+        if (!view->IsOpen()) return true;  // wait for it to scale in, as a player would
+        if (engine::Button* close = view->closeButton()) return ReadAndPress(*close, Meaning::Prompt);
+    }
+    return false;
+}
+
+bool Autoplayer::ReadAndPress(engine::Button& button, Meaning meaning) {
+    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+    if (!rect || !button.IsInteractable()) return true;
+    // A player reads a screen for a moment before pressing its button.
+    if (_seenButton.Get() != &button) {
+        _seenButton = &button;
+        _seenFrames = 0;
+    }
+    if (++_seenFrames < _readFrames) return true;
+    if (_held) {
+        Release();  // a press is a fresh touch
+        return true;
+    }
+    const engine::UiRect r = rect->screenRect();
+    // Screen rects count y from the top; the pointer counts it from the bottom.
+    const engine::Vector2 at{r.x + r.width * 0.5f,
+                             static_cast<float>(engine::Screen::height()) - (r.y + r.height * 0.5f)};
+    Press(meaning, at);
+    return true;
+}
 
 bool Autoplayer::PressScreenButton() {
     ui::UiScreenManager* screens = ui::UiScreenManager::Instance();

@@ -41,7 +41,9 @@ struct AutoplayTally {
 class Autoplayer {
 public:
     // What a press means for the tally and whether the finger stays down.
-    enum class Meaning { Guide, Start, Win, LoseDie, LoseRating, LeaveHome };
+    // Prompt: the toolkit's consent and rate-us views, answered like a player in a hurry would
+    // (continue on consent, close on rate-us); they end nothing.
+    enum class Meaning { Guide, Start, Win, LoseDie, LoseRating, LeaveHome, Prompt };
 
     // Lanes she may run in, as sideways offsets from the road's centre.
     static constexpr float Lanes[] = {-2.1f, -1.5f, 0.f, 1.5f, 2.1f};
@@ -85,6 +87,11 @@ private:
     int _readFrames = ReadFrames;
 
     void PressPrompt();
+    // Answers the consent view and the rate-us prompt, which sit above every screen; false when
+    // neither is showing.
+    bool AnswerToolkitViews();
+    // Looks at `button` for the read frames, then taps it; true while it is busy with it.
+    bool ReadAndPress(engine::Button& button, Meaning meaning);
     // Presses the first live button it knows on the screens shown now; false when there is none.
     bool PressScreenButton();
     void Tap(const engine::Vector2& at, bool keepHeld);

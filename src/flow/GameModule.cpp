@@ -55,6 +55,7 @@ void RegisterGameModule() {
     RegisterLevelRoadComponents();
     RegisterGameplayAssetKinds();
     RegisterToolkitAssetKinds();
+    RegisterToolkitComponents();
 }
 
 }  // namespace game

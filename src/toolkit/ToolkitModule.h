@@ -4,5 +4,7 @@
 namespace game {
 
 void RegisterToolkitAssetKinds();
+// The toolkit's own views: the consent view and the rate-us prompt.
+void RegisterToolkitComponents();
 
 }  // namespace game

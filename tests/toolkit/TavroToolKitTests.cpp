@@ -27,6 +27,7 @@ class TavroToolKitTest : public testkit::ToolkitFixture {
 protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
+        prefs.SetInt("AcceptedConcent", 1);  // the player said yes on an earlier start
         backends.Configure({}, &prefs);
         engine::AdQaScript script;
         script.initDelaySeconds = 0.5;

@@ -15,6 +15,7 @@
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"
+#include "toolkit/settings/ToolkitViewsCheck.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     engine::AssetCatalog::Report report = engine::AssetCatalog::CheckAll();
     CheckBakedLevels(report);
     for (std::string& line : game::CheckLevelLocations()) report.problems.push_back(std::move(line));
+    for (std::string& line : game::CheckToolkitViews()) report.problems.push_back(std::move(line));
     for (const std::string& line : report.problems) std::printf("%s\n", line.c_str());
     if (!quiet) {
         std::fprintf(stderr, "asset-check: %zu assets under %s, %zu problems\n", report.assets, assets.c_str(),

@@ -78,6 +78,7 @@ void RegisterGameplayAssetKinds() {
     AssetCatalog::Register<ShopData>(AssetPath::ShopData);
     AssetCatalog::Register<OutfitsStorage>(AssetPath::OutfitsStorage);
     AssetCatalog::Register<EntityOutfitSet>("Gameplay/Runner/Outfits/");
+    AssetCatalog::Register<TextPreset>(TextPreset::Folder);
     AssetCatalog::Register<CustomizersData>(AssetPath::CustomizersData);
     AssetCatalog::Register<TrackData>("Gameplay/Runner/Tracks/");
     AssetCatalog::Register<BodySetupData>("Gameplay/Runner/Body Setups/");

@@ -6,13 +6,14 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sdk/ads/AdMediation.h"
+#include "toolkit/consent/UserConsent.h"
 #include "toolkit/settings/SDKSettings.h"
 #include "toolkit/startup/ApplicationStatus.h"
 
 namespace game {
 
 ApplovingInit::ApplovingInit(engine::AdMediation& mediation, engine::PreferenceStore* prefs)
-    : _mediation(mediation), _prefs(prefs ? prefs : &engine::PreferenceStore::Main()) {}
+    : _mediation(mediation), _prefs(prefs) {}
 
 engine::Task ApplovingInit::InitializeAsync() {
     if (_isInitialized || _mediation.IsInitialized()) {
@@ -25,8 +26,9 @@ engine::Task ApplovingInit::InitializeAsync() {
 }
 
 bool ApplovingInit::AfterConsentCallback() {
-    _prefs->SetInt(_consentKey, 1);
-    _mediation.SetHasUserConsent(true);
+    // The player's own answer, given before the adapters ran (ConsentFlow); never a yes on the
+    // player's behalf.
+    _mediation.SetHasUserConsent(UserConsent(_prefs).IsAccepted());
     const AdsSettings& ads = SDKSettings::Instance().adsSettings();
     _mediation.SetIsAgeRestrictedUser(ads.AgeRestrictedUser);
     _mediation.SetDoNotSell(ads.DoNotSell);

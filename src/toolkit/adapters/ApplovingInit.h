@@ -1,5 +1,6 @@
 // ApplovingInit: starts the ad-mediation SDK. It waits for the network, runs the consent step
-// (which records consent and starts the SDK with its key and privacy flags), and finishes when
+// (which passes the player's stored answer and the privacy flags and starts the SDK with its
+// key), and finishes when
 // the SDK reports itself initialised; the initialised callback then prepares the ad units.
 #pragma once
 
@@ -33,7 +34,7 @@ private:
     void OnSdkInitialized();
 
     engine::AdMediation& _mediation;
-    engine::PreferenceStore* _prefs;
+    engine::PreferenceStore* _prefs;  // null: the main store of the moment
     engine::Subscription _initialized;
     bool _isInitialized = false;
 };

@@ -48,6 +48,9 @@ struct RateUsSettings {
     int NLevelToShow = 7;
     int NLaunchesToShow = 3;
     std::string ViewPrefab;
+    // Where a five-star rating sends the player for a review: the game's store page (http or
+    // https; anything else is refused when opened).
+    std::string StorePageUrl;
 
     void Fields(engine::FieldVisitor& v) {
         v.Field("IsEnabled", IsEnabled);
@@ -56,6 +59,7 @@ struct RateUsSettings {
         v.Field("NLevelToShow", NLevelToShow);
         v.Field("NLaunchesToShow", NLaunchesToShow);
         v.Field("ViewPrefab", ViewPrefab);
+        v.Field("StorePageUrl", StorePageUrl);
     }
 };
 

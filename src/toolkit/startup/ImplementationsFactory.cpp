@@ -48,7 +48,7 @@ std::shared_ptr<IAllAdRoles> ImplementationsFactory::CreateBannerImplementation(
 }
 
 std::unique_ptr<IRateUs> ImplementationsFactory::CreateRateUsImplementation() {
-    return std::make_unique<GooglePlayRateUs>();
+    return std::make_unique<GooglePlayRateUs>(SDKSettings::Instance().rateUsSettings().StorePageUrl);
 }
 
 std::unique_ptr<IRemoteConfig> ImplementationsFactory::CreateRemoteConfigImplementation(

@@ -13,6 +13,7 @@
 #include "toolkit/analytics/AnalyticsImplementationFactory.h"
 #include "toolkit/analytics/AnalyticsManager.h"
 #include "toolkit/analytics/GameStatistic.h"
+#include "toolkit/consent/ConsentFlow.h"
 #include "toolkit/pacing/AdsLimiter.h"
 #include "toolkit/rateus/PushNotificationManager.h"
 #include "toolkit/rateus/RateUs.h"
@@ -123,6 +124,17 @@ engine::Task TavroToolKit::StartUp() {
     DebugConsoleHandler::Init();
 
     if (!ApplicationStatus::IsInternetReachable()) MarkInitialized();
+
+    // No SDK hears anything before the player has answered the consent question.
+    Step("consent", [&] {
+        _consentFlow = std::make_unique<ConsentFlow>(_backends);
+        if (!_consentFlow->IsSettled()) _consentFlow->Ask();
+    });
+    while (_consentFlow && !_consentFlow->IsSettled()) {
+        // A view that went with its world (a new run in the same process) asks again in the new one.
+        if (!_consentFlow->IsAsking()) _consentFlow->Ask();
+        co_await engine::NextFrame{};
+    }
 
     for (const auto& sdk : _sdksToInit) {
         co_await sdk->InitializeAsync();

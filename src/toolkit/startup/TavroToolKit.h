@@ -1,5 +1,6 @@
 // TavroToolKit: the publisher toolkit's root. Initilize() starts it without the game waiting:
-// managers come up on offline back-ends at once, the vendor SDK adapters start one after the
+// managers come up on offline back-ends at once, the player is asked for consent when no answer
+// is stored (no adapter runs before the answer), the vendor SDK adapters start one after the
 // other, then the real back-ends are swapped in and Initialized is raised. An offline start
 // raises Initialized at once as well, before any adapter runs. A step that fails is logged with
 // its name and only what depends on it is skipped; Initialized is raised in every case.
@@ -27,6 +28,7 @@ namespace game {
 class AdManager;
 class AdsLimiter;
 class AnalyticsManager;
+class ConsentFlow;
 class GameStatistic;
 class NativeRateUs;
 class PushNotificationManager;
@@ -56,6 +58,8 @@ public:
     GameStatistic* gameStatistic() const { return _gameStatistic.get(); }
     AdsLimiter* adsLimiter() const { return _adsLimiter.get(); }
     PushNotificationManager* pushNotificationManager() const { return _pushNotificationManager.get(); }
+    // The player's consent and the view that asks for it; made before the SDK adapters run.
+    ConsentFlow* consentFlow() const { return _consentFlow.get(); }
     const std::vector<std::unique_ptr<ISDKInit>>& sdksToInit() const { return _sdksToInit; }
 
     bool wasInitialized() const { return _wasInitialized; }
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<AdManager> _adManager;
     std::unique_ptr<AnalyticsManager> _analyticsManager;
     std::unique_ptr<PushNotificationManager> _pushNotificationManager;
+    std::unique_ptr<ConsentFlow> _consentFlow;
     std::vector<IReadyCheck*> _readyChecks;
     bool _wasInitialized = false;
     bool _startUpFinished = false;

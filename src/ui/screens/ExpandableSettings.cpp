@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "toolkit/consent/ConsentFlow.h"
 
 namespace game::ui {
 
@@ -41,6 +42,7 @@ void ExpandableSettings::Fields(engine::FieldVisitor& v) {
     v.Field("soundSetting", soundSetting);
     v.Field("musicSetting", musicSetting);
     v.Field("hapticSetting", hapticSetting);
+    v.Field("privacyBtn", privacyBtn);
 }
 
 SettingOption& ExpandableSettings::Option(Kind kind) {
@@ -55,6 +57,9 @@ SettingOption& ExpandableSettings::Option(Kind kind) {
 void ExpandableSettings::Start() {
     if (engine::Button* button = settingsBtn.Get()) {
         _subscriptions += button->onClick.Subscribe([this] { SwitchExpanded(); });
+    }
+    if (engine::Button* button = privacyBtn.Get()) {
+        _subscriptions += button->onClick.Subscribe([this] { AskConsentAgain(); });
     }
     auto* settings = AllServices::Container().Single<ISettingsService>();
     for (Kind kind : {Kind::Sound, Kind::Music, Kind::Haptics}) {
@@ -119,6 +124,11 @@ void ExpandableSettings::MoveBottomAnchor(float to, bool hideAtEnd) {
             if (panel) panel->gameObject().SetActive(false);
         });
     }
+}
+
+void ExpandableSettings::AskConsentAgain() {
+    ClickEffect();
+    if (ConsentFlow* consent = ConsentFlow::Current()) consent->Ask();
 }
 
 }  // namespace game::ui

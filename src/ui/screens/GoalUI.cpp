@@ -177,19 +177,26 @@ void GoalUI::FillTexts() {
         return;
     }
     const ThemeData& theme = set->theme;
-    // The theme's text preset (a font style) has no counterpart in the engine's text: the labels
-    // keep the card's own style.
     if (engine::Text* label = preset.theme.Get()) label->SetText(theme.name);
     if (preset.type != GoalType::Theme) return;
     if (engine::Image* bg = preset.bg.Get()) {
         const float alpha = bg->color.a;
         bg->color = theme.color;
         bg->color.a = alpha;
+    }
+    if (const TextPreset* lettering = theme.textPreset.Get()) {
+        for (engine::Text* label : {preset.theme.Get(), preset.title.Get(), preset.description.Get()}) {
+            if (!label) continue;
+            label->color = engine::Color(lettering->color.r, lettering->color.g, lettering->color.b, label->color.a);
+            label->bold = lettering->bold;
+        }
+    } else if (!theme.textPreset.path.empty()) {
+        spdlog::warn("GoalUI: theme '{}': textPreset '{}' could not be loaded; the card keeps its lettering",
+                     theme.name, theme.textPreset.path);
+    } else if (preset.bg.Get() && RelativeLuminance(theme.color) < DarkCardLuminance) {
         // The card's texts are dark; on a dark theme colour (a vampire's red) they turn light.
-        if (RelativeLuminance(theme.color) < DarkCardLuminance) {
-            for (engine::Text* label : {preset.theme.Get(), preset.description.Get()}) {
-                if (label) label->color = engine::Color(1.f, 1.f, 1.f, label->color.a);
-            }
+        for (engine::Text* label : {preset.theme.Get(), preset.description.Get()}) {
+            if (label) label->color = engine::Color(1.f, 1.f, 1.f, label->color.a);
         }
     }
     if (theme.icons.empty()) return;

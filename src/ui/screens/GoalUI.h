@@ -1,9 +1,9 @@
 // The goal card: what the level asks for, an outfit to match or a theme. GoalUI picks the preset
 // of the level's displayGoalType, fills its texts (the level hint's description, and the goal
 // outfit set's theme name on every card, so the player always knows what to wear; a theme card
-// also takes the theme's colour and icons) and, in the level, slides to the screen's corner
-// below the top bar; for the finish rating it moves to the point the rating display gives. PlayerGoalUI is the
-// card's outfit preview: the goal outfit's cloth icons.
+// also takes the theme's colour, icons and lettering, its text preset) and, in the level, slides
+// to the screen's corner below the top bar; for the finish rating it moves to the point the
+// rating display gives. PlayerGoalUI is the card's outfit preview: the goal outfit's cloth icons.
 #pragma once
 
 #include <string>

@@ -9,10 +9,14 @@
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
 #include "platform/object/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "runner/PlayerBase.h"
 #include "runner/level/GameSceneControl.h"
+#include "toolkit/SDKService.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/CustomButton.h"
 #include "ui/screens/GoalUI.h"
+#include "ui/screens/LevelScreensModule.h"
 
 namespace game::ui {
 
@@ -23,6 +27,8 @@ void MainMenuScreen::Fields(engine::FieldVisitor& v) {
     v.Field("moneyCounter", moneyCounter);
     v.Field("levelLabel", levelLabel);
     v.Field("goalTemplate", goalTemplate);
+    v.Field("magicHelperBtn", magicHelperBtn);
+    v.Field("magicHelperFill", magicHelperFill);
 }
 
 void MainMenuScreen::SetLevel(const LevelMetaData& levelMeta) {
@@ -50,15 +56,17 @@ void MainMenuScreen::Start() {
         label->SetText("LEVEL " + std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1));
     }
     RefreshBalance(money ? money->Money() : 0.f);
-    // The home button (shown when the level-load service reports HomeLevelOpened), the shop
-    // button (ShowShopMenuScreen plus an OpenPopup interstitial) and the magic-helper offer
-    // (regular double-track levels, a rewarded ad) are set up here once they exist.
+    // The home button (shown when the level-load service reports HomeLevelOpened) and the shop
+    // button (ShowShopMenuScreen plus an OpenPopup interstitial) are set up here once they exist.
+    SetUpMagicHelper();
     SpawnGoal();
 }
 
 void MainMenuScreen::OnDestroy() {
     _subscriptions.Clear();
     _startPress.Reset();
+    _magicHelperPress.Reset();
+    _magicHelperCountdown.Kill();
     AnimatedScreen::OnDestroy();
 }
 
@@ -88,11 +96,84 @@ void MainMenuScreen::SpawnGoal() {
     }
 }
 
-void MainMenuScreen::InitializeButtons() {
-    if (CustomButton* button = startBtn.Get()) _startPress = button->OnButtonDown.Subscribe([this] { StartGame(); });
+void MainMenuScreen::SetUpMagicHelper() {
+    engine::Button* button = magicHelperBtn.Get();
+    if (!button) return;
+    if (!_levelMeta.IsOpponentLevel()) {
+        HideMagicHelper();
+        return;
+    }
+    auto* progress = AllServices::Container().Single<IPersistentProgressService>();
+    if (PlayerProgress* p = progress ? progress->Progress() : nullptr; p && p->metaData.gotMagicHelper) {
+        GiveMagicHelper();
+        HideMagicHelper();
+    }
+    auto* sdk = AllServices::Container().Single<ISDKService>();
+    if (!sdk || !sdk->CanShowReward()) {
+        button->interactable = false;  // the offer stays in sight, its ring stands still
+        return;
+    }
+    engine::Image* fill = magicHelperFill.Get();
+    if (!fill) return;
+    engine::Ref<engine::Image> ring(fill);
+    engine::Ref<MainMenuScreen> self(this);
+    _magicHelperCountdown = engine::Tweens::To([ring] { return ring ? ring->fillAmount : 0.f; },
+                                               [ring](float value) {
+                                                   if (ring) ring->fillAmount = value;
+                                               },
+                                               0.f, MagicHelperSeconds)
+                                .SetEase(engine::Ease::Linear)
+                                .SetTarget(fill)
+                                .OnComplete([self] {
+                                    if (MainMenuScreen* menu = self.Get()) menu->HideMagicHelper();
+                                });
 }
 
-void MainMenuScreen::DeinitializeButtons() { _startPress.Reset(); }
+void MainMenuScreen::HideMagicHelper() {
+    if (engine::Button* button = magicHelperBtn.Get()) button->gameObject().SetActive(false);
+}
+
+void MainMenuScreen::GiveMagicHelper() {
+    GameSceneControl* scene = GameSceneControl::Instance();
+    if (PlayerBase* player = scene ? scene->Player() : nullptr) {
+        player->AddMagicHelper();
+    } else {
+        spdlog::warn("MainMenuScreen: no heroine in the scene to give the magic helper to");
+    }
+}
+
+void MainMenuScreen::TakeMagicHelper() {
+    engine::Button* button = magicHelperBtn.Get();
+    if (!button || !button->IsInteractable() || !button->gameObject().activeInHierarchy()) return;
+    HideMagicHelper();
+    _magicHelperCountdown.Kill();
+    PlayClickEffect();
+    auto* sdk = AllServices::Container().Single<ISDKService>();
+    if (!sdk) return;
+    engine::Ref<MainMenuScreen> self(this);
+    sdk->ShowRewardAd(
+        [self] {
+            MainMenuScreen* menu = self.Get();
+            if (!menu) return;
+            if (auto* progress = AllServices::Container().Single<IPersistentProgressService>()) {
+                if (PlayerProgress* p = progress->Progress()) p->metaData.gotMagicHelper = true;
+            }
+            menu->GiveMagicHelper();
+        },
+        MagicHelperPlacement);
+}
+
+void MainMenuScreen::InitializeButtons() {
+    if (CustomButton* button = startBtn.Get()) _startPress = button->OnButtonDown.Subscribe([this] { StartGame(); });
+    if (engine::Button* button = magicHelperBtn.Get()) {
+        _magicHelperPress = button->onClick.Subscribe([this] { TakeMagicHelper(); });
+    }
+}
+
+void MainMenuScreen::DeinitializeButtons() {
+    _startPress.Reset();
+    _magicHelperPress.Reset();
+}
 
 void MainMenuScreen::StartGame() {
     if (_started) return;

@@ -56,7 +56,7 @@ void GameAnalyticsBackend::Record(nlohmann::json event) {
     event["ts"] = EventJournal::UtcTimestamp();
     if (!_build.empty()) event["build"] = _build;
     _journal.Append(event);
-    _uploader->Enqueue(event.dump());
+    if (_sharingAllowed) _uploader->Enqueue(event.dump());
 }
 
 void GameAnalyticsBackend::AddDesignEvent(const std::string& eventId, std::optional<double> value,
@@ -107,7 +107,7 @@ void GameAnalyticsBackend::AddImpression(const std::string& network, const std::
 }
 
 void GameAnalyticsBackend::Tick(double now) {
-    if (_uploader) _uploader->Tick(now);
+    if (_uploader && _sharingAllowed) _uploader->Tick(now);
 }
 
 }  // namespace engine

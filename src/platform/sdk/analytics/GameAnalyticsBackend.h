@@ -52,6 +52,11 @@ public:
     void AddImpression(const std::string& network, const std::string& adUnit, const std::string& format,
                        double revenue);
 
+    // Whether events may leave the device (the player's consent). Off, events are only journalled
+    // and nothing is sent, not even what was queued earlier. Off until told otherwise.
+    void SetSharingAllowed(bool allowed) { _sharingAllowed = allowed; }
+    bool IsSharingAllowed() const { return _sharingAllowed; }
+
     // Monotonic seconds; drives the uploads.
     void Tick(double now);
 
@@ -71,6 +76,7 @@ private:
     bool _manualSessions = false;
     bool _started = false;
     bool _warnedNotStarted = false;
+    bool _sharingAllowed = false;
 };
 
 }  // namespace engine
