@@ -259,17 +259,30 @@ class Picture:
         i = x * self.channels
         return tuple(self.rows[y][i:i + 3])
 
-    def find(self, color, min_pixels, tolerance=24, step=1):
-        """The centre of the pixels within `tolerance` of `color`, or None when fewer than `min_pixels`."""
-        xs, ys = [], []
-        for y in range(0, self.height, step):
-            for x in range(0, self.width, step):
-                if all(abs(a - b) <= tolerance for a, b in zip(self.pixel(x, y), color)):
-                    xs.append(x)
-                    ys.append(y)
-        if len(xs) * step * step < min_pixels:
+    def find(self, color, min_pixels, tolerance=24):
+        """The centre of the biggest band of rows holding pixels within `tolerance` of `color`
+        (a button; a small icon of the same colour above or below it is a band of its own), or
+        None when that band has fewer than `min_pixels`."""
+        bands, current = [], []
+        for y in range(self.height):
+            xs = [x for x in range(self.width)
+                  if all(abs(a - b) <= tolerance for a, b in zip(self.pixel(x, y), color))]
+            if xs:
+                current.append((y, xs))
+            elif current:
+                bands.append(current)
+                current = []
+        if current:
+            bands.append(current)
+        if not bands:
             return None
-        return sum(xs) // len(xs), sum(ys) // len(ys)
+        band = max(bands, key=lambda rows: sum(len(xs) for _, xs in rows))
+        count = sum(len(xs) for _, xs in band)
+        if count < min_pixels:
+            return None
+        x = sum(sum(xs) for _, xs in band) // count
+        y = sum(y * len(xs) for y, xs in band) // count
+        return x, y
 
     def difference(self, other):
         """The share of sampled pixels that changed noticeably."""
@@ -324,7 +337,8 @@ def drag_to(browser, start, target, seconds=0.4):
 
 
 def wait_for_start_button(browser, out):
-    """Closes the first launch's guide if it is up; returns START's place."""
+    """Answers what a first launch asks (the privacy question, the guide: their green button)
+    until the main menu is up; returns START's place."""
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
         picture = glance(browser)
