@@ -31,8 +31,11 @@ def main():
         return 1
     handler = functools.partial(PageHandler, directory=args.page)
     with http.server.ThreadingHTTPServer((args.host, args.port), handler) as server:
-        where = "this machine only" if args.host.startswith("127.") or args.host == "localhost" else "the network"
-        print(f"web-serve: http://{args.host}:{args.port}/ (reachable from {where}; Ctrl+C stops it)")
+        if args.host.startswith("127.") or args.host == "localhost":
+            print(f"web-serve: http://{args.host}:{args.port}/ (this machine only; Ctrl+C stops it)")
+        else:
+            print(f"web-serve: listening on {args.host}:{args.port}, open http://<this machine's address>:{args.port}/ "
+                  "on the phone (`hostname -I` lists the addresses; Ctrl+C stops it)")
         try:
             server.serve_forever()
         except KeyboardInterrupt:
