@@ -6,7 +6,7 @@ ARGS   ?=
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_TIME ?= 60
 
-.PHONY: play test test-asan build deps bench fuzz asset-check level-bake balance replays clean web web-serve
+.PHONY: play test test-asan build deps bench fuzz asset-check level-bake balance replays install clean web web-serve
 # `make web-serve` listens on this address: the loopback one unless asked for another, e.g.
 # WEB_HOST=0.0.0.0 to let a phone on the same network open the game.
 WEB_HOST ?= 127.0.0.1
@@ -30,6 +30,12 @@ test: build
 
 test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+# Installs the game under PREFIX (default /usr/local), or below DESTDIR for packaging:
+# `make install DESTDIR=/tmp/stage PREFIX=/usr` puts the binary in /tmp/stage/usr/bin.
+PREFIX ?= /usr/local
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build/$(PRESET) --prefix "$(PREFIX)"
 
 asset-check: build
 	@build/$(PRESET)/tools/asset-check/asset-check

@@ -46,7 +46,7 @@ include(cmake/FastBuild.cmake)
 # front-end replaces.
 file(GLOB_RECURSE _engine_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/*.cpp")
 list(FILTER _engine_sources EXCLUDE REGEX
-  "/devtools/imgui/|/audio/sdl/|/window/SdlWindowBackend\\.cpp$|/input/SdlInput\\.cpp$|/sdk/network/HttpClient\\.cpp$|/crypto/")
+  "/devtools/imgui/|/audio/sdl/|/window/SdlWindowBackend\\.cpp$|/input/SdlInput\\.cpp$|/sdk/network/HttpClient\\.cpp$|/crypto/|/runtime/CrashHandler\\.cpp$")
 add_library(engine STATIC ${_engine_sources})
 stylesprint_fast_library(engine)
 target_include_directories(engine PUBLIC "${CMAKE_SOURCE_DIR}/src")
@@ -62,7 +62,7 @@ set_target_properties(stylesprint PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${_page}"
 target_link_options(stylesprint PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -sEXPORTED_RUNTIME_METHODS=FS
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
   -sFORCE_FILESYSTEM=1
   -lidbfs.js -lopenal
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/page/pre.js"

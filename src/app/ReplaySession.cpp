@@ -32,6 +32,7 @@ constexpr const char* kResultAt = "resultAt";  // "quit" (a whole run) or "frame
 constexpr const char* kOutcomes = "outcomes";
 constexpr const char* kMoney = "money";
 constexpr const char* kProgress = "progress";
+constexpr const char* kAdsWatched = "ads";  // "watched": the built-in player watched the rewarded ads
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -171,6 +172,12 @@ void ReplaySession::AfterLateUpdate() {
         WriteLevelReplay();
         KeepRoomForFrames();
     }
+}
+
+void ReplaySession::NoteAdsWatched() { _recording.SetText(kAdsWatched, "watched"); }
+
+bool ReplaySession::adsWatched() const {
+    return _recording.HasText(kAdsWatched) && _recording.Text(kAdsWatched) == "watched";
 }
 
 void ReplaySession::KeepRoomForFrames() {

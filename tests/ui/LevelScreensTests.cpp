@@ -440,7 +440,11 @@ TEST_F(LevelScreensTest, WinContinueRaisesOnceAndEndsTheScreen) {
     EXPECT_EQ(win->descriptionLabel->text, LevelHintFor(LevelMetaData{}).winDescription);
     Button* next = ButtonNamed(*win, "SafeRoot/Container/Panel/ContinueButton");
     ASSERT_NE(next, nullptr);
-    EXPECT_TRUE(next->gameObject().activeSelf()) << "shown at once until the money panel exists";
+    EXPECT_FALSE(next->gameObject().activeSelf()) << "hidden while the money panel runs";
+    // The sequence after the money panel: no reward screen, then the relationship display, which
+    // completes at once without its data.
+    win->OnSwitchRewardScreen(false);
+    EXPECT_TRUE(next->gameObject().activeSelf());
     next->Click();
     next->Click();
     win->Continue();
@@ -458,6 +462,8 @@ TEST_F(LevelScreensTest, WinOnAPetLevelMovesOnByItself) {
     pet.levelTrackType = LevelTrackType::Single;
     win->SetLevel(pet);
     Frames(1);
+    EXPECT_EQ(continues, 0) << "the money panel pays first";
+    win->OnSwitchRewardScreen(false);
     EXPECT_EQ(continues, 1);
     EXPECT_FALSE(manager->IsScreenActive(ScreenKeys::WinScreen));
 }

@@ -259,31 +259,6 @@ class Picture:
         i = x * self.channels
         return tuple(self.rows[y][i:i + 3])
 
-    def find(self, color, min_pixels, tolerance=24):
-        """The centre of the biggest band of rows holding pixels within `tolerance` of `color`
-        (a button; a small icon of the same colour above or below it is a band of its own), or
-        None when that band has fewer than `min_pixels`."""
-        bands, current = [], []
-        for y in range(self.height):
-            xs = [x for x in range(self.width)
-                  if all(abs(a - b) <= tolerance for a, b in zip(self.pixel(x, y), color))]
-            if xs:
-                current.append((y, xs))
-            elif current:
-                bands.append(current)
-                current = []
-        if current:
-            bands.append(current)
-        if not bands:
-            return None
-        band = max(bands, key=lambda rows: sum(len(xs) for _, xs in rows))
-        count = sum(len(xs) for _, xs in band)
-        if count < min_pixels:
-            return None
-        x = sum(sum(xs) for _, xs in band) // count
-        y = sum(y * len(xs) for y, xs in band) // count
-        return x, y
-
     def difference(self, other):
         """The share of sampled pixels that changed noticeably."""
         changed = total = 0
@@ -295,12 +270,14 @@ class Picture:
         return changed / total
 
 
-# The screens' button colours: the guide's and the win screen's green, START's orange.
-GREEN = (46, 211, 160)
-ORANGE = (255, 138, 61)
-
-
+# Screenshots judged by the test are a quarter of the page's size each way.
 GLANCE_SCALE = 4
+# The buttons that stand between a first start and the main menu (the privacy question, the
+# guide), and those that lead from the win screen to the next level (each offer declined), in
+# the order they are pressed when several show at once (the topmost first).
+FIRST_START_BUTTONS = ["AcceptButton", "CloseButton"]
+AFTER_WIN_BUTTONS = ["RouletteDeclineButton", "RewardNoThanksButton", "DialogContinueButton", "HeartContinueButton",
+                     "RewardContinueButton", "ContinueButton", "DoneButton"]
 
 
 def look(browser, out, name):
@@ -315,11 +292,20 @@ def glance(browser):
     return Picture(base64.b64decode(data))
 
 
-def find(picture, color):
-    """Where on the page (CSS pixels) a button of `color` is, or None. A button is at least
-    10000 CSS pixels of it (the guide's numbered circles are smaller)."""
-    at = picture.find(color, 10000 // (GLANCE_SCALE * GLANCE_SCALE))
-    return (at[0] * GLANCE_SCALE, at[1] * GLANCE_SCALE) if at else None
+def buttons(browser):
+    """The page's buttons now: name -> centre in CSS pixels."""
+    listed = browser.evaluate("JSON.stringify(window.stylesprint.buttons())")
+    return {b["name"]: (b["x"] + b["width"] / 2, b["y"] + b["height"] / 2) for b in json.loads(listed or "[]")}
+
+
+def press_first_of(browser, names):
+    """Touches the first of `names` that shows; returns its name, or None."""
+    showing = buttons(browser)
+    for name in names:
+        if name in showing:
+            tap(browser, showing[name])
+            return name
+    return None
 
 
 def tap(browser, at):
@@ -336,20 +322,16 @@ def drag_to(browser, start, target, seconds=0.4):
     return target
 
 
-def wait_for_start_button(browser, out):
-    """Answers what a first launch asks (the privacy question, the guide: their green button)
-    until the main menu is up; returns START's place."""
+def wait_for_start_button(browser):
+    """Answers what a first start asks until the main menu is up; returns START's place."""
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
-        picture = glance(browser)
-        start = find(picture, ORANGE)
-        if start and start[1] > HEIGHT // 2:
-            return start
-        got_it = find(picture, GREEN)
-        if got_it:
-            tap(browser, got_it)
+        showing = buttons(browser)
+        if "StartButton" in showing and not any(name in showing for name in FIRST_START_BUTTONS):
+            return showing["StartButton"]
+        press_first_of(browser, FIRST_START_BUTTONS)
         browser.pump(1.0)
-    raise Failure("no START button appeared on the main menu")
+    raise Failure(f"no START button appeared on the main menu (the page shows {sorted(buttons(browser))})")
 
 
 # A headless tab is never hidden by itself; these make the page believe it was, and tell it.
@@ -397,7 +379,8 @@ def play(browser, url, out, figures):
 
     # 1. The main menu.
     open_page(browser, url)
-    start = wait_for_start_button(browser, out)
+    start = wait_for_start_button(browser)
+    browser.pump(1.0)
     menu = look(browser, out, "web-menu.png")
     before = saved(browser)
 
@@ -427,15 +410,14 @@ def play(browser, url, out, figures):
     browser.touch("touchEnd")
     if not log_has(browser, "SDKService: level completed"):
         raise Failure("the level was lost")
-    # The win screen's NEXT leaves the level; the game saves the progress.
-    deadline = time.monotonic() + 30
+    # From the win screen to the next level, each offer declined; the game saves the progress.
+    browser.pump(2.0)
+    look(browser, out, "web-win.png")
+    deadline = time.monotonic() + 60
     while not log_has(browser, "GameLoopState: level 2"):
         if time.monotonic() > deadline:
-            raise Failure("the win screen's NEXT did not lead to level 2")
-        picture = look(browser, out, "web-win.png")
-        next_button = find(picture, GREEN)
-        if next_button:
-            tap(browser, next_button)
+            raise Failure(f"the win screen did not lead to level 2 (the page shows {sorted(buttons(browser))})")
+        press_first_of(browser, AFTER_WIN_BUTTONS)
         browser.pump(1.0)
     wait_for(browser, "the progress to reach the browser's storage", "window.stylesprint.persisted > 0", 30)
     after = saved(browser)
@@ -471,7 +453,8 @@ def play(browser, url, out, figures):
     if changed:
         raise Failure(f"after the reload the saved data differs in {changed}")
     wait_for_log(browser, "GameLoopState: level 2", 30)
-    wait_for_start_button(browser, out)
+    wait_for_start_button(browser)
+    browser.pump(1.0)
     look(browser, out, "web-reloaded.png")
 
 

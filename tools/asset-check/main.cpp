@@ -10,6 +10,7 @@
 
 #include "core/data/LevelsStorage.h"
 #include "flow/GameModule.h"
+#include "flow/data/MetaContentCheck.h"
 #include "flow/levels/LevelLocationCheck.h"
 #include "level-bake/LevelBaker.h"
 #include "platform/EngineModule.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     engine::AssetCatalog::Report report = engine::AssetCatalog::CheckAll();
     CheckBakedLevels(report);
     for (std::string& line : game::CheckLevelLocations()) report.problems.push_back(std::move(line));
+    for (std::string& line : game::CheckMetaContent()) report.problems.push_back(std::move(line));
     for (std::string& line : game::CheckToolkitViews()) report.problems.push_back(std::move(line));
     for (const std::string& line : report.problems) std::printf("%s\n", line.c_str());
     if (!quiet) {

@@ -45,6 +45,11 @@ void GameLoopState::Subscribe() {
     _subscriptions +=
         ui.OnHomeDone.Subscribe([this] { AfterScreenEvent([this] { _levelLoadService->NextLevel(true); }); });
     _subscriptions += ui.OnDeveloperWin.Subscribe([] { EventBus::TriggerWin.Raise(); });
+    _subscriptions += ui.OnPauseRequested.Subscribe([this] {
+        if (CanPause()) _pause.Pause(RunPause::Reason::Player);
+    });
+    _subscriptions += ui.OnResumePressed.Subscribe([this] { _pause.Resume(); });
+    _subscriptions += ui.OnPauseMenuPressed.Subscribe([this] { BackToMenuFromPause(); });
     _subscriptions += ui.OnRewardGot.Subscribe([this] { _levelLoadService->ForceNextLevel(LevelType::HomeBuild); });
     _subscriptions += ui.OnMoneyPanelHide.Subscribe([this] { OnMoneyPanelHidden(); });
     if (PlayerBase* player = _player.Get()) {
@@ -58,7 +63,9 @@ void GameLoopState::Subscribe() {
     if (GameSceneControl* scene = GameSceneControl::Instance()) {
         _subscriptions += scene->OnAppQuit.Subscribe([this] { Save(); });
         _subscriptions += scene->OnAppFocus.Subscribe([this](bool hasFocus) {
-            if (!hasFocus) Save();
+            if (hasFocus) return;  // the player resumes from the overlay, not the window manager
+            Save();
+            if (CanPause()) _pause.Pause(RunPause::Reason::FocusLost);
         });
     }
     _subscriptions += EventBus::TriggerWin.Subscribe([this] { Win(); });
@@ -195,7 +202,20 @@ void GameLoopState::AfterScreenEvent(std::function<void()> action) {
 
 void GameLoopState::Save() { _saveLoadService->SaveProgress(); }
 
+bool GameLoopState::CanPause() const {
+    if (IsHomeLevel()) return false;
+    return _gameState == GameLoopStateType::InGame || _gameState == GameLoopStateType::Finish;
+}
+
+void GameLoopState::BackToMenuFromPause() {
+    if (!_pause.paused()) return;
+    // The clocks run again first, so the restart below is not itself left waiting.
+    _pause.Resume();
+    AfterScreenEvent([this] { _levelLoadService->Restart(); });
+}
+
 void GameLoopState::Exit() {
+    _pause.Resume();
     _subscriptions.Clear();
     _guideSubscription.Reset();
     // Pending win and lose screens belong to the level being left.

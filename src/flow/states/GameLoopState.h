@@ -11,6 +11,7 @@
 #include "core/sound/SoundsService.h"
 #include "flow/levels/LevelLoadService.h"
 #include "flow/states/IGameStateMachine.h"
+#include "flow/states/RunPause.h"
 #include "meta/RewardService.h"
 #include "platform/object/Ref.h"
 #include "toolkit/SDKService.h"
@@ -40,13 +41,15 @@ public:
           _soundsService(sounds),
           _progressService(progress),
           _ratingSystem(rating),
-          _sdkService(sdk) {}
+          _sdkService(sdk),
+          _pause(ui) {}
 
     void Enter() override;
     void Exit() override;
     const char* TypeName() const override { return "game::GameLoopState"; }
 
     GameLoopStateType state() const { return _gameState; }
+    bool paused() const { return _pause.paused(); }
 
 private:
     void Subscribe();
@@ -68,6 +71,9 @@ private:
     // returned (later in the same frame), so no screen is ended while it is still raising.
     void AfterScreenEvent(std::function<void()> action);
     void Save();
+    // A run is in play (running or at its finish) on a runner level: what a pause can stop.
+    bool CanPause() const;
+    void BackToMenuFromPause();
     bool IsHomeLevel() const { return _levelMeta.levelType == LevelType::HomeBuild; }
 
     ISaveLoadService* _saveLoadService;
@@ -78,6 +84,7 @@ private:
     IPersistentProgressService* _progressService;
     IRatingSystem* _ratingSystem;
     ISDKService* _sdkService;
+    RunPause _pause;
     engine::Subscriptions _subscriptions;
     engine::Subscription _guideSubscription;
     LevelMetaData _levelMeta;

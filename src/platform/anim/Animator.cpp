@@ -416,7 +416,12 @@ void Animator::LateUpdate() {
     if (AnimatorSystem::Instance().lastFrame() == frame || _evaluatedFrame == frame) return;
     WarnOnce("AnimatorSystem|missing",
              "Animator: AnimatorSystem is not in the frame loop; animators evaluate in their own LateUpdate");
-    Evaluate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    Evaluate(FrameDelta());
+}
+
+float Animator::FrameDelta() const {
+    if (realTime) return Time::realDeltaTime();
+    return unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
 }
 
 }  // namespace engine

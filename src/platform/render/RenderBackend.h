@@ -90,6 +90,19 @@ public:
     virtual void DrawScreenQuads(TextureId texture, const ClipRect& clip, std::span<const QuadVertex> vertices) = 0;
     virtual void EndFrame() = 0;
 
+    // Render targets: the views begun until EndTarget draw into `texture` (made or resized to
+    // `width` x `height` on first use, then drawn by its id like any texture), cleared to `clear`
+    // (alpha included, so the UI shows what lies behind the model). False when the backend has
+    // no render targets (then nothing is drawn and EndTarget must not be called).
+    virtual bool BeginTarget(TextureId texture, int width, int height, const Color& clear) {
+        (void)texture;
+        (void)width;
+        (void)height;
+        (void)clear;
+        return false;
+    }
+    virtual void EndTarget() {}
+
     // The finished frame as RGB rows from the top; false when the backend draws nothing.
     virtual bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgb) = 0;
 

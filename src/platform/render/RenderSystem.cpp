@@ -127,7 +127,21 @@ void RenderSystem::Draw() {
         vp.skyHorizon = s.skyHorizon;
         _backend.BeginView(vp);
     }
-    for (size_t i = 0; i < _cameras.size(); ++i) DrawView(*_cameras[i], static_cast<int>(i), _width, _height);
+    // Previews first: the screen's UI shows their textures. The screen's cameras count among
+    // themselves for who clears the frame.
+    int screenView = 0;
+    for (Camera* camera : _cameras) {
+        if (camera->targetTexture != 0) {
+            const int w = std::max(camera->targetWidth, 1), h = std::max(camera->targetHeight, 1);
+            if (_backend.BeginTarget(camera->targetTexture, w, h, camera->backgroundColor)) {
+                DrawView(*camera, -1, w, h);
+                _backend.EndTarget();
+            }
+        }
+    }
+    for (Camera* camera : _cameras) {
+        if (camera->targetTexture == 0) DrawView(*camera, screenView++, _width, _height);
+    }
     DrawScreen();
     if (_overlay) _overlay();
 
@@ -155,15 +169,17 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     vp.view = camera.worldToCameraMatrix();
     vp.projection = camera.projectionMatrix();
     vp.cameraPosition = camera.transform().position();
+    const bool intoTarget = camera.targetTexture != 0;
     const CameraClear clear =
         viewIndex == 0 && camera.clearFlags == CameraClear::DepthOnly ? CameraClear::Sky : camera.clearFlags;
-    vp.clearColor = clear != CameraClear::DepthOnly;
-    vp.drawSky = clear == CameraClear::Sky;
+    // A target was cleared when it began.
+    vp.clearColor = !intoTarget && clear != CameraClear::DepthOnly;
+    vp.drawSky = !intoTarget && clear == CameraClear::Sky;
     vp.clearWith = camera.backgroundColor;
     vp.skyTop = settings.skyTop;
     vp.skyHorizon = settings.skyHorizon;
     vp.ambient = settings.ambient;
-    vp.fog = settings.fog;
+    vp.fog = settings.fog && !intoTarget;
     vp.fogColor = settings.fogColor;
     vp.fogStart = settings.fogStart;
     vp.fogEnd = settings.fogEnd;
@@ -191,9 +207,12 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     _shadows.reserve(live);
 
     auto addShadow = [&](Renderer& r) {
+        if (intoTarget) return;  // a preview has no ground
         Vector3 c;
         float radius;
         r.WorldSphere(c, radius);
+        // Things below the ground throw no shadow onto it.
+        if (c.y + radius < settings.shadowGroundHeight) return;
         const Bounds b = r.localBounds();
         const Vector3 scale = r.transform().lossyScale();
         const float footprint = std::max(b.extents.x * std::abs(scale.x), b.extents.z * std::abs(scale.z)) * 1.3f;

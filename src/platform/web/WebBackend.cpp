@@ -157,6 +157,8 @@ std::unique_ptr<WebBackend> WebBackend::Create(std::string& error) {
     return backend;
 }
 
+WebBackend* WebBackend::Current() { return g_webBackend; }
+
 WebBackend::~WebBackend() {
     emscripten_html5_remove_all_event_listeners();
     if (g_webBackend == this) g_webBackend = nullptr;

@@ -45,6 +45,10 @@ public:
     void SetPointerDriver(std::function<void()> driver) override { _driver = std::move(driver); }
     void SetFixedFrameTime(bool fixed) override { _fixedFrameTime = fixed; }
     void SetClearColor(const Color& color) { _clear = color; }
+    double cssWidth() const { return _cssWidth; }
+    double cssHeight() const { return _cssHeight; }
+    // The page's backend while there is one.
+    static WebBackend* Current();
     // Flushes the browser's storage after each of `store`'s saves. The store outlives the backend.
     void PersistSavesOf(PreferenceStore& store);
 

@@ -14,7 +14,10 @@ namespace game {
 AdsLimiter::Clock AdsLimiter::Clock::System() {
     return Clock{[] {
                      using namespace std::chrono;
-                     return duration<double>(steady_clock::now().time_since_epoch()).count();
+                     // Time paused in a run is not play time: the cooldowns and the played
+                     // seconds wait with the game.
+                     return duration<double>(steady_clock::now().time_since_epoch()).count() -
+                            engine::Time::pausedRealTime();
                  },
                  [] { return engine::Time::time(); }};
 }

@@ -20,7 +20,7 @@ namespace game {
 class AdsLimiter {
 public:
     struct Clock {
-        std::function<double()> now;       // monotonic seconds (cooldowns, play time)
+        std::function<double()> now;       // monotonic seconds, less the time paused (cooldowns, play time)
         std::function<double()> gameTime;  // the engine's scaled seconds since launch
         static Clock System();
     };

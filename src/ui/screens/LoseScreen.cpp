@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "toolkit/SDKService.h"
+#include "ui/framework/ScreenKeyRouter.h"
 #include "ui/screens/LevelScreensModule.h"
 
 namespace game::ui {
@@ -63,6 +64,11 @@ void LoseScreen::InitializeButtons() {
 }
 
 void LoseScreen::DeinitializeButtons() { _buttons.Clear(); }
+
+bool LoseScreen::OnConfirmKey() {
+    return ScreenKeyRouter::Press(reviveBtn.Get()) || ScreenKeyRouter::Press(getChanceBtn.Get()) ||
+           ScreenKeyRouter::Press(retryBtn.Get());
+}
 
 void LoseScreen::Retry() {
     PlayClickEffect();

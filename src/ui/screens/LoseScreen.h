@@ -47,6 +47,8 @@ protected:
     // A LoseCause sets the panels and texts; any other payload is logged and read as Rating.
     void OnDataSet(const ViewPayload& payload) override;
     void InitializeButtons() override;
+    // Enter: revive or the chance when offered, else retry.
+    bool OnConfirmKey() override;
     void DeinitializeButtons() override;
 
 private:

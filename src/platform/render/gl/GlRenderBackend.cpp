@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <spdlog/spdlog.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -439,6 +440,8 @@ void GlRenderBackend::BeginView(const ViewParams& view) {
     DrawPendingSky();  // the previous view's
     _view = view;
     _viewProj = view.projection * view.view;
+    // GL textures start at the bottom row, the UI samples from the top: draw targets upside down.
+    if (_intoTarget) _viewProj = glm::scale(Matrix4(1.f), Vector3(1.f, -1.f, 1.f)) * _viewProj;
     for (const Program* p : {&_mesh, &_shadow, &_quad}) SetViewUniforms(*p);
     glDepthMask(GL_TRUE);
     if (view.clearColor) {
@@ -452,7 +455,7 @@ void GlRenderBackend::BeginView(const ViewParams& view) {
     _skyPending = view.clearColor && view.drawSky;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);  // content winds clockwise seen from the front
+    glFrontFace(_intoTarget ? GL_CCW : GL_CW);  // content winds clockwise seen from the front
 }
 
 void GlRenderBackend::DrawPendingSky() {
@@ -524,6 +527,7 @@ GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
 
 uint32_t GlRenderBackend::TextureFor(TextureId id) {
     if (id == 0) return _white;
+    if (const uint32_t target = _targets.TextureName(id)) return target;
     const TextureData* data = Textures::Get(id);
     if (!data || data->width <= 0 || data->height <= 0 ||
         data->rgba.size() < static_cast<size_t>(data->width) * data->height * 4) {
@@ -728,7 +732,26 @@ void GlRenderBackend::EndFrame() {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    if (_frame % 60 == 0) CollectUnused();
+    if (_frame % 60 == 0) {
+        CollectUnused();
+        _targets.CollectReleased();
+    }
+}
+
+bool GlRenderBackend::BeginTarget(TextureId texture, int width, int height, const Color& clear) {
+    if (!_ready) return false;
+    DrawPendingSky();
+    if (!_targets.Bind(texture, width, height, clear)) return false;
+    _intoTarget = true;
+    return true;
+}
+
+void GlRenderBackend::EndTarget() {
+    DrawPendingSky();
+    _intoTarget = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(_areaX, _areaY, _width, _height);
+    if (Letterboxed()) ScissorToArea(0.f, 0.f, static_cast<float>(_width), static_cast<float>(_height));
 }
 
 bool GlRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgb) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/gl/GlRenderTargets.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ public:
     void DrawScreenQuads(TextureId texture, const ClipRect& clip, std::span<const QuadVertex> vertices) override;
     void EndFrame() override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgb) override;
+    bool BeginTarget(TextureId texture, int width, int height, const Color& clear) override;
+    void EndTarget() override;
 
 private:
     struct GpuMesh {
@@ -96,6 +99,9 @@ private:
     int _framebufferWidth = 0, _framebufferHeight = 0;  // 0: the frame's own size
     int64_t _frame = 0;
     bool _ready = false;
+    // Render targets (GlRenderTargets.cpp); a view drawn into one is flipped upright.
+    GlRenderTargets _targets;
+    bool _intoTarget = false;
 };
 
 }  // namespace engine

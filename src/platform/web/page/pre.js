@@ -102,6 +102,10 @@ stylesprintPage.readSave = function() {
     return null;
   }
 };
+// The buttons on the screen now, by name, with their places in CSS pixels (see PageButtons.h).
+stylesprintPage.buttons = function() {
+  return Module._stylesprint_web_buttons ? JSON.parse(UTF8ToString(Module._stylesprint_web_buttons())) : [];
+};
 Module['setStatus'] = function(text) {
   var status = document.getElementById('status');
   if (!status || stylesprintPage.stopped) return;
