@@ -6,7 +6,7 @@ ARGS   ?=
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_TIME ?= 60
 
-.PHONY: play test test-asan build deps bench fuzz asset-check level-bake balance replays install clean web web-serve
+.PHONY: play test test-asan build deps bench fuzz asset-check level-bake balance replays install art clean web web-serve
 # `make web-serve` listens on this address: the loopback one unless asked for another, e.g.
 # WEB_HOST=0.0.0.0 to let a phone on the same network open the game.
 WEB_HOST ?= 127.0.0.1
@@ -67,6 +67,14 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash scripts/fuzz.sh build/fuzz $(FUZZ_TIME)
+
+# Rebuilds every model under assets/Models from the scripts in tools/art with Blender (run
+# single-threaded, one model at a time); the same scripts give the same files. See docs/art.md.
+art:
+	@bash scripts/install-deps.sh art
+	@blender -b --factory-startup -noaudio -t 1 --python-exit-code 1 --python tools/art/build.py -- $(ARGS) \
+		| grep -E '^(built|Error|Traceback)' || true
+	@test -z "$$(git status --porcelain assets/Models 2>/dev/null)" || echo "art: models changed (git status assets/Models)"
 
 # The game for the browser (WebAssembly and WebGL2) in build/web/page, with emscripten.
 web:

@@ -11,9 +11,9 @@ set(STYLESPRINT_WEB_OPT "-Os" CACHE STRING "optimisation of the browser build's 
 
 set(_web_headers "${CMAKE_BINARY_DIR}/web-include")
 file(MAKE_DIRECTORY "${_web_headers}")
-foreach(_dir nlohmann glm spdlog fmt stb CLI)
+foreach(_dir nlohmann glm spdlog fmt stb CLI tiny_gltf.h)
   if(NOT EXISTS "/usr/include/${_dir}")
-    message(FATAL_ERROR "web build: /usr/include/${_dir} is missing (scripts/install-deps.sh web installs it)")
+    message(FATAL_ERROR "web build: /usr/include/${_dir} is missing (scripts/install-deps.sh installs it)")
   endif()
   file(CREATE_LINK "/usr/include/${_dir}" "${_web_headers}/${_dir}" SYMBOLIC)
 endforeach()
@@ -49,6 +49,8 @@ list(FILTER _engine_sources EXCLUDE REGEX
   "/devtools/imgui/|/audio/sdl/|/window/SdlWindowBackend\\.cpp$|/input/SdlInput\\.cpp$|/sdk/network/HttpClient\\.cpp$|/crypto/|/runtime/CrashHandler\\.cpp$")
 add_library(engine STATIC ${_engine_sources})
 stylesprint_fast_library(engine)
+set_source_files_properties("${CMAKE_SOURCE_DIR}/src/platform/render/TinyGltfImplementation.cpp"
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(engine PUBLIC "${CMAKE_SOURCE_DIR}/src")
 target_link_libraries(engine PUBLIC stylesprint_web_headers)
 target_compile_definitions(engine PRIVATE STYLESPRINT_ENGINE_DATA="/assets")

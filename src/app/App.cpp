@@ -13,6 +13,7 @@
 #include "app/WindowMemory.h"
 #include "core/services/AllServices.h"
 #include "core/settings/LanguageSetting.h"
+#include "demo/ModelViewer.h"
 #include "flow/GameModule.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -89,6 +90,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_option("--assets", assetsDir, "content root")->capture_default_str();
     cli.add_option("--frames", options.frames, "quit cleanly after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", options.scene, "start in this scene instead of \"Init\"")->capture_default_str();
+    cli.add_option("--view", options.view,
+                   "show a model in the model viewer: a template (Templates/Characters/Heroine) or a mesh "
+                   "(Models/Clothes/Barbie.glb#Top); opens scene ModelViewer");
+    cli.add_option("--view-outfit", options.viewOutfit, "with --view: put every cloth of this outfit on (Barbie, ...)");
+    cli.add_option("--view-state", options.viewState, "with --view: play only this animator state (Run, Swim, ...)");
     auto* seedOption = cli.add_option("--seed", seed, "seeds every random source");
     cli.add_flag("--offline", options.offline, "report the network as unreachable");
     cli.add_option("--log-level", options.logLevel, "trace|debug|info|warn|error")
@@ -363,6 +369,10 @@ AppResult RunApp(const AppOptions& givenOptions) {
             render.RequestScreenshot(options.screenshot, frames);
         }
 
+        if (!options.view.empty() || !options.viewOutfit.empty() || !options.viewState.empty()) {
+            if (options.scene == "Init") options.scene = "ModelViewer";
+            game::ModelViewer::SetRequest({options.view, options.viewOutfit, options.viewState});
+        }
         if (!SceneExists(options.scene)) {
             spdlog::error("stylesprint: no scene named '{}' (looked for Scenes/{}.json under {})", options.scene,
                           options.scene, options.assetsDir.string());
