@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/gl/GlApi.h"
 
 namespace engine {
 
@@ -289,8 +289,7 @@ bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::str
 bool GlRenderBackend::Init(bool gles, std::string& error) {
     _header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
     _maxAnisotropy = 0.f;
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+    if (GlHasExtension("GL_EXT_texture_filter_anisotropic") || GlHasExtension("GL_ARB_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &_maxAnisotropy);
     }
     if (!Build(_mesh, kMeshVs, kMeshFs, error) || !Build(_shadow, kShadowVs, kShadowFs, error) ||

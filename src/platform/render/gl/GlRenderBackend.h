@@ -5,7 +5,7 @@
 // soft blob shadows, alpha-blended world quads (sprites, text, particles, ring fills), screen
 // quads with scissor clips, texture upload by version (only the changed rectangle when the texture
 // names one), and reading the back buffer as RGB.
-// Needs a current GL context (SdlWindowBackend makes one) before Init.
+// Needs a current GL context (SdlWindowBackend or WebBackend makes one) before Init.
 #pragma once
 
 #include <cstdint>
