@@ -273,10 +273,11 @@ class Picture:
 # Screenshots judged by the test are a quarter of the page's size each way.
 GLANCE_SCALE = 4
 # The buttons that stand between a first start and the main menu (the privacy question, the
-# guide), and those that lead from the win screen to the next level (each offer declined), in
-# the order they are pressed when several show at once (the topmost first).
+# guide), and those that lead from the win screen to the next level (the rate-us prompt closed,
+# each offer declined), in the order they are pressed when several show at once (the topmost
+# first).
 FIRST_START_BUTTONS = ["AcceptButton", "CloseButton"]
-AFTER_WIN_BUTTONS = ["RouletteDeclineButton", "RewardNoThanksButton", "DialogContinueButton", "HeartContinueButton",
+AFTER_WIN_BUTTONS = ["CloseButton", "RouletteDeclineButton", "RewardNoThanksButton", "DialogContinueButton", "HeartContinueButton",
                      "RewardContinueButton", "ContinueButton", "DoneButton"]
 
 
