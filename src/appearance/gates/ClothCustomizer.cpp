@@ -45,6 +45,7 @@ std::string ClothCustomizer::CategoryLabel(ClothCategory category) {
 }
 
 void ClothCustomizer::Start() {
+    ShowSparkles();
     Initialize({}, {}, iconSprite, iconColor);
     if (TextRenderer3D* text = label.Get()) {
         text->SetText(actionType == ActionType::Remove ? "CUT " + CategoryLabel(clothCategory)

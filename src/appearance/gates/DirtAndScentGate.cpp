@@ -26,6 +26,7 @@ const char* AspectCustomizer::Label(AspectType type) {
 }
 
 void AspectCustomizer::Start() {
+    ShowSparkles();
     PaintWall(wall.Get(), right);
     if (engine::TextRenderer3D* text = label.Get()) text->SetText(Label(aspectType));
 }

@@ -15,9 +15,26 @@
 namespace engine {
 
 namespace {
-constexpr int kAtlasSize = 512;
+constexpr int kAtlasWidth = 1024, kAtlasHeight = 512;
 constexpr float kBakeHeight = 48.f;  // pixels per line in the atlas
-constexpr int kFirstChar = 32, kCharCount = 95;
+// Printable ASCII and Latin-1 (accents, and the gates' "÷"); 127..159 bake as empty boxes.
+constexpr int kFirstChar = 32, kCharCount = 224;
+
+// The next code point of UTF-8 `text` from `at` (which it moves past it); '?' for a broken
+// sequence.
+int NextCodePoint(std::string_view text, size_t& at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at++);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : -1;
+    if (extra < 0) return '?';
+    int code = lead & (0x3f >> extra);
+    for (; extra > 0; --extra) {
+        if (at >= text.size() || (byte(at) & 0xc0) != 0x80) return '?';
+        code = (code << 6) | (byte(at++) & 0x3f);
+    }
+    return code;
+}
 }  // namespace
 
 struct WorldFont::Baked {
@@ -38,10 +55,10 @@ std::unique_ptr<WorldFont> WorldFont::Load(const std::string& file) {
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::unique_ptr<WorldFont> font(new WorldFont());
     font->_baked = std::make_unique<Baked>();
-    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasSize) * kAtlasSize);
-    const int rows = stbtt_BakeFontBitmap(bytes.data(), 0, kBakeHeight, alpha.data(), kAtlasSize, kAtlasSize,
+    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
+    const int rows = stbtt_BakeFontBitmap(bytes.data(), 0, kBakeHeight, alpha.data(), kAtlasWidth, kAtlasHeight,
                                           kFirstChar, kCharCount, font->_baked->chars);
-    if (rows == 0 || bytes.empty()) {
+    if (rows <= 0 || bytes.empty()) {
         spdlog::error("font: '{}' is not a TrueType font stb_truetype can read", file);
         return nullptr;
     }
@@ -53,7 +70,8 @@ std::unique_ptr<WorldFont> WorldFont::Load(const std::string& file) {
     }
     TextureData data;
     data.name = "WorldFont " + file;
-    data.width = data.height = kAtlasSize;
+    data.width = kAtlasWidth;
+    data.height = kAtlasHeight;
     data.rgba.resize(alpha.size() * 4);
     for (size_t i = 0; i < alpha.size(); ++i) {
         data.rgba[i * 4 + 0] = data.rgba[i * 4 + 1] = data.rgba[i * 4 + 2] = 255;
@@ -80,17 +98,17 @@ WorldFont* WorldFont::Default() {
 float WorldFont::Layout(std::string_view text, std::vector<GlyphQuad>& out) const {
     float x = 0.f, y = 0.f, widest = 0.f;
     const float em = 1.f / kBakeHeight;
-    for (char ch : text) {
-        if (ch == '\n') {
+    for (size_t at = 0; at < text.size();) {
+        int c = NextCodePoint(text, at);
+        if (c == '\n') {
             widest = std::max(widest, x);
             x = 0.f;
             y += kBakeHeight;
             continue;
         }
-        int c = static_cast<unsigned char>(ch);
         if (c < kFirstChar || c >= kFirstChar + kCharCount) c = '?';
         stbtt_aligned_quad q;
-        stbtt_GetBakedQuad(_baked->chars, kAtlasSize, kAtlasSize, c - kFirstChar, &x, &y, &q, 1);
+        stbtt_GetBakedQuad(_baked->chars, kAtlasWidth, kAtlasHeight, c - kFirstChar, &x, &y, &q, 1);
         if (q.x1 > q.x0) {
             GlyphQuad g;
             g.min = {q.x0 * em, -q.y1 * em};
