@@ -90,6 +90,9 @@ MaterialPtr Material::Shared(const std::string& path) {
         const size_t slash = path.find_last_of('/');
         shared->name = slash == std::string::npos ? path : path.substr(slash + 1);
     }
+    // A built-in texture is drawn when first asked for: ask now, as the level loads, rather than
+    // in the frame the material first comes into view.
+    shared->mainTexture();
     store.byPath.emplace(path, shared);
     return shared;
 }
@@ -210,9 +213,9 @@ std::unique_ptr<Material> ResourceLoader<Material>::Load(const nlohmann::json& j
     std::vector<std::string> problems = ReadRecord(json, *material, file);
     errors.insert(errors.end(), problems.begin(), problems.end());
     if (!material->texture.empty() && !BuiltinTextures::Knows(material->texture)) {
-        errors.push_back(ErrorLine(file, "texture",
-                                   "no built-in texture named \"" + material->texture + "\"; expected one of " +
-                                       BuiltinTextures::NameList()));
+        errors.push_back(ErrorLine(
+            file, "texture",
+            "no built-in texture named \"" + material->texture + "\"; expected one of " + BuiltinTextures::NameList()));
     }
     return material;
 }

@@ -27,12 +27,9 @@ enum class ShaderKind {
 
 template <>
 struct EnumNames<ShaderKind> {
-    static constexpr std::pair<ShaderKind, const char*> values[] = {{ShaderKind::Lit, "Lit"},
-                                                                    {ShaderKind::Unlit, "Unlit"},
-                                                                    {ShaderKind::Sprite, "Sprite"},
-                                                                    {ShaderKind::Particle, "Particle"},
-                                                                    {ShaderKind::Ring, "Ring"},
-                                                                    {ShaderKind::Water, "Water"}};
+    static constexpr std::pair<ShaderKind, const char*> values[] = {
+        {ShaderKind::Lit, "Lit"},           {ShaderKind::Unlit, "Unlit"}, {ShaderKind::Sprite, "Sprite"},
+        {ShaderKind::Particle, "Particle"}, {ShaderKind::Ring, "Ring"},   {ShaderKind::Water, "Water"}};
 };
 
 class Material;

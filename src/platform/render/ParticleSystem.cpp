@@ -1,5 +1,6 @@
 #include "platform/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/object/GameObject.h"
@@ -72,6 +73,9 @@ void ParticleSystem::Play(bool withChildren) {
         ps._cycleDone = false;
         ps._time = 0.f;
         ps._rateCarry = 0.f;
+        // Room for the most it may hold, made now: a looping emitter's count rises and falls
+        // while it plays, and its frames should not grow the list.
+        ps._particles.reserve(static_cast<size_t>(std::clamp(ps.maxParticles, 0, 4096)));
     });
 }
 

@@ -172,7 +172,8 @@ Color DrawTiles(float u, float v, float aa) {
     const float toEdge = std::min(std::min(fx, 1.f - fx), std::min(fy, 1.f - fy));
     const float tile = 0.94f + 0.05f * PatternHash(static_cast<int>(x), static_cast<int>(y), 81u);
     const float bevel = glm::smoothstep(0.03f, 0.12f, toEdge);
-    return PatternGrey(glm::mix(0.72f, tile * glm::mix(0.9f, 1.f, bevel), 1.f - PatternInside(toEdge, 0.03f, aa * kTiles)));
+    return PatternGrey(
+        glm::mix(0.72f, tile * glm::mix(0.9f, 1.f, bevel), 1.f - PatternInside(toEdge, 0.03f, aa * kTiles)));
 }
 
 // The road: u runs across it (0 and 1 its edges), v along it. Light curbs at both edges with a
@@ -206,8 +207,9 @@ bool ProceduralTextures::Knows(const std::string& name) {
 TextureData ProceduralTextures::Make(const std::string& name, int size) {
     using Pattern = Color (*)(float, float, float);
     static const std::pair<const char*, Pattern> patterns[] = {
-        {"Meadow", DrawMeadow}, {"Snow", DrawSnow},   {"Sand", DrawSand},   {"Cobbles", DrawCobbles}, {"Planks", DrawPlanks},
-        {"Basalt", DrawBasalt}, {"Puffs", DrawPuffs}, {"Tiles", DrawTiles}, {"Road", DrawRoad},       {"Ripples", DrawRipples}};
+        {"Meadow", DrawMeadow}, {"Snow", DrawSnow},      {"Sand", DrawSand},   {"Cobbles", DrawCobbles},
+        {"Planks", DrawPlanks}, {"Basalt", DrawBasalt},  {"Puffs", DrawPuffs}, {"Tiles", DrawTiles},
+        {"Road", DrawRoad},     {"Ripples", DrawRipples}};
     TextureData data;
     Pattern pattern = nullptr;
     for (const auto& [known, draw] : patterns) {
