@@ -35,7 +35,7 @@ void ParticleSystem::OnDisable() { LiveList<ParticleSystem>::Remove(this); }
 
 void ParticleSystem::Awake() {
     if (!_seeded) {
-        _random = Random::Default().Fork();
+        _random = Random::Effects().Fork();
         _seeded = true;
     }
     if (playOnAwake) Play(false);
@@ -97,7 +97,7 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(_particles.size()) >= maxParticles) return;
     if (!_seeded) {
-        _random = Random::Default().Fork();
+        _random = Random::Effects().Fork();
         _seeded = true;
     }
     Vector3 localPos(0.f), localDir(0.f, 1.f, 0.f);
