@@ -25,15 +25,23 @@ layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProj;
 uniform vec2 uTexScale;
 uniform vec2 uTexOffset;
+uniform int uLit;  // 0 unlit, 1 toon, 2 water
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vFog;
+out float vRim;
 void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(aModel) * aNormal;
+    // The rim light along silhouettes that face sideways (flat ground, seen at a slant, gets
+    // none); for water, how grazing the view is. Both change slowly: worked out per vertex.
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCamPos - vWorld);
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    vRim = uLit == 2 ? 1.0 - v.y : rim * rim * rim * clamp(1.0 - abs(n.y), 0.0, 1.0);
     // Mesh uvs have v up; texture rows are stored from the top.
     vUv = vec2(aUv.x, 1.0 - aUv.y) * uTexScale + uTexOffset;
     vColor = aColor * aTint;
@@ -59,15 +67,16 @@ uniform vec3 uFogColor;
 )";
 
 // Toon lighting: the sun in two tones with a soft edge between them (the shaded side keeps a
-// share of it, so nothing goes dark), the ambient, and a rim light along silhouettes that face
-// sideways (flat ground, seen at a slant, gets none). Water: its colour turns to the sky's at a
-// grazing view, and the ripple texture drifts over it in two layers in world space.
+// share of it, so nothing goes dark), the ambient, and the rim light from the vertex shader.
+// Water: its colour turns to the sky's at a grazing view, and the ripple texture drifts over it
+// in two layers in world space.
 constexpr const char* kMeshFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vFog;
+in float vRim;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform int uLit;  // 0 unlit, 1 toon, 2 water
@@ -82,25 +91,19 @@ void main() {
     vec4 base;
     vec3 rgb;
     if (uLit == 2) {
-        vec3 v = normalize(uCamPos - vWorld);
         vec2 p = vWorld.xz * 0.16;
         float a = texture(uTex, p + vec2(0.03, 0.045) * uTime).r;
         float b = texture(uTex, p * 1.37 - vec2(0.045, -0.02) * uTime).r;
         float glint = smoothstep(0.75, 1.3, a + b);
-        float grazing = 1.0 - v.y;
         base = uColor * vColor;
-        rgb = mix(base.rgb, uSkyHorizon, grazing * grazing * 0.6) * (uAmbient + uSunColor) * 0.8;
+        rgb = mix(base.rgb, uSkyHorizon, vRim * vRim * 0.6) * (uAmbient + uSunColor) * 0.8;
         rgb += glint * 0.45;
     } else {
         base = texture(uTex, vUv) * uColor * vColor;
         rgb = base.rgb;
         if (uLit == 1) {
-            vec3 n = normalize(vNormal);
-            vec3 v = normalize(uCamPos - vWorld);
-            float band = smoothstep(0.0, 0.22, dot(n, -uSunDir));
-            float rim = 1.0 - max(dot(n, v), 0.0);
-            rim = rim * rim * rim * clamp(1.0 - abs(n.y), 0.0, 1.0);
-            rgb = base.rgb * (uAmbient + uSunColor * mix(uRim.a, 1.0, band)) + uRim.rgb * rim;
+            float band = smoothstep(0.0, 0.22, dot(normalize(vNormal), -uSunDir));
+            rgb = base.rgb * (uAmbient + uSunColor * mix(uRim.a, 1.0, band)) + uRim.rgb * vRim;
         }
     }
     rgb = mix(rgb, uFogColor, vFog);
@@ -318,11 +321,21 @@ bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::str
 }
 
 bool GlRenderBackend::Init(bool gles, std::string& error) {
-    _header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    // Both stages declare some uniforms (the camera, the lighting kind): ES wants their precisions
+    // to match, and an int defaults to highp in a vertex shader but mediump in a fragment one.
+    _header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     _maxAnisotropy = 0.f;
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
         epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &_maxAnisotropy);
+    }
+    // A software rasterizer (Mesa's llvmpipe, softpipe) pays for every extra sample: there,
+    // anisotropic filtering tripled the frame's cost on the tiled ground and roads, while
+    // trilinear mipmaps alone keep the soft patterns calm. GPUs filter it nearly for free.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = renderer ? renderer : "";
+    if (rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos) {
+        _maxAnisotropy = 0.f;
     }
     if (!Build(_mesh, kMeshVs, kMeshFs, error) || !Build(_shadow, kShadowVs, kShadowFs, error) ||
         !Build(_quad, kQuadVs, kQuadFs, error) || !Build(_screen, kScreenVs, kScreenFs, error) ||
