@@ -20,6 +20,14 @@ std::string AutoplayLevel::ToLine() const {
     return std::string(buffer) + (deathCause.empty() ? "-" : deathCause);
 }
 
+std::string AutoplayPayout::ToLine() const {
+    char buffer[200];
+    std::snprintf(buffer, sizeof buffer, "autoplay payout: loop=%d reward=%.0f roulette=%s paid=%.0f balance=%.0f",
+                  loopIndex, reward, multiplier > 1 ? ("x" + std::to_string(multiplier)).c_str() : "declined", paid,
+                  balance);
+    return buffer;
+}
+
 float AutoplayLevelLog::Money() {
     const auto* money = AllServices::Container().Single<IMoneyService>();
     return money ? money->Money() : 0.f;

@@ -25,6 +25,18 @@ struct AutoplayLevel {
     std::string ToLine() const;
 };
 
+// One won level's pay-out on the money panel.
+struct AutoplayPayout {
+    int loopIndex = 0;
+    float reward = 0.f;  // the level's reward
+    int multiplier = 1;  // 1 when the roulette was declined
+    float paid = 0.f;
+    float balance = 0.f;  // right after the pay-out
+
+    // "autoplay payout: loop=3 reward=150 roulette=x5 paid=750 balance=1320".
+    std::string ToLine() const;
+};
+
 class AutoplayLevelLog {
 public:
     void Begin();

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include <spdlog/spdlog.h>
+
+#include <spdlog/spdlog.h>
 
 #include "appearance/ICustomizer.h"
+#include "core/levels/ILevelLoadService.h"
+#include "meta/MoneyService.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
+#include "platform/sdk/SdkBackends.h"
 #include "platform/spline/Spline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -19,9 +27,17 @@
 #include "runner/level/LevelSetup.h"
 #include "runner/road/Money.h"
 #include "runner/road/Obstacle.h"
+#include "toolkit/consent/ConsentFlow.h"
+#include "toolkit/consent/UserConsentUI.h"
+#include "toolkit/loading/LoadingSCreenView1.h"
+#include "toolkit/loading/LoadingScreenBase.h"
+#include "toolkit/rateus/RateUsView.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/UiScreenManager.h"
+#include "ui/screens/LevelScreensModule.h"
+#include "ui/screens/RewardScreen.h"
+#include "ui/screens/WinScreen.h"
 
 namespace game {
 
@@ -38,6 +54,75 @@ engine::Vector2 ScreenCentre() {
 
 }  // namespace
 
+Autoplayer::Autoplayer(int levelLimit, float skill, uint64_t seed)
+    : _levelLimit(levelLimit), _skill(skill), _random(seed), _offerRandom(seed ^ 0x9E3779B97F4A7C15ull) {}
+
+Autoplayer::~Autoplayer() {
+    if (_watchingAds) ui::RewardedOffer::SetWatcher(nullptr);
+}
+
+void Autoplayer::WatchAds() {
+    _watchingAds = true;
+    ui::RewardedOffer::SetWatcher(this);
+}
+
+void Autoplayer::Watch(const std::string& placement, std::function<void()> onComplete) {
+    _adsWatched.push_back(placement);
+    spdlog::info("autoplay: watched the rewarded ad '{}'", placement);
+    if (onComplete) onComplete();
+}
+
+bool Autoplayer::WantsStep(const std::string& name) const {
+    // An offer is taken only when its ad can be shown now: a player does not keep pressing a
+    // button that does nothing, she takes the other way on.
+    using ui::RewardedOffer;
+    const auto offer = [this](const char* placement) { return _takeOffers && RewardedOffer::CanShow(placement); };
+    const bool item = _takeItem && RewardedOffer::CanShow(RewardedOffer::RewardItemGot);
+    if (name == "RouletteCollectButton") return offer(RewardedOffer::RouletteBonus);
+    if (name == "RouletteDeclineButton") return !offer(RewardedOffer::RouletteBonus);
+    if (name == "RewardAddButton") return offer(RewardedOffer::RewardPercentsAdd);
+    if (name == "DialogBonusButton") return offer(RewardedOffer::RelationshipStatusAdd);
+    if (name == "RewardGetButton") return item;
+    if (name == "RewardNoThanksButton") return !item;
+    return true;
+}
+
+void Autoplayer::WatchPayout() {
+    ui::UiScreenManager* screens = ui::UiScreenManager::Instance();
+    if (!screens) return;
+    for (ui::AnimatedScreen* screen : _liveScreens) {
+        if (auto* reward = dynamic_cast<ui::RewardScreen*>(screen);
+            reward && reward->currentMaxFill() && _fullRewardScreen.Get() != reward) {
+            // A full item: every other one is taken (which sends her to the house next).
+            _fullRewardScreen = engine::Ref<engine::Component>(reward);
+            _takeItem = !_takeItem;
+        }
+        auto* win = dynamic_cast<ui::WinScreen*>(screen);
+        if (!win) continue;
+        if (_seenWinScreen.Get() != win) {
+            // A new win: every other one takes the offers.
+            _seenWinScreen = engine::Ref<engine::Component>(win);
+            _takeOffers = (++_winScreensSeen % 2) == 0;
+            _winOpen = true;
+            // A player stops the arrow wherever it happens to be: up to two sweeps later.
+            _rouletteWait = _offerRandom.Range(0, 2 * RouletteSweepFrames);
+        }
+        ui::WinMoneyPanel* panel = win->moneyPanel.Get();
+        if (!panel || !panel->paidOut() || _paidPanel.Get() == panel) continue;
+        _paidPanel = engine::Ref<engine::Component>(panel);
+        AutoplayPayout payout;
+        if (const auto* levels = AllServices::Container().Single<ILevelLoadService>())
+            payout.loopIndex = levels->LevelLoopIndex();
+        payout.paid = panel->reward();
+        payout.reward = ui::CurrentLevelMeta().levelReward;
+        payout.multiplier =
+            payout.reward > 0.f ? std::max(1, static_cast<int>(std::lround(payout.paid / payout.reward))) : 1;
+        if (const auto* money = AllServices::Container().Single<IMoneyService>()) payout.balance = money->Money();
+        spdlog::info("{}", payout.ToLine());
+        _payouts.push_back(payout);
+    }
+}
+
 void Autoplayer::Step() {
     if (_quitAsked) return;
     if (_quitCountdown > 0) {
@@ -53,6 +138,26 @@ void Autoplayer::Step() {
         _releaseNext = false;
         Release();
         if (_quitPending) _quitCountdown = QuitDelayFrames;
+        return;
+    }
+    if (_winOpen && !_seenWinScreen.Get()) {
+        // The win screen moved on by itself (a level other than a regular one): a win all the same.
+        _winOpen = false;
+        Count(Meaning::Win);
+        if (_quitPending) {
+            _quitCountdown = QuitDelayFrames;
+            return;
+        }
+    }
+    if (AnswerToolkitViews()) return;
+    // The gift page after a return-to-app ad: collect the coins.
+    if (LoadingSCreenView1* gift = LoadingSCreenView1::WaitingGift()) {
+        gift->CollectGift();
+        return;
+    }
+    // A full-screen ad or a loading screen covers the game: watch it, touching nothing.
+    if (engine::SdkBackends::Main().ads.IsShowingAd() || LoadingScreenBase::AnyOpen()) {
+        if (_held) Release();
         return;
     }
     if (PressScreenButton()) return;
@@ -89,8 +194,22 @@ void Autoplayer::PressPrompt() {
 }
 
 void Autoplayer::Press(Meaning meaning, const engine::Vector2& at) {
+    if (meaning == Meaning::Win) _winOpen = false;
+    Count(meaning);
+    // The start press is also the run's first stride: the finger stays down.
+    Tap(at, /*keepHeld=*/meaning == Meaning::Start);
+}
+
+void Autoplayer::Count(Meaning meaning) {
     switch (meaning) {
-        case Meaning::Start: _levelLog.Begin(); break;
+        case Meaning::Start:
+            _levelLog.Begin();
+            _adOfferTaken = false;
+            break;
+        case Meaning::TakeAd:
+            _adOfferTaken = true;
+            spdlog::info("Autoplayer: takes the offered rewarded ad");
+            break;
         case Meaning::Win:
             ++_tally.won;
             ++_tally.levels;
@@ -112,9 +231,8 @@ void Autoplayer::Press(Meaning meaning, const engine::Vector2& at) {
             break;
         default: break;
     }
-    // The start press is also the run's first stride: the finger stays down.
-    Tap(at, /*keepHeld=*/meaning == Meaning::Start);
-    const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide;
+    const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide && meaning != Meaning::Step &&
+                             meaning != Meaning::TakeAd && meaning != Meaning::Prompt;
     if (leavesLevel && _levelLimit > 0 && _tally.levels >= _levelLimit) _quitPending = true;
 }
 
@@ -126,12 +244,63 @@ struct KnownButton {
     Autoplayer::Meaning meaning;
 };
 constexpr KnownButton kButtons[] = {
-    {"CloseButton", Autoplayer::Meaning::Guide},    {"StartButton", Autoplayer::Meaning::Start},
-    {"ContinueButton", Autoplayer::Meaning::Win},   {"RetryButton", Autoplayer::Meaning::LoseDie},
+    {"CloseButton", Autoplayer::Meaning::Guide},
+    {"StartButton", Autoplayer::Meaning::Start},
+    {"ContinueButton", Autoplayer::Meaning::Win},
+    {"ReviveButton", Autoplayer::Meaning::TakeAd},
+    {"GetChanceButton", Autoplayer::Meaning::TakeAd},
+    {"RetryButton", Autoplayer::Meaning::LoseDie},
     {"DoneButton", Autoplayer::Meaning::LeaveHome},
+    // The after-win sequence: each offer is either taken or declined (WantsStep).
+    {"RouletteCollectButton", Autoplayer::Meaning::Step},
+    {"RouletteDeclineButton", Autoplayer::Meaning::Step},
+    {"RewardAddButton", Autoplayer::Meaning::Step},
+    {"RewardContinueButton", Autoplayer::Meaning::Step},
+    {"RewardGetButton", Autoplayer::Meaning::Step},
+    {"RewardNoThanksButton", Autoplayer::Meaning::Step},
+    {"DialogBonusButton", Autoplayer::Meaning::Step},
+    {"DialogContinueButton", Autoplayer::Meaning::Step},
+    {"HeartContinueButton", Autoplayer::Meaning::Step},
 };
 
 }  // namespace
+
+bool Autoplayer::AnswerToolkitViews() {
+    if (ConsentFlow* consent = ConsentFlow::Current()) {
+        if (UserConsentUI* view = consent->view()) {
+            if (engine::Button* accept = view->_continue.Get()) return ReadAndPress(*accept, Meaning::Prompt);
+            view->Continue();
+            return true;
+        }
+    }
+    for (RateUsView* view : RateUsView::Showing()) {
+        if (view->IsClosing()) continue;
+        if (!view->IsOpen()) return true;  // wait for it to scale in, as a player would
+        if (engine::Button* close = view->closeButton()) return ReadAndPress(*close, Meaning::Prompt);
+    }
+    return false;
+}
+
+bool Autoplayer::ReadAndPress(engine::Button& button, Meaning meaning) {
+    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+    if (!rect || !button.IsInteractable()) return true;
+    // A player reads a screen for a moment before pressing its button.
+    if (_seenButton.Get() != &button) {
+        _seenButton = &button;
+        _seenFrames = 0;
+    }
+    if (++_seenFrames < _readFrames) return true;
+    if (_held) {
+        Release();  // a press is a fresh touch
+        return true;
+    }
+    const engine::UiRect r = rect->screenRect();
+    // Screen rects count y from the top; the pointer counts it from the bottom.
+    const engine::Vector2 at{r.x + r.width * 0.5f,
+                             static_cast<float>(engine::Screen::height()) - (r.y + r.height * 0.5f)};
+    Press(meaning, at);
+    return true;
+}
 
 bool Autoplayer::PressScreenButton() {
     ui::UiScreenManager* screens = ui::UiScreenManager::Instance();
@@ -142,12 +311,16 @@ bool Autoplayer::PressScreenButton() {
     if (live.empty()) return false;
     // Touches are ignored while a screen animates: wait (and keep running) like a player would.
     if (ui::UiEventSystem::IsBlocked()) return false;
+    WatchPayout();
     for (const KnownButton& known : kButtons) {
+        if (known.meaning == Meaning::TakeAd && _adOfferTaken) continue;
         for (auto it = live.rbegin(); it != live.rend(); ++it) {
             _buttons.clear();
             (*it)->gameObject().GetComponentsInChildren(_buttons);
             for (engine::Button* button : _buttons) {
                 if (button->gameObject().name() != known.name || !button->interactable) continue;
+                if (known.meaning == Meaning::TakeAd && !button->gameObject().activeInHierarchy()) continue;
+                if (known.meaning == Meaning::Step && !WantsStep(button->gameObject().name())) continue;
                 auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
                 if (!rect) continue;
                 // A player reads a screen for a moment before pressing its button.
@@ -155,7 +328,8 @@ bool Autoplayer::PressScreenButton() {
                     _seenButton = button;
                     _seenFrames = 0;
                 }
-                if (++_seenFrames < _readFrames) return true;
+                const bool roulette = button->gameObject().name() == std::string("RouletteCollectButton");
+                if (++_seenFrames < _readFrames + (roulette ? _rouletteWait : 0)) return true;
                 if (_held) {
                     Release();  // a press is a fresh touch
                     return true;

@@ -4,7 +4,9 @@
 // runs and drags it sideways to steer her away from killing obstacles and towards money. It
 // counts the levels it leaves and how each ended, and asks the game to quit after a set number.
 // At each pair of gates it heads for the right one with the probability `skill` (else for the
-// wrong one), so runs at a skill below 1 win some levels and lose others.
+// wrong one), so runs at a skill below 1 win some levels and lose others. On the lose screen it
+// takes an offered rewarded ad (revive or second chance) once per level, and it watches ads and
+// loading screens to their end like a player who touches nothing meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "app/AutoplayLevelLog.h"
+#include "ui/components/RewardedOffer.h"
 
 #include "platform/math/Math.h"
 #include "platform/object/Ref.h"
@@ -20,6 +23,7 @@
 
 namespace engine {
 class Button;
+class Component;
 class Spline;
 }  // namespace engine
 
@@ -38,10 +42,14 @@ struct AutoplayTally {
     int died = 0;
 };
 
-class Autoplayer {
+class Autoplayer final : public ui::IRewardedWatcher {
 public:
-    // What a press means for the tally and whether the finger stays down.
-    enum class Meaning { Guide, Start, Win, LoseDie, LoseRating, LeaveHome };
+    // What a press means for the tally and whether the finger stays down. Step: a choice on
+    // the after-win screens, which neither starts nor leaves the level.
+    // TakeAd: a lose screen's revive or second-chance offer (taken at most once per level).
+    // Prompt: the toolkit's consent and rate-us views, answered like a player in a hurry would
+    // (continue on consent, close on rate-us); they end nothing.
+    enum class Meaning { Guide, Start, Win, LoseDie, LoseRating, LeaveHome, TakeAd, Step, Prompt };
 
     // Lanes she may run in, as sideways offsets from the road's centre.
     static constexpr float Lanes[] = {-2.1f, -1.5f, 0.f, 1.5f, 2.1f};
@@ -54,13 +62,23 @@ public:
     static constexpr int ReadFrames = 30;
     // Frames between letting go of the last tap and quitting.
     static constexpr int QuitDelayFrames = 10;
+    // Frames of one sweep of the roulette's arrow, about.
+    static constexpr int RouletteSweepFrames = 120;
     // Gates closer than this along the road count as one pair to choose from.
     static constexpr float GatePairSpan = 3.f;
 
     // levelLimit <= 0: play until the game is quit otherwise. `skill` in 0..1; `seed` drives its
     // choices (its own source, so autoplay leaves the game's random draws alone).
-    explicit Autoplayer(int levelLimit, float skill = 0.8f, uint64_t seed = 1)
-        : _levelLimit(levelLimit), _skill(skill), _random(seed) {}
+    explicit Autoplayer(int levelLimit, float skill = 0.8f, uint64_t seed = 1);
+    ~Autoplayer() override;
+    Autoplayer(const Autoplayer&) = delete;
+    Autoplayer& operator=(const Autoplayer&) = delete;
+
+    // From now on (until it is destroyed) it watches the game's rewarded ads, for a run with no
+    // ad network to show them.
+    void WatchAds();
+    // Watches the ad to its end at once and notes it.
+    void Watch(const std::string& placement, std::function<void()> onComplete) override;
 
     // How many frames a screen is looked at before its button is pressed (at least 1), e.g. to
     // take a screenshot of a screen some seconds after it showed.
@@ -72,6 +90,10 @@ public:
     const AutoplayTally& tally() const { return _tally; }
     // One entry per level left, in order.
     const std::vector<AutoplayLevel>& levels() const { return _levelLog.levels(); }
+    // One entry per paid-out win, in order.
+    const std::vector<AutoplayPayout>& payouts() const { return _payouts; }
+    // Rewarded ads watched, by placement, in order.
+    const std::vector<std::string>& adsWatched() const { return _adsWatched; }
 
 private:
     enum class Kind { Kill, Coin, RightGate, WrongGate };
@@ -85,12 +107,25 @@ private:
     int _readFrames = ReadFrames;
 
     void PressPrompt();
+    // Whether it wants to press the after-win button of that name now: on every other win it
+    // takes the rewarded offers (the roulette, the extra percent, the bonus), on the others it
+    // declines them; of the full reward items it takes every other one.
+    bool WantsStep(const std::string& name) const;
+    // Notes the win screen's pay-out once it has been paid.
+    void WatchPayout();
+    // Answers the consent view and the rate-us prompt, which sit above every screen; false when
+    // neither is showing.
+    bool AnswerToolkitViews();
+    // Looks at `button` for the read frames, then taps it; true while it is busy with it.
+    bool ReadAndPress(engine::Button& button, Meaning meaning);
     // Presses the first live button it knows on the screens shown now; false when there is none.
     bool PressScreenButton();
     void Tap(const engine::Vector2& at, bool keepHeld);
     // Counts what pressing a button or prompt of that meaning ends, taps it, and arms the quit
     // when that was the last level to play.
     void Press(Meaning meaning, const engine::Vector2& at);
+    // Counts what ending a level that way means and arms the quit after the last one.
+    void Count(Meaning meaning);
     void Run(PlayerBase& player, engine::Spline& road);
     void ScanRoad(GameSceneControl& scene, engine::Spline& road);
     float ChooseLane(float along, float current);
@@ -104,6 +139,8 @@ private:
     int _levelLimit;
     float _skill;
     engine::RandomSource _random;
+    // The after-win choices draw from their own source, so they leave the runs' draws alone.
+    engine::RandomSource _offerRandom;
     // By the pair's distance along the road, rounded down; sorted by it.
     std::vector<std::pair<int, bool>> _pairChoices;
     AutoplayTally _tally;
@@ -120,8 +157,20 @@ private:
     int _quitCountdown = 0;
     engine::Ref<engine::Button> _seenButton;  // the button it is about to press
     int _seenFrames = 0;
+    bool _adOfferTaken = false;  // this level's lose-screen ad offer has been taken
     std::vector<ui::AnimatedScreen*> _liveScreens;
     std::vector<engine::Button*> _buttons;
+    bool _watchingAds = false;
+    bool _takeItem = false;
+    engine::Ref<engine::Component> _fullRewardScreen;  // the last reward screen seen full
+    bool _winOpen = false;                             // a win screen is up and its level not yet counted
+    int _rouletteWait = 0;                             // extra frames before stopping the arrow
+    int _winScreensSeen = 0;
+    bool _takeOffers = false;
+    engine::Ref<engine::Component> _paidPanel;  // the money panel whose pay-out was noted
+    engine::Ref<engine::Component> _seenWinScreen;
+    std::vector<AutoplayPayout> _payouts;
+    std::vector<std::string> _adsWatched;
 };
 
 }  // namespace game

@@ -73,6 +73,10 @@ public:
     std::string Finish(bool& matched);
     // The content differs from the recording's.
     bool contentChanged() const { return !_contentChange.empty(); }
+    // The run's rewarded ads are watched by the built-in player (an autoplayed run); a playback
+    // of such a run has them watched the same way, so the recorded taps meet the same screens.
+    void NoteAdsWatched();
+    bool adsWatched() const;
 
 private:
     ReplaySession() = default;
@@ -80,6 +84,7 @@ private:
     void WriteLevelReplay();
     void KeepRoomForFrames();
 
+    bool _scriptedNetwork = false;  // the replay set the network as it was when recorded
     bool _replaying = false;
     uint64_t _seed = 0;
     std::filesystem::path _dataDir;

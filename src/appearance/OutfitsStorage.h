@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "appearance/TextPreset.h"
 #include "core/data/AppearanceTypes.h"
 #include "core/data/GameEnums.h"
+#include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 
 namespace game {
@@ -55,7 +57,7 @@ struct ThemeData {
     std::string name;
     engine::Color color;
     std::vector<std::string> icons;
-    std::string textPreset;
+    engine::AssetRef<TextPreset> textPreset;  // empty: the card's own lettering
     void Fields(engine::FieldVisitor& v) {
         v.Field("name", name);
         v.Field("color", color);

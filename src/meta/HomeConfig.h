@@ -94,6 +94,36 @@ struct HomeData {
         v.Field("addFillItemsOnUnlock", addFillItemsOnUnlock);
         v.Field("items", items);
     }
+
+    // The reward list R: the objects of every rewardsData entry, joined in order.
+    std::vector<const RoomItemData*> RewardObjects() const {
+        std::vector<const RoomItemData*> all;
+        for (const RewardItemData& reward : rewardsData) {
+            for (const RoomItemData& object : reward.objects) all.push_back(&object);
+        }
+        return all;
+    }
+    size_t RewardCount() const {
+        size_t count = 0;
+        for (const RewardItemData& reward : rewardsData) count += reward.objects.size();
+        return count;
+    }
+    // Whether R has an item after `index`.
+    bool MoreAvailableRewards(int index) const { return index < static_cast<int>(RewardCount()) - 1; }
+    // The catalogue item for R[index]; null past the end (or when the catalogue lacks its id).
+    const HomeItemData* GetRewardItem(int index) const {
+        if (index < 0) return nullptr;
+        const auto objects = RewardObjects();
+        if (index >= static_cast<int>(objects.size())) return nullptr;
+        return GetItem(objects[static_cast<size_t>(index)]->id);
+    }
+    // The first catalogue item with that id, or null.
+    const HomeItemData* GetItem(HomeItemID id) const {
+        for (const HomeItemData& item : items) {
+            if (item.id == id) return &item;
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace game::homebuild

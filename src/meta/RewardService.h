@@ -1,4 +1,5 @@
-// The reward meter: which furniture reward is next and how full the meter is.
+// The reward meter: which home item of the reward list is next and how full its meter is. The
+// index and fill live in the progress's RewardData (shared, not copied), so saving needs no copy.
 #pragma once
 
 #include "core/data/IStaticDataService.h"
@@ -6,41 +7,39 @@
 
 namespace game {
 
+namespace homebuild {
+struct HomeData;
+}
+
 class IRewardService : public IService, public virtual ISavedProgress {
 public:
     virtual int RewardIndex() const = 0;
     virtual float RewardFill() const = 0;
     virtual void UpdateRewardState(int index, float fill) = 0;
+    // While the list has an item after the current one, or the current one is not full.
     virtual bool CanShowRewardScreen() const = 0;
+    // Records the current item as taken (to be placed in the house at the next home load).
     virtual void NewItemGot() = 0;
 };
 
-// Keeps the meter's index and fill; the reward screen and its rules arrive with the meta game,
-// so no reward screen is offered yet.
 class RewardService final : public IRewardService {
 public:
-    explicit RewardService(IStaticDataService* staticData) : _staticData(staticData) {}
-    int RewardIndex() const override { return _index; }
-    float RewardFill() const override { return _fill; }
-    void UpdateRewardState(int index, float fill) override {
-        _index = index;
-        _fill = fill;
-    }
-    bool CanShowRewardScreen() const override { return false; }
-    void NewItemGot() override {}
-    void LoadProgress(PlayerProgress& progress) override {
-        _index = progress.rewardData.rewardIndex;
-        _fill = progress.rewardData.rewardFill;
-    }
-    void UpdateProgress(PlayerProgress& progress) override {
-        progress.rewardData.rewardIndex = _index;
-        progress.rewardData.rewardFill = _fill;
-    }
+    explicit RewardService(IStaticDataService* staticData);
+    int RewardIndex() const override { return _rewardData->rewardIndex; }
+    float RewardFill() const override { return _rewardData->rewardFill; }
+    void UpdateRewardState(int index, float fill) override;
+    bool CanShowRewardScreen() const override;
+    void NewItemGot() override;
+    void LoadProgress(PlayerProgress& progress) override;
+    void UpdateProgress(PlayerProgress& progress) override;
+
+    const RewardData& data() const { return *_rewardData; }
 
 private:
-    IStaticDataService* _staticData;
-    int _index = 0;
-    float _fill = 0.f;
+    const homebuild::HomeData* _homeData;
+    // Until LoadProgress, calls land here so they are safe (and simply not saved).
+    RewardData _localData;
+    RewardData* _rewardData = &_localData;
 };
 
 }  // namespace game

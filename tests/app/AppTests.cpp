@@ -213,6 +213,51 @@ TEST_F(AppTest, AutoplayPlaysLevelsThroughToContinueOrRetryAndSavesWhatWasEarned
     EXPECT_GT(progress.metaData.money, 100.f);
 }
 
+// The after-win offers: every other win takes the roulette's rewarded ad, the others decline it;
+// each pay-out is the level's reward times the multiplier, and what was stored is the start money
+// plus everything the levels brought, pay-outs included.
+TEST_F(AppTest, AutoplayTakesTheRouletteOnSomeWinsAndTheStoredMoneyAddsUp) {
+    options.frames = -1;
+    options.autoplay = true;
+    options.levels = 12;
+    options.seed = 3;
+    const app::AppResult result = app::RunApp(options);
+    ASSERT_EQ(result.exitCode, 0);
+    ASSERT_EQ(result.payouts.size(), static_cast<size_t>(result.won));
+    int multiplied = 0;
+    for (const game::AutoplayPayout& payout : result.payouts) {
+        EXPECT_GT(payout.reward, 0.f);
+        EXPECT_FLOAT_EQ(payout.paid, payout.reward * static_cast<float>(payout.multiplier)) << payout.ToLine();
+        EXPECT_TRUE(payout.multiplier == 1 || payout.multiplier == 2 || payout.multiplier == 3 ||
+                    payout.multiplier == 5)
+            << payout.ToLine();
+        if (payout.multiplier > 1) ++multiplied;
+    }
+    EXPECT_GT(multiplied, 0) << "some wins take the ad";
+    EXPECT_LT(multiplied, static_cast<int>(result.payouts.size())) << "and some decline it";
+    float earned = 0.f;
+    size_t win = 0;
+    for (const game::AutoplayLevel& level : result.playedLevels) {
+        earned += level.money;
+        if (level.outcome != "won") continue;
+        ASSERT_LT(win, result.payouts.size());
+        EXPECT_GE(level.money, result.payouts[win++].paid) << "a won level brings at least its pay-out";
+    }
+    const game::PlayerProgress progress = StoredProgress(dir);
+    EXPECT_FLOAT_EQ(progress.metaData.money, 100.f + earned);
+    EXPECT_FLOAT_EQ(
+        progress.metaData.money, result.payouts.back().balance + [&] {
+            // What the levels left after the last pay-out brought (a house visit brings nothing).
+            float after = 0.f;
+            size_t wins = 0;
+            for (const game::AutoplayLevel& level : result.playedLevels) {
+                if (wins == result.payouts.size()) after += level.money;
+                if (level.outcome == "won") ++wins;
+            }
+            return after;
+        }());
+}
+
 // Content changed after the build-time check: a road template cut short. The game names the file
 // and plays on with the next level instead of sitting in a level with no road.
 TEST_F(AppTest, AutoplayPlaysOnPastALevelWhoseRoadTemplateIsDamaged) {

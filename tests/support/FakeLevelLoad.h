@@ -16,6 +16,8 @@ public:
     int restarts = 0;
     std::vector<LevelType> forced;
     std::vector<int> entered;  // EnterProgressLevel's indices
+    bool openHome = false;     // HasToOpenHome
+    LevelType nextType = LevelType::Regular;
 
     int LevelLoopIndex() const override { return loopIndex; }
     int LevelIndex() const override { return levelIndex; }
@@ -24,9 +26,9 @@ public:
     void NextLevel(bool) override { ++nexts; }
     void Restart() override { ++restarts; }
     void GoToScene(LevelType) override {}
-    bool HasToOpenHome() override { return false; }
+    bool HasToOpenHome() override { return openHome; }
     void EnterProgressLevel(int index) override { entered.push_back(index); }
-    LevelType NextLevelType() override { return LevelType::Regular; }
+    LevelType NextLevelType() override { return nextType; }
     void ForceNextLevel(LevelType type) override { forced.push_back(type); }
     void LoadProgress(PlayerProgress&) override {}
     void UpdateProgress(PlayerProgress&) override {}

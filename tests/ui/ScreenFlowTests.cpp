@@ -14,19 +14,29 @@
 #include "core/data/IStaticDataService.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "core/services/AllServices.h"
+#include "core/settings/LanguageSetting.h"
 #include "core/settings/SettingsService.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/assets/Resources.h"
+#include "platform/input/Keyboard.h"
 #include "platform/object/ObjectTemplate.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
+#include "platform/sdk/SdkBackends.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiTestSupport.h"
 #include "support/FakeLevelLoad.h"
 #include "support/FakeStaticData.h"
+#include "toolkit/SDKService.h"
+#include "toolkit/ToolkitModule.h"
+#include "toolkit/consent/ConsentFlow.h"
+#include "toolkit/consent/UserConsentUI.h"
+#include "toolkit/settings/SDKSettings.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/CustomButton.h"
 #include "ui/components/ProgressBar.h"
@@ -43,6 +53,7 @@
 #include "ui/screens/LoseScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MenuScreensModule.h"
+#include "ui/screens/PauseScreen.h"
 #include "ui/screens/RatingView.h"
 #include "ui/screens/WinScreen.h"
 
@@ -109,6 +120,7 @@ protected:
         RegisterScreenFramework();
         RegisterLevelScreens();
         RegisterMenuScreens();
+        RegisterToolkitComponents();
         std::filesystem::path& root = Root();
         root = std::filesystem::path(::testing::TempDir()) / ("screen_flow_" + std::to_string(getpid()));
         Write(root / "Animators/Probe.json", kController);
@@ -124,7 +136,13 @@ protected:
         Write(root / "Outfits/Party.json", R"({"type": "Angel", "theme": {"name": "Party", "color": [0.2, 0.4, 0.6, 1],
             "icons": ["Heart", "Star"]}, "clothes": [{"icon": "Cloth/Hair", "iconColor": [1, 0, 0, 1], "id": "Party Wig"},
             {"icon": ""}, {"icon": "Coin", "iconColor": [0, 1, 0, 1]}]})");
-        Write(root / "Outfits/Storage.json", R"({"clothes": [{"entity": "Outfits/Party"}]})");
+        // A night theme whose lettering comes from a text preset.
+        Write(root / "Outfits/Night.json",
+              R"({"type": "Vampire", "theme": {"name": "Night", "color": [0.9, 0.9, 0.9, 1],
+            "textPreset": "Presets/Gold"}, "clothes": [{"icon": "Heart", "id": "Cape"}]})");
+        Write(root / "Presets/Gold.json", R"({"color": [1, 0.9, 0.5, 1], "bold": true})");
+        Write(root / "Outfits/Storage.json",
+              R"({"clothes": [{"entity": "Outfits/Party"}, {"entity": "Outfits/Night"}]})");
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(Root()); }
     static std::filesystem::path& Root() {
@@ -377,6 +395,27 @@ TEST_F(GoalCardTest, ThemeCardTakesTheThemesNameColourAndIconsRepeatingTheFirst)
     EXPECT_EQ(theme.description->color, Color(1.f, 1.f, 1.f, 1.f));
 }
 
+TEST_F(GoalCardTest, AThemesTextPresetLettersItsNameTitleAndDescription) {
+    GoalUIPreset& theme = goal->presets[1];
+    Text* title = Box(theme.holder.Get(), {0, 0}, {400, 100}, "Title")->gameObject().AddComponent<Text>();
+    theme.title = title;
+    for (Text* label : {theme.theme.Get(), title, theme.description.Get()}) {
+        label->color = Color(0.2f, 0.2f, 0.2f, 0.8f);
+        label->bold = false;
+    }
+    LevelMetaData meta;
+    meta.goalOutfit = OutfitType::Vampire;
+    meta.displayGoalType = GoalType::Theme;
+    goal->SetLevel(meta);
+    goal->Initialize(/*onMainMenu=*/true);
+    EXPECT_EQ(theme.theme->text, "Night");
+    for (Text* label : {theme.theme.Get(), title, theme.description.Get()}) {
+        SCOPED_TRACE(label->gameObject().name());
+        EXPECT_EQ(label->color, Color(1.f, 0.9f, 0.5f, 0.8f)) << "the preset's colour, the label's alpha";
+        EXPECT_TRUE(label->bold);
+    }
+}
+
 TEST_F(GoalCardTest, OutfitCardNamesTheThemeAndShowsEachGoalPieceByName) {
     Initialize(GoalType::Outfit);
     const GoalUIPreset& outfit = goal->presets[0];
@@ -595,6 +634,323 @@ TEST_F(ShippedMenuTest, GoalCardOutOfTheMenuShowsItsLevelPartAndMovesToTheCorner
         Destroy(&canvas->gameObject());
         Frames(1);
     }
+}
+
+// An SDK whose rewarded ads are available or not, and complete when the test says so.
+class MenuSdk final : public ISDKService {
+public:
+    bool rewardAvailable = true;
+    std::vector<std::string> rewardKeys;
+    std::function<void()> pendingReward;
+    void SendLevelStart(int, int, int) override {}
+    void SendLevelFailed() override {}
+    void SendLevelCompleted() override {}
+    void ShowInterstitial(PlacementID) override {}
+    void ShowRewardAd(std::function<void()> onComplete, const std::string& key) override {
+        rewardKeys.push_back(key);
+        pendingReward = std::move(onComplete);
+    }
+    bool CanShowReward() const override { return rewardAvailable; }
+};
+
+class MagicHelperTest : public ShippedMenuTest {
+protected:
+    void SetUp() override {
+        ShippedMenuTest::SetUp();
+        progress.SetProgress(std::make_unique<PlayerProgress>());
+        AllServices::Container().RegisterUnowned<IPersistentProgressService>(&progress);
+        AllServices::Container().RegisterUnowned<ISDKService>(&sdk);
+    }
+    MainMenuScreen* ShowMenu(LevelType type, LevelTrackType track) {
+        flow->ShowMainMenuScreen();
+        auto* menu = manager->GetActiveScreen<MainMenuScreen>("MainMenu");
+        if (!menu) return nullptr;
+        LevelMetaData meta;
+        meta.levelType = type;
+        meta.levelTrackType = track;
+        menu->SetLevel(meta);
+        Frames(1);
+        return menu;
+    }
+    bool HelperShown(MainMenuScreen& menu) const { return menu.magicHelperBtn->gameObject().activeInHierarchy(); }
+
+    PersistentProgressService progress;
+    MenuSdk sdk;
+};
+
+TEST_F(MagicHelperTest, OfferedOnlyOnRegularTwoRoadLevels) {
+    struct Case {
+        const char* name;
+        LevelType type;
+        LevelTrackType track;
+        bool offered;
+    };
+    for (const Case& c : {Case{"regular, two roads", LevelType::Regular, LevelTrackType::Double, true},
+                          Case{"regular, one road", LevelType::Regular, LevelTrackType::Single, false},
+                          Case{"pet to grow", LevelType::PetGrow, LevelTrackType::Double, false},
+                          Case{"pet to dress", LevelType::PetCustomize, LevelTrackType::Double, false}}) {
+        SCOPED_TRACE(c.name);
+        MainMenuScreen* menu = ShowMenu(c.type, c.track);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->magicHelperBtn && menu->magicHelperFill);
+        EXPECT_EQ(HelperShown(*menu), c.offered);
+        menu->StartGame();
+        Frames(1);
+    }
+}
+
+TEST_F(MagicHelperTest, TheRingEmptiesOverTenSecondsAndTheOfferGoes) {
+    MainMenuScreen* menu = ShowMenu(LevelType::Regular, LevelTrackType::Double);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->magicHelperBtn->IsInteractable());
+    const int tenSeconds = static_cast<int>(MainMenuScreen::MagicHelperSeconds / kDt + 0.5);
+    Frames(tenSeconds / 2);
+    EXPECT_NEAR(menu->magicHelperFill->fillAmount, 0.5f, 0.06f);
+    EXPECT_TRUE(HelperShown(*menu));
+    Frames(tenSeconds / 2 + 2);
+    EXPECT_FLOAT_EQ(menu->magicHelperFill->fillAmount, 0.f);
+    EXPECT_FALSE(HelperShown(*menu));
+    EXPECT_TRUE(sdk.rewardKeys.empty());
+}
+
+TEST_F(MagicHelperTest, WithoutARewardedAdTheButtonStaysButDoesNothing) {
+    sdk.rewardAvailable = false;
+    MainMenuScreen* menu = ShowMenu(LevelType::Regular, LevelTrackType::Double);
+    ASSERT_NE(menu, nullptr);
+    Frames(static_cast<int>(MainMenuScreen::MagicHelperSeconds / kDt) + 5);
+    EXPECT_TRUE(HelperShown(*menu)) << "the button stays";
+    EXPECT_FLOAT_EQ(menu->magicHelperFill->fillAmount, 1.f) << "its countdown stands still";
+    EXPECT_FALSE(menu->magicHelperBtn->IsInteractable());
+    menu->magicHelperBtn->Click();
+    menu->TakeMagicHelper();
+    EXPECT_TRUE(sdk.rewardKeys.empty());
+    EXPECT_FALSE(progress.Progress()->metaData.gotMagicHelper);
+}
+
+TEST_F(MagicHelperTest, AWatchedAdGivesTheHelperAndAnUnfinishedOneGivesNothing) {
+    MainMenuScreen* menu = ShowMenu(LevelType::Regular, LevelTrackType::Double);
+    ASSERT_NE(menu, nullptr);
+    Frames(6);  // the menu has shown
+    ASSERT_FALSE(UiEventSystem::IsBlocked());
+    TapOn(*menu->magicHelperBtn->GetComponent<RectTransform>());
+    EXPECT_EQ(sdk.rewardKeys, std::vector<std::string>{"magichelper_got"});
+    EXPECT_FALSE(HelperShown(*menu)) << "hidden while the ad plays, and after it";
+    EXPECT_FALSE(progress.Progress()->metaData.gotMagicHelper) << "nothing before the ad completes";
+    Frames(static_cast<int>(MainMenuScreen::MagicHelperSeconds / kDt) + 5);
+    EXPECT_FALSE(HelperShown(*menu));
+    ASSERT_TRUE(sdk.pendingReward);
+    sdk.pendingReward();
+    EXPECT_TRUE(progress.Progress()->metaData.gotMagicHelper);
+    menu->StartGame();
+    EXPECT_FALSE(progress.Progress()->metaData.gotMagicHelper) << "start clears the flag";
+}
+
+// The settings' "Privacy" entry over the consent flow of a toolkit.
+class PrivacyEntryTest : public ShippedMenuTest {
+protected:
+    void SetUp() override {
+        ShippedMenuTest::SetUp();
+        sdkSettings._userConcentSettings._userConsentUIPrefab = "Templates/Toolkit/UserConsentView";
+        sdkSettings._userConcentSettings._privacyPolicyLink = "https://stylesprint.example/privacy";
+        SDKSettings::SetForTests(&sdkSettings);
+        prefs.SetInt(UserConsent::PreferenceKey, 1);
+        consent = std::make_unique<ConsentFlow>(backends, &prefs);
+    }
+    void TearDown() override {
+        consent.reset();
+        SDKSettings::SetForTests(nullptr);
+        ShippedMenuTest::TearDown();
+    }
+
+    SDKSettings sdkSettings;
+    PreferenceStore prefs;
+    SdkBackends backends;
+    std::unique_ptr<ConsentFlow> consent;
+};
+
+TEST_F(PrivacyEntryTest, ANewAnswerInTheSettingsTakesEffectAtOnce) {
+    ASSERT_TRUE(backends.ads.HasUserConsent());
+    ASSERT_TRUE(backends.analytics.IsSharingAllowed());
+    flow->ShowMainMenuScreen();
+    auto* menu = manager->GetActiveScreen<MainMenuScreen>("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    Frames(1);
+    auto* settings = menu->GetComponentInChildren<ExpandableSettings>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->privacyBtn);
+    settings->SwitchExpanded();
+    Frames(6);
+    TapOn(*settings->privacyBtn->GetComponent<RectTransform>());
+    UserConsentUI* view = consent->view();
+    ASSERT_NE(view, nullptr) << "the entry asks again";
+    Frames(1);
+    ASSERT_TRUE(view->_decline);
+    TapOn(*view->_decline->GetComponent<RectTransform>());
+    EXPECT_EQ(consent->view(), nullptr);
+    EXPECT_EQ(prefs.GetInt(UserConsent::PreferenceKey, -1), 0);
+    EXPECT_FALSE(backends.ads.HasUserConsent());
+    EXPECT_FALSE(backends.analytics.IsSharingAllowed());
+    EXPECT_FALSE(backends.attribution.IsSharingAllowed());
+    EXPECT_TRUE(backends.ads.IsDoNotSell()) << "the ad settings' flags go along";
+
+    settings->AskConsentAgain();
+    ASSERT_NE(consent->view(), nullptr);
+    consent->view()->Continue();
+    EXPECT_EQ(prefs.GetInt(UserConsent::PreferenceKey, -1), 1);
+    EXPECT_TRUE(backends.ads.HasUserConsent());
+    EXPECT_TRUE(backends.analytics.IsSharingAllowed());
+}
+
+}  // namespace
+
+namespace {
+
+// The pause overlay is used while the game's clocks stand still: it must appear, take taps and
+// keys, and open its settings drop-down on real time alone.
+class PauseOverlayTest : public ShippedMenuTest {
+protected:
+    void SetUp() override {
+        ShippedMenuTest::SetUp();
+        Keyboard::ResetForTests();
+        Time::SetPaused(true);
+    }
+    void TearDown() override {
+        Time::SetPaused(false);
+        Keyboard::ResetForTests();
+        ShippedMenuTest::TearDown();
+    }
+    // One frame with `key` pressed in it.
+    void KeyFrame(Key key) {
+        Keyboard::BeginFrame();
+        Keyboard::FeedKey(key, true);
+        Frame();
+        Frames(1);
+        Keyboard::BeginFrame();
+        Keyboard::FeedKey(key, false);
+    }
+    PauseScreen* ShowPause() {
+        flow->ShowPauseScreen();
+        auto* pause = manager->GetActiveScreen<PauseScreen>(ModuleScreenKey::PauseScreen);
+        if (pause) Frames(8);
+        return pause;
+    }
+};
+
+TEST_F(PauseOverlayTest, ItAppearsAndItsButtonsAnswerWhileTheGameIsPaused) {
+    int& resumed = Count(flow->OnResumePressed);
+    int& toMenu = Count(flow->OnPauseMenuPressed);
+    PauseScreen* pause = ShowPause();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(Time::time(), 0.0) << "the game's clock stood still";
+    EXPECT_TRUE(pause->isShowEnded()) << "its show ran on real time";
+    ASSERT_FALSE(UiEventSystem::IsBlocked());
+    ASSERT_TRUE(pause->resumeBtn && pause->menuBtn && pause->settings);
+    TapOn(*pause->menuBtn->GetComponent<RectTransform>());
+    EXPECT_EQ(toMenu, 1);
+    TapOn(*pause->resumeBtn->GetComponent<RectTransform>());
+    EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(PauseOverlayTest, ItsSettingsOpenWhilePausedAndEscClosesThemBeforeResuming) {
+    int& resumed = Count(flow->OnResumePressed);
+    int& pauses = Count(flow->OnPauseRequested);
+    // Over the run's own screen, itself shown while paused (the focus lost as the run started):
+    // its show must still end, or its touch block would leave the overlay dead; the keys then go
+    // to the overlay on top.
+    flow->ShowInGameScreen();
+    Frames(8);
+    PauseScreen* pause = ShowPause();
+    ASSERT_NE(pause, nullptr);
+    ExpandableSettings* settings = pause->settings.Get();
+    ASSERT_NE(settings, nullptr);
+    TapOn(*settings->settingsBtn->GetComponent<RectTransform>());
+    Frames(8);
+    EXPECT_TRUE(settings->isExpanded());
+    EXPECT_FLOAT_EQ(settings->panelRectTr->anchorMin.y, 0.f) << "the panel slid open on real time";
+    KeyFrame(Key::Escape);
+    EXPECT_FALSE(settings->isExpanded()) << "Esc closes the open drop-down first";
+    EXPECT_EQ(resumed, 0);
+    Frames(8);
+    KeyFrame(Key::Escape);
+    EXPECT_EQ(resumed, 1) << "then Esc resumes";
+    KeyFrame(Key::Enter);
+    EXPECT_EQ(resumed, 2) << "and so does Enter";
+    EXPECT_EQ(pauses, 0) << "the in-game screen beneath never saw the keys";
+}
+
+TEST_F(ShippedMenuTest, EscOnTheInGameScreenAsksForAPauseAndEnterStartsFromTheMenu) {
+    Keyboard::ResetForTests();
+    int& pauses = Count(flow->OnPauseRequested);
+    int& started = Count(flow->StartGameTriggered);
+    flow->ShowMainMenuScreen();
+    Frames(8);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Escape, true);
+    Frame();
+    Frames(1);
+    EXPECT_EQ(pauses, 0) << "nothing to pause in the menu";
+    Keyboard::FeedKey(Key::Escape, false);
+    // A modal view over the menu (the consent question) takes the keyboard: Enter or Space must
+    // not start the level beneath it.
+    const int consentView = 0;
+    Keyboard::Block(&consentView);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Enter, true);
+    Keyboard::FeedKey(Key::Space, true);
+    Frames(1);
+    EXPECT_EQ(started, 0);
+    Keyboard::Unblock(&consentView);
+    Keyboard::FeedKey(Key::Space, false);
+    Keyboard::FeedKey(Key::Enter, false);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Enter, true);
+    Frames(1);
+    EXPECT_EQ(started, 1);
+    Keyboard::ResetForTests();
+    flow->ShowInGameScreen();
+    Frames(8);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Back, true);
+    Frames(1);
+    EXPECT_EQ(pauses, 1);
+    Keyboard::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// The settings drop-down's language row: a tap moves to the next language, stores the choice
+// and the keyed labels on screen follow at once; the stored choice is what the next start reads.
+TEST_F(ShippedMenuTest, TheLanguageRowSwitchesTheLabelsAtOnceAndKeepsTheChoice) {
+    PreferenceStore prefs;
+    PreferenceStore::SetMain(&prefs);
+    StringTable::Main().Load(STYLESPRINT_ASSETS, "en");
+    flow->ShowMainMenuScreen();
+    auto* menu = manager->GetActiveScreen<MainMenuScreen>("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    Frames(8);
+    auto* settings = menu->GetComponentInChildren<ExpandableSettings>();
+    ASSERT_TRUE(settings && settings->languageBtn);
+    Text* sound = nullptr;
+    for (Text* text : settings->gameObject().GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
+        if (text->textKey == "Settings.Sound") sound = text;
+    }
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->text, "Sound");
+    TapOn(*settings->settingsBtn->GetComponent<RectTransform>());
+    Frames(8);
+    TapOn(*settings->languageBtn->GetComponent<RectTransform>());
+    Frame();  // the labels take their text when they are next drawn
+    EXPECT_EQ(StringTable::Main().language(), "es");
+    EXPECT_EQ(sound->text, "Sonido") << "the label followed the language";
+    EXPECT_EQ(prefs.GetString(LanguageSetting::Key), "es");
+    EXPECT_EQ(LanguageSetting::Chosen(prefs), "es");
+    TapOn(*settings->languageBtn->GetComponent<RectTransform>());
+    Frame();  // the labels take their text when they are next drawn
+    EXPECT_EQ(sound->text, "Sound") << "and round again to English";
+    StringTable::Main().Reset();
+    PreferenceStore::SetMain(nullptr);
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 
 #include "core/data/LevelsStorage.h"
 #include "flow/GameModule.h"
+#include "flow/data/MetaContentCheck.h"
 #include "flow/levels/LevelLocationCheck.h"
 #include "level-bake/LevelBaker.h"
 #include "platform/EngineModule.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/Resources.h"
+#include "toolkit/settings/ToolkitViewsCheck.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     engine::AssetCatalog::Report report = engine::AssetCatalog::CheckAll();
     CheckBakedLevels(report);
     for (std::string& line : game::CheckLevelLocations()) report.problems.push_back(std::move(line));
+    for (std::string& line : game::CheckMetaContent()) report.problems.push_back(std::move(line));
+    for (std::string& line : game::CheckToolkitViews()) report.problems.push_back(std::move(line));
     for (const std::string& line : report.problems) std::printf("%s\n", line.c_str());
     if (!quiet) {
         std::fprintf(stderr, "asset-check: %zu assets under %s, %zu problems\n", report.assets, assets.c_str(),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Records a replay in a real window with the real pointer: the game runs under Xvfb and xdotool
 # moves the X pointer as a player's mouse would (closes the guide, presses start, holds and drags
-# left and right through the first level). Usage: record-window.sh GAME OUTPUT [FRAMES]
+# left and right through the first level; first it answers the consent question with CONTINUE).
+# Usage: record-window.sh GAME OUTPUT [FRAMES]
 set -euo pipefail
 game="$(realpath "$1")"; out="$(realpath -m "$2")"; frames="${3:-2700}"
 data="$(mktemp -d)"; trap 'rm -rf "$data"' EXIT
@@ -19,6 +20,8 @@ xvfb-run -a -s "-screen 0 540x960x24" bash -c '
   [ -n "$window" ] || { echo "record-window: no game window appeared" >&2; kill $game; exit 1; }
   at() { xdotool mousemove --window "$window" "$1" "$2"; }
   sleep 3
+  # The consent view of a first start: CONTINUE.
+  at 270 660; xdotool click 1; sleep 1.5
   # The first-run guide: a hold on the screen, then its close button.
   at 270 576; xdotool mousedown 1; sleep 3; xdotool mouseup 1; sleep 1.5
   at 270 702; xdotool click 1; sleep 1.5

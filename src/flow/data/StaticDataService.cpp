@@ -9,6 +9,7 @@
 #include "appearance/PetsStorage.h"
 #include "appearance/OutfitsStorage.h"
 #include "appearance/CustomizersData.h"
+#include "appearance/FaceRegions.h"
 #include "appearance/SkinColorsData.h"
 #include "core/data/GlobalSettings.h"
 #include "core/data/ScenesData.h"
@@ -61,6 +62,7 @@ const OutfitsStorage* StaticDataService::ForOutfitsStorage(LevelType levelType) 
 
 void RegisterGameplayAssetKinds() {
     using engine::AssetCatalog;
+    RegisterFaceRegionsAssetKind();
     AssetCatalog::Register<ScenesData>(AssetPath::ScenesData);
     AssetCatalog::Register<LevelsStorage>(AssetPath::LevelsStorage);
     AssetCatalog::Register<LevelBuilder>("Gameplay/Level Builder/");
@@ -78,6 +80,7 @@ void RegisterGameplayAssetKinds() {
     AssetCatalog::Register<ShopData>(AssetPath::ShopData);
     AssetCatalog::Register<OutfitsStorage>(AssetPath::OutfitsStorage);
     AssetCatalog::Register<EntityOutfitSet>("Gameplay/Runner/Outfits/");
+    AssetCatalog::Register<TextPreset>(TextPreset::Folder);
     AssetCatalog::Register<CustomizersData>(AssetPath::CustomizersData);
     AssetCatalog::Register<TrackData>("Gameplay/Runner/Tracks/");
     AssetCatalog::Register<BodySetupData>("Gameplay/Runner/Body Setups/");

@@ -28,10 +28,14 @@ void Camera::OnDisable() { LiveList<Camera>::Remove(this); }
 
 Camera* Camera::main() {
     const auto& all = LiveList<Camera>::All();
+    // A camera drawing into a texture is a preview's, never the player's view.
     for (Camera* c : all) {
-        if (c->CompareTag("MainCamera")) return c;
+        if (c->targetTexture == 0 && c->CompareTag("MainCamera")) return c;
     }
-    return all.empty() ? nullptr : all.front();
+    for (Camera* c : all) {
+        if (c->targetTexture == 0) return c;
+    }
+    return nullptr;
 }
 
 const std::vector<Camera*>& Camera::allCameras() { return LiveList<Camera>::All(); }
@@ -43,7 +47,11 @@ void Camera::SetScreenSize(int width, int height) {
 int Camera::screenWidth() { return g_screenWidth; }
 int Camera::screenHeight() { return g_screenHeight; }
 
-float Camera::aspect() const { return static_cast<float>(g_screenWidth) / static_cast<float>(g_screenHeight); }
+float Camera::aspect() const {
+    if (targetTexture != 0 && targetWidth > 0 && targetHeight > 0)
+        return static_cast<float>(targetWidth) / static_cast<float>(targetHeight);
+    return static_cast<float>(g_screenWidth) / static_cast<float>(g_screenHeight);
+}
 
 bool Camera::DrawsLayer(int layer) const {
     if (layer < 0 || layer > 31) return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 
@@ -31,8 +32,15 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
     float depth = 0.f;         // lower draws first
     int32_t cullingMask = -1;  // bit n: draw objects on layer n
+    // Set: the camera draws into this texture of targetWidth x targetHeight pixels (a 3D preview
+    // shown by the UI) instead of the screen, cleared to its background colour, without sky,
+    // fog or ground shadows. Its aspect is the target's.
+    TextureId targetTexture = 0;
+    int targetWidth = 0;
+    int targetHeight = 0;
 
-    // The first enabled camera tagged "MainCamera", else the first enabled camera; null if none.
+    // The first enabled screen camera tagged "MainCamera", else the first enabled screen camera;
+    // null if none (cameras drawing into a texture never count).
     static Camera* main();
     // Every enabled camera, in the order they were enabled.
     static const std::vector<Camera*>& allCameras();

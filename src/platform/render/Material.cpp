@@ -7,6 +7,7 @@
 
 #include "platform/assets/AssetErrors.h"
 #include "platform/assets/Resources.h"
+#include "platform/render/GltfModel.h"
 #include "platform/render/ProceduralTextures.h"
 
 namespace engine {
@@ -26,6 +27,14 @@ void Material::Fields(FieldVisitor& v) {
 TextureId Material::mainTexture() const {
     if (_mainTexture != 0) return _mainTexture;
     if (texture.empty()) return 0;
+    if (texture.find(".glb#") != std::string::npos) {
+        // Looked up once per name: a model's image is drawn every frame.
+        if (_modelTextureName != texture) {
+            _modelTextureName = texture;
+            _modelTexture = GltfModel::FindTextureByName(texture);
+        }
+        return _modelTexture;
+    }
     return BuiltinTextures::Get(texture);
 }
 
@@ -212,7 +221,12 @@ std::unique_ptr<Material> ResourceLoader<Material>::Load(const nlohmann::json& j
     auto material = std::make_unique<Material>();
     std::vector<std::string> problems = ReadRecord(json, *material, file);
     errors.insert(errors.end(), problems.begin(), problems.end());
-    if (!material->texture.empty() && !BuiltinTextures::Knows(material->texture)) {
+    if (material->texture.find(".glb#") != std::string::npos) {
+        // A model's own image ("Models/Heroine.glb#Face"): the model must hold it.
+        std::vector<std::string> missing;
+        GltfModel::CheckPart(material->texture, "texture", missing);
+        for (const std::string& line : missing) errors.push_back(ErrorLine(file, "texture", line));
+    } else if (!material->texture.empty() && !BuiltinTextures::Knows(material->texture)) {
         errors.push_back(ErrorLine(
             file, "texture",
             "no built-in texture named \"" + material->texture + "\"; expected one of " + BuiltinTextures::NameList()));

@@ -46,7 +46,8 @@ public:
     std::string name;
     ShaderKind shader = ShaderKind::Lit;
     Color color;
-    // A built-in texture by name ("White", "SoftDisc", "Circle", "Ring", "Checker"), or empty.
+    // A built-in texture by name ("White", "SoftDisc", "Circle", "Ring", "Checker"), an image of a
+    // model file ("Models/Characters/Heroine.glb#Face"), or empty.
     std::string texture;
     Vector2 textureScale{1.f, 1.f};
     Vector2 textureOffset{0.f, 0.f};
@@ -85,6 +86,9 @@ public:
 
 private:
     TextureId _mainTexture = 0;
+    // The image of a model file named by `texture`, and the name it was looked up for.
+    mutable TextureId _modelTexture = 0;
+    mutable std::string _modelTextureName;
     std::map<std::string, TextureId> _textures;
 };
 
@@ -99,8 +103,8 @@ public:
     static std::string NameList();
 };
 
-// A material file is a record, and its texture must be one of the built-in names: a misspelt
-// one would otherwise draw plain white without a word until the game runs.
+// A material file is a record, and its texture must be one of the built-in names or an image a
+// model holds: a misspelt one would otherwise draw plain white without a word until the game runs.
 template <>
 struct ResourceLoader<Material> {
     static std::unique_ptr<Material> Load(const nlohmann::json& json, const std::string& file,

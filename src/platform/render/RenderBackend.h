@@ -79,6 +79,9 @@ public:
     virtual ~IRenderBackend() = default;
 
     virtual const char* name() const = 0;
+    // False for a back-end that never looks at vertex data (headless): skinned meshes are then
+    // handed over unskinned, with their renderer's matrix.
+    virtual bool ReadsVertices() const { return true; }
     // Starts a frame of `width` x `height` pixels; resets the stats.
     virtual void BeginFrame(int width, int height) = 0;
     // Starts a view: clears as asked and draws the sky (one draw call when drawSky).
@@ -94,6 +97,19 @@ public:
     // One draw of screen quads in pixels (origin top-left), textured, clipped to `clip`.
     virtual void DrawScreenQuads(TextureId texture, const ClipRect& clip, std::span<const QuadVertex> vertices) = 0;
     virtual void EndFrame() = 0;
+
+    // Render targets: the views begun until EndTarget draw into `texture` (made or resized to
+    // `width` x `height` on first use, then drawn by its id like any texture), cleared to `clear`
+    // (alpha included, so the UI shows what lies behind the model). False when the backend has
+    // no render targets (then nothing is drawn and EndTarget must not be called).
+    virtual bool BeginTarget(TextureId texture, int width, int height, const Color& clear) {
+        (void)texture;
+        (void)width;
+        (void)height;
+        (void)clear;
+        return false;
+    }
+    virtual void EndTarget() {}
 
     // The finished frame as RGB rows from the top; false when the backend draws nothing.
     virtual bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgb) = 0;

@@ -127,7 +127,21 @@ void RenderSystem::Draw() {
         vp.skyHorizon = s.skyHorizon;
         _backend.BeginView(vp);
     }
-    for (size_t i = 0; i < _cameras.size(); ++i) DrawView(*_cameras[i], static_cast<int>(i), _width, _height);
+    // Previews first: the screen's UI shows their textures. The screen's cameras count among
+    // themselves for who clears the frame.
+    int screenView = 0;
+    for (Camera* camera : _cameras) {
+        if (camera->targetTexture != 0) {
+            const int w = std::max(camera->targetWidth, 1), h = std::max(camera->targetHeight, 1);
+            if (_backend.BeginTarget(camera->targetTexture, w, h, camera->backgroundColor)) {
+                DrawView(*camera, -1, w, h);
+                _backend.EndTarget();
+            }
+        }
+    }
+    for (Camera* camera : _cameras) {
+        if (camera->targetTexture == 0) DrawView(*camera, screenView++, _width, _height);
+    }
     DrawScreen();
     if (_overlay) _overlay();
 
@@ -155,15 +169,17 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     vp.view = camera.worldToCameraMatrix();
     vp.projection = camera.projectionMatrix();
     vp.cameraPosition = camera.transform().position();
+    const bool intoTarget = camera.targetTexture != 0;
     const CameraClear clear =
         viewIndex == 0 && camera.clearFlags == CameraClear::DepthOnly ? CameraClear::Sky : camera.clearFlags;
-    vp.clearColor = clear != CameraClear::DepthOnly;
-    vp.drawSky = clear == CameraClear::Sky;
+    // A target was cleared when it began.
+    vp.clearColor = !intoTarget && clear != CameraClear::DepthOnly;
+    vp.drawSky = !intoTarget && clear == CameraClear::Sky;
     vp.clearWith = camera.backgroundColor;
     vp.skyTop = settings.skyTop;
     vp.skyHorizon = settings.skyHorizon;
     vp.ambient = settings.ambient;
-    vp.fog = settings.fog;
+    vp.fog = settings.fog && !intoTarget;
     vp.fogColor = settings.fogColor;
     vp.fogStart = settings.fogStart;
     vp.fogEnd = settings.fogEnd;
@@ -189,17 +205,20 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     _opaque.clear();
     _transparent.clear();
     _shadows.clear();
-    // Room for two slots of every live renderer, so that more of them coming into view than
-    // ever before does not grow the lists inside a running frame.
-    const size_t live = LiveList<Renderer>::All().size() * 2;
+    // Room for four slots of every live renderer (a cloth mesh draws up to four colours), so that
+    // more of them coming into view than ever before does not grow the lists inside a running frame.
+    const size_t live = LiveList<Renderer>::All().size() * 4;
     _opaque.reserve(live);
     _transparent.reserve(live);
     _shadows.reserve(live);
 
     auto addShadow = [&](Renderer& r) {
+        if (intoTarget) return;  // a preview has no ground
         Vector3 c;
         float radius;
         r.WorldSphere(c, radius);
+        // Things below the ground throw no shadow onto it.
+        if (c.y + radius < settings.shadowGroundHeight) return;
         const Bounds b = r.localBounds();
         const Vector3 scale = r.transform().lossyScale();
         const float footprint = std::max(b.extents.x * std::abs(scale.x), b.extents.z * std::abs(scale.z)) * 1.3f;
@@ -249,9 +268,22 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
             }
             case RendererKind::SkinnedMesh: {
                 auto* smr = static_cast<SkinnedMeshRenderer*>(r);
+                const MeshPtr& shared = smr->sharedMesh();
+                if (!shared || shared->indices.empty()) continue;
+                if (smr->castShadows) addShadow(*smr);
+                // Skinning is the dearest part of collecting a frame: only for what the camera
+                // sees (the renderer's bounds hold every pose), and only when the back-end reads
+                // the vertices (the headless one counts draws and never looks at them).
+                Vector3 c;
+                float radius;
+                smr->WorldSphere(c, radius);
+                if (!frustum.Sees(c, radius)) continue;
+                if (!_backend.ReadsVertices()) {
+                    addMeshSlots(*smr, *shared, smr->transform().localToWorldMatrix(), c);
+                    break;
+                }
                 const MeshPtr& mesh = smr->SkinnedWorldMesh();
                 if (!mesh || mesh->indices.empty()) continue;
-                if (smr->castShadows) addShadow(*smr);
                 addMeshSlots(*smr, *mesh, Matrix4(1.f), mesh->bounds().center);
                 break;
             }
@@ -330,6 +362,20 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     const Material* quadMaterial = nullptr;
     TextureId quadTexture = 0;
     _quads.clear();
+    // Room for every quad of the pass at once: however the transparent meshes between them split
+    // the batches, a batch never grows the list inside a running frame.
+    size_t quadCount = 0;
+    for (const TransparentItem& item : _transparent) {
+        if (item.kind == TransparentKind::Sprite) {
+            ++quadCount;
+        } else if (item.kind == TransparentKind::Text) {
+            quadCount += static_cast<TextRenderer3D*>(item.source)->LocalGlyphs().size();
+        } else if (item.kind == TransparentKind::Particles) {
+            quadCount += static_cast<ParticleSystem*>(item.source)->particles().size();
+        }
+    }
+    // Twice what is needed when it grows, so a few more glyphs later do not grow it again.
+    if (_quads.capacity() < quadCount * 4) _quads.reserve(quadCount * 8);
     for (const TransparentItem& item : _transparent) {
         if (item.kind == TransparentKind::Mesh) {
             FlushQuads(quadMaterial, quadTexture);

@@ -122,7 +122,7 @@ void Sequence::Layout() {
         _children.push_back(tweens[i]);
         _startTimes.push_back(starts[i]);
     }
-    _duration = duration;
+    StoreDuration(duration);
 }
 
 double Sequence::Span() {

@@ -1,6 +1,8 @@
 // Tween clock: delay, loops and progress shared by every tween kind.
 #include "platform/tween/Tween.h"
 
+#include "platform/tween/ValueTweens.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,7 +23,7 @@ void Tween::SetDuration(float seconds) {
         spdlog::warn("tween: duration {} is not a non-negative number of seconds; using 0", seconds);
         seconds = 0.f;
     }
-    _duration = seconds;
+    StoreDuration(seconds);
 }
 
 void Tween::SetLoops(int count, LoopType type) {
@@ -114,7 +116,13 @@ void Tween::Render(double time, TweenEventSink& sink) {
     if (_duration > TimeEpsilon) {
         const double loopStart = static_cast<double>(_completedLoops) * _duration;
         if (t + TimeEpsilon < loopStart + _duration) {
-            ApplyLoopTime(std::max(t - loopStart, 0.0), _completedLoops, &sink);
+            const double local = std::max(t - loopStart, 0.0);
+            // Most running tweens are float tweens: call theirs directly so it inlines.
+            if (_kind == Kind::Float) {
+                static_cast<ValueTween<float>*>(this)->ValueTween<float>::ApplyLoopTime(local, _completedLoops, &sink);
+            } else {
+                ApplyLoopTime(local, _completedLoops, &sink);
+            }
             sink.Push(this, TweenEvent::Update);
             return;
         }
@@ -189,12 +197,13 @@ void Tween::BeginLoop(int loop) {
 void Tween::Clear() {
     _parent = nullptr;
     _delay = 0.0;
-    _duration = 0.0;
+    StoreDuration(0.0);
     _loops = 1;
     _loopType = LoopType::Restart;
     _target.Reset();
     _hasTarget = false;
     _unscaled = false;
+    _realTime = false;
     _relative = false;
     _paused = false;
     _easeSet = false;

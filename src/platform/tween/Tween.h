@@ -97,6 +97,7 @@ public:
     void SetId(std::string id) { More().id = std::move(id); }
     void SetTarget(const Object* target);
     void SetUnscaled(bool unscaled) { _unscaled = unscaled; }
+    void SetRealTime(bool realTime) { _realTime = realTime; }
     void SetEase(Ease ease, float param);
     void SetEase(EaseFunction curve);
     void SetRelative(bool relative) { _relative = relative; }
@@ -115,6 +116,7 @@ public:
     // A tween whose target was given and has been destroyed.
     bool TargetLost() const { return _hasTarget && _target.GetObject() == nullptr; }
     bool unscaled() const { return _unscaled; }
+    bool realTime() const { return _realTime; }
     bool paused() const { return _paused; }
     bool started() const { return _started; }
     bool complete() const { return _complete; }
@@ -170,6 +172,10 @@ protected:
     virtual void Clear();
 
     std::function<void()>& Callback(TweenEvent kind);
+    void StoreDuration(double seconds) {
+        _duration = seconds;
+        _invDuration = seconds > 0.0 ? 1.0 / seconds : 0.0;
+    }
     bool LoopIsBackward(int loop) const { return _loopType == LoopType::Yoyo && (loop % 2) == 1; }
 
     const Kind _kind;
@@ -181,6 +187,7 @@ protected:
     bool _ticked = false;
     bool _hasTarget = false;
     bool _unscaled = false;
+    bool _realTime = false;
     bool _relative = false;
     bool _easeSet = false;
     bool _hasCustomEase = false;
@@ -194,6 +201,7 @@ protected:
     double _elapsed = 0.0;
     double _delay = 0.0;
     double _duration = 0.0;
+    double _invDuration = 0.0;  // 1 / _duration (0 for a zero-length tween): the update multiplies
     Sequence* _parent = nullptr;
     TweenManager* _manager = nullptr;
     uint32_t _slot = 0;
@@ -235,7 +243,7 @@ inline float Tween::EasedProgress(float u) const {
 }
 
 inline float Tween::LoopProgress(double local, int loop) const {
-    float u = _duration > 0.0 ? static_cast<float>(local / _duration) : 1.f;
+    float u = _duration > 0.0 ? static_cast<float>(local * _invDuration) : 1.f;
     u = std::clamp(u, 0.f, 1.f);
     if (LoopIsBackward(loop)) u = 1.f - u;
     return EasedProgress(u);

@@ -97,6 +97,8 @@ public:
     const T& endValue() const { return _end; }
 
 protected:
+    friend class Tween;  // calls the float tween's ApplyLoopTime directly on the hot path
+
     void Begin() override {
         if (_isFrom) {
             _start = _fromStart;

@@ -10,6 +10,8 @@
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiModelView.h"
+#include "platform/ui/UiParticles.h"
 
 namespace engine {
 
@@ -23,6 +25,8 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<RectMask>("RectMask");
+    ComponentRegistry::Register<UiParticles>("UiParticles");
+    ComponentRegistry::Register<UiModelView>("UiModelView");
 }
 
 }  // namespace engine

@@ -48,6 +48,9 @@ struct RateUsSettings {
     int NLevelToShow = 7;
     int NLaunchesToShow = 3;
     std::string ViewPrefab;
+    // Where a five-star rating sends the player for a review: the game's store page (http or
+    // https; anything else is refused when opened).
+    std::string StorePageUrl;
 
     void Fields(engine::FieldVisitor& v) {
         v.Field("IsEnabled", IsEnabled);
@@ -56,6 +59,7 @@ struct RateUsSettings {
         v.Field("NLevelToShow", NLevelToShow);
         v.Field("NLaunchesToShow", NLaunchesToShow);
         v.Field("ViewPrefab", ViewPrefab);
+        v.Field("StorePageUrl", StorePageUrl);
     }
 };
 
@@ -88,6 +92,9 @@ public:
     std::map<std::string, std::string> Decrypt() const;
     // One key, or "" when the list does not name it. Decrypts afresh on every call.
     std::string GetKey(const std::string& keyName) const;
+    // The name under which the list holds `key` ("MAX_InterKey"), or "unknown": what reports of
+    // an ad unit write instead of the unit itself, so no key of the list is ever written out.
+    std::string NameOfKey(const std::string& key) const;
 
     // Parses decrypted key-list text; the same rules as Decrypt.
     static std::map<std::string, std::string> ParseKeyList(const std::string& json);

@@ -1,5 +1,6 @@
 // TavroToolKit: the publisher toolkit's root. Initilize() starts it without the game waiting:
-// managers come up on offline back-ends at once, the vendor SDK adapters start one after the
+// managers come up on offline back-ends at once, the player is asked for consent when no answer
+// is stored (no adapter runs before the answer), the vendor SDK adapters start one after the
 // other, then the real back-ends are swapped in and Initialized is raised. An offline start
 // raises Initialized at once as well, before any adapter runs. A step that fails is logged with
 // its name and only what depends on it is skipped; Initialized is raised in every case.
@@ -27,12 +28,14 @@ namespace game {
 class AdManager;
 class AdsLimiter;
 class AnalyticsManager;
+class ConsentFlow;
 class GameStatistic;
 class NativeRateUs;
 class PushNotificationManager;
 class RateUsManager;
 class RemoteConfigManager;
 class IAllAdRoles;
+class AdUnitLoader;
 
 class TavroToolKit {
 public:
@@ -56,7 +59,10 @@ public:
     GameStatistic* gameStatistic() const { return _gameStatistic.get(); }
     AdsLimiter* adsLimiter() const { return _adsLimiter.get(); }
     PushNotificationManager* pushNotificationManager() const { return _pushNotificationManager.get(); }
+    // The player's consent and the view that asks for it; made before the SDK adapters run.
+    ConsentFlow* consentFlow() const { return _consentFlow.get(); }
     const std::vector<std::unique_ptr<ISDKInit>>& sdksToInit() const { return _sdksToInit; }
+    AdUnitLoader* adUnits() const { return _adUnits.get(); }
 
     bool wasInitialized() const { return _wasInitialized; }
     engine::Event<> Initialized;
@@ -82,6 +88,7 @@ private:
     bool _pumping = false;
     bool _starting = false;
 
+    std::unique_ptr<AdUnitLoader> _adUnits;  // after _routines: its retries run there
     std::vector<std::unique_ptr<ISDKInit>> _sdksToInit;
     std::unique_ptr<GameStatistic> _gameStatistic;
     std::unique_ptr<RateUsManager> _rateUsManager;
@@ -91,6 +98,7 @@ private:
     std::unique_ptr<AdManager> _adManager;
     std::unique_ptr<AnalyticsManager> _analyticsManager;
     std::unique_ptr<PushNotificationManager> _pushNotificationManager;
+    std::unique_ptr<ConsentFlow> _consentFlow;
     std::vector<IReadyCheck*> _readyChecks;
     bool _wasInitialized = false;
     bool _startUpFinished = false;

@@ -3,15 +3,18 @@
 #include "ui/screens/ExpandableSettings.h"
 
 #include "core/services/AllServices.h"
+#include "core/settings/LanguageSetting.h"
 #include "core/settings/SettingsService.h"
 #include "core/sound/SoundsService.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/object/GameObject.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "toolkit/consent/ConsentFlow.h"
 
 namespace game::ui {
 
@@ -41,6 +44,8 @@ void ExpandableSettings::Fields(engine::FieldVisitor& v) {
     v.Field("soundSetting", soundSetting);
     v.Field("musicSetting", musicSetting);
     v.Field("hapticSetting", hapticSetting);
+    v.Field("languageBtn", languageBtn);
+    v.Field("privacyBtn", privacyBtn);
 }
 
 SettingOption& ExpandableSettings::Option(Kind kind) {
@@ -55,6 +60,12 @@ SettingOption& ExpandableSettings::Option(Kind kind) {
 void ExpandableSettings::Start() {
     if (engine::Button* button = settingsBtn.Get()) {
         _subscriptions += button->onClick.Subscribe([this] { SwitchExpanded(); });
+    }
+    if (engine::Button* language = languageBtn.Get()) {
+        _subscriptions += language->onClick.Subscribe([this] { NextLanguage(); });
+    }
+    if (engine::Button* button = privacyBtn.Get()) {
+        _subscriptions += button->onClick.Subscribe([this] { AskConsentAgain(); });
     }
     auto* settings = AllServices::Container().Single<ISettingsService>();
     for (Kind kind : {Kind::Sound, Kind::Music, Kind::Haptics}) {
@@ -95,6 +106,11 @@ void ExpandableSettings::Apply(Kind kind, bool on, bool click) {
     if (click) ClickEffect();
 }
 
+void ExpandableSettings::NextLanguage() {
+    ClickEffect();
+    LanguageSetting::ChooseNext(engine::PreferenceStore::Main());
+}
+
 void ExpandableSettings::SwitchExpanded() {
     _isExpanded = !_isExpanded;
     ClickEffect();
@@ -113,12 +129,19 @@ void ExpandableSettings::MoveBottomAnchor(float to, bool hideAtEnd) {
                                      },
                                      to, ExpandDuration)
                       .SetTarget(panel.Get())
-                      .SetUpdate(/*unscaled=*/true);
+                      .SetUpdate(/*unscaled=*/true)
+                      // The pause overlay's drop-down opens while the game's clocks stand still.
+                      .SetRealTime(true);
     if (hideAtEnd) {
         _panelTween.OnComplete([panel] {
             if (panel) panel->gameObject().SetActive(false);
         });
     }
+}
+
+void ExpandableSettings::AskConsentAgain() {
+    ClickEffect();
+    if (ConsentFlow* consent = ConsentFlow::Current()) consent->Ask();
 }
 
 }  // namespace game::ui

@@ -4,14 +4,20 @@
 
 #include <spdlog/spdlog.h>
 
+#include "appearance/ColorMorph.h"
+#include "appearance/clothes/ClothProvider.h"
+#include "appearance/clothes/PartsAddMorph.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/Transform.h"
+#include "platform/object/World.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprites.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiModelView.h"
 #include "runner/level/GameSceneControl.h"
 
 namespace game::ui {
@@ -42,6 +48,8 @@ void SetObjectActive(const engine::Ref<T>& component, bool active) {
 
 void PlayerGoalUI::Fields(engine::FieldVisitor& v) {
     v.Field("playerModel", playerModel);
+    v.Field("model3D", model3D);
+    v.Field("wearer", wearer);
     v.Field("icons", icons);
     v.Field("labels", labels);
 }
@@ -59,6 +67,20 @@ void PlayerGoalUI::Initialize(const LevelMetaData& levelMeta) {
         spdlog::warn("PlayerGoalUI: no outfit set for goal {}; the preview keeps its template icons",
                      static_cast<int>(levelMeta.goalOutfit));
         return;
+    }
+    if (engine::UiModelView* view = model3D.Get()) {
+        if (DressWearer(*view, levelMeta.goalOutfit)) {
+            // The heroine shows every piece herself: the icon slots step aside.
+            for (const auto& icon : icons) {
+                engine::Image* image = icon.Get();
+                if (!image) continue;
+                engine::Transform* slot = image->transform().parent();
+                (slot && slot != &transform() ? slot->gameObject() : image->gameObject()).SetActive(false);
+            }
+            view->gameObject().SetActive(true);
+            return;
+        }
+        view->gameObject().SetActive(false);
     }
     size_t piece = 0;
     for (size_t i = 0; i < icons.size(); ++i) {
@@ -79,6 +101,27 @@ void PlayerGoalUI::Initialize(const LevelMetaData& levelMeta) {
             label->SetText(PieceLabel(cloth, set->theme.name));
         }
     }
+}
+
+bool PlayerGoalUI::DressWearer(engine::UiModelView& view, OutfitType outfit) {
+    const engine::ObjectTemplate* tmpl = wearer.Get();
+    engine::GameObject* holder = view.Holder();
+    if (!tmpl || !holder) {
+        spdlog::warn("PlayerGoalUI: the wearer '{}' does not load; the goal shows its cloth icons", wearer.path);
+        return false;
+    }
+    view.ClearModels();
+    engine::GameObject* model = engine::Instantiate(*tmpl, &holder->transform());
+    ClothProvider* clothes = model ? model->GetComponent<ClothProvider>() : nullptr;
+    if (!clothes) {
+        spdlog::warn("PlayerGoalUI: the wearer '{}' has no ClothProvider; the goal shows its cloth icons", wearer.path);
+        if (model) engine::Destroy(model);
+        return false;
+    }
+    clothes->Initialize(model->GetComponent<PartsAddMorph>(), model->GetComponent<ColorMorph>());
+    clothes->ChangeFullOutfit(outfit);
+    view.Adopt(*model);
+    return true;
 }
 
 std::string PlayerGoalUI::PieceLabel(const ClothItemData& cloth, const std::string& themeName) {
@@ -162,7 +205,8 @@ void GoalUI::FillTexts() {
         auto* staticData = AllServices::Container().Single<IStaticDataService>();
         const LevelsStorage* levels = staticData ? staticData->ForLevelsStorage() : nullptr;
         if (engine::Text* description = preset.description.Get(); description && levels) {
-            description->SetText(levels->GetLevelDescription(_levelMeta.levelType, _levelMeta.levelTrackType));
+            description->SetText(
+                engine::Localize(levels->GetLevelDescription(_levelMeta.levelType, _levelMeta.levelTrackType)));
         }
     }
     const EntityOutfitSet* set = _levelMeta.goalOutfit == OutfitType::Unset ? nullptr : GoalSet(_levelMeta);
@@ -177,19 +221,26 @@ void GoalUI::FillTexts() {
         return;
     }
     const ThemeData& theme = set->theme;
-    // The theme's text preset (a font style) has no counterpart in the engine's text: the labels
-    // keep the card's own style.
     if (engine::Text* label = preset.theme.Get()) label->SetText(theme.name);
     if (preset.type != GoalType::Theme) return;
     if (engine::Image* bg = preset.bg.Get()) {
         const float alpha = bg->color.a;
         bg->color = theme.color;
         bg->color.a = alpha;
+    }
+    if (const TextPreset* lettering = theme.textPreset.Get()) {
+        for (engine::Text* label : {preset.theme.Get(), preset.title.Get(), preset.description.Get()}) {
+            if (!label) continue;
+            label->color = engine::Color(lettering->color.r, lettering->color.g, lettering->color.b, label->color.a);
+            label->bold = lettering->bold;
+        }
+    } else if (!theme.textPreset.path.empty()) {
+        spdlog::warn("GoalUI: theme '{}': textPreset '{}' could not be loaded; the card keeps its lettering",
+                     theme.name, theme.textPreset.path);
+    } else if (preset.bg.Get() && RelativeLuminance(theme.color) < DarkCardLuminance) {
         // The card's texts are dark; on a dark theme colour (a vampire's red) they turn light.
-        if (RelativeLuminance(theme.color) < DarkCardLuminance) {
-            for (engine::Text* label : {preset.theme.Get(), preset.description.Get()}) {
-                if (label) label->color = engine::Color(1.f, 1.f, 1.f, label->color.a);
-            }
+        for (engine::Text* label : {preset.theme.Get(), preset.description.Get()}) {
+            if (label) label->color = engine::Color(1.f, 1.f, 1.f, label->color.a);
         }
     }
     if (theme.icons.empty()) return;

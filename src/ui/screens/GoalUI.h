@@ -1,9 +1,9 @@
 // The goal card: what the level asks for, an outfit to match or a theme. GoalUI picks the preset
 // of the level's displayGoalType, fills its texts (the level hint's description, and the goal
 // outfit set's theme name on every card, so the player always knows what to wear; a theme card
-// also takes the theme's colour and icons) and, in the level, slides to the screen's corner
-// below the top bar; for the finish rating it moves to the point the rating display gives. PlayerGoalUI is the
-// card's outfit preview: the goal outfit's cloth icons.
+// also takes the theme's colour, icons and lettering, its text preset) and, in the level, slides
+// to the screen's corner below the top bar; for the finish rating it moves to the point the
+// rating display gives. PlayerGoalUI is the card's outfit preview: the heroine wearing the goal outfit.
 #pragma once
 
 #include <string>
@@ -14,40 +14,51 @@
 #include "platform/math/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/ObjectTemplate.h"
 #include "platform/object/Ref.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace engine {
 class Image;
+class UiModelView;
 class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace game::ui {
 
-// The card's preview of the goal. The engine draws every camera's 3D view before the whole UI
-// and has no viewport rectangles or render targets, so a 3D model cannot sit inside a card:
-// the preview shows the goal outfit's cloth icons (each slot one piece, in the set's order),
-// each with an optional caption naming the piece: its id without the theme's name ("Summer
-// Dress" -> "Dress", the theme is named on the card), or for a piece without an id the last part
-// of its icon's name ("Cloth/Shoes" -> "Shoes").
+// The card's preview of the goal: the heroine wearing the goal outfit, turning inside the card
+// (a 3D preview, model3D). Without a preview authored, or when the wearer cannot be made, the
+// goal outfit's cloth icons stand in (each slot one piece, in the set's order), each with an
+// optional caption naming the piece: its id without the theme's name ("Summer Dress" -> "Dress",
+// the theme is named on the card), or for a piece without an id the last part of its icon's
+// name ("Cloth/Shoes" -> "Shoes").
 class PlayerGoalUI : public engine::Component {
 public:
     static constexpr const char* FallbackIcon = "Circle";
 
+    static constexpr const char* DefaultWearer = "Templates/Characters/Heroine";
+
     engine::Ref<engine::GameObject> playerModel;  // the preview's holder
+    engine::Ref<engine::UiModelView> model3D;     // may be unset: the icons stand in
+    engine::TemplateRef wearer{DefaultWearer};    // who wears the goal in the 3D preview
     std::vector<engine::Ref<engine::Image>> icons;
     std::vector<engine::Ref<engine::Text>> labels;  // parallel to icons; may be shorter
 
     void Fields(engine::FieldVisitor& v) override;
 
-    // Regular level: the goal outfit's cloth icons (slots beyond the set's pieces hidden);
+    // Regular level: the heroine in the goal outfit on the 3D preview, or the goal outfit's
+    // cloth icons (slots beyond the set's pieces hidden);
     // pet levels: the preview is hidden; any other level: left as authored.
     void Initialize(const LevelMetaData& levelMeta);
     // The captions are too small to read once the card has shrunk into the corner.
     void ShowLabels(bool shown);
     // A piece's caption as above.
     static std::string PieceLabel(const ClothItemData& cloth, const std::string& themeName);
+
+private:
+    // Puts the wearer in `outfit` on the preview; false (logged) when it cannot be made.
+    bool DressWearer(engine::UiModelView& view, OutfitType outfit);
 };
 
 struct GoalUIPreset {

@@ -8,11 +8,19 @@
 #include "core/services/AllServices.h"
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
+#include "platform/input/Keyboard.h"
 #include "platform/object/Transform.h"
+#include "platform/text/StringTable.h"
+#include "platform/tween/Tweens.h"
+#include "runner/PlayerBase.h"
 #include "runner/level/GameSceneControl.h"
+#include "toolkit/SDKService.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/CustomButton.h"
+#include "ui/framework/UiEventSystem.h"
+#include "ui/screens/ExpandableSettings.h"
 #include "ui/screens/GoalUI.h"
+#include "ui/screens/LevelScreensModule.h"
 
 namespace game::ui {
 
@@ -23,6 +31,8 @@ void MainMenuScreen::Fields(engine::FieldVisitor& v) {
     v.Field("moneyCounter", moneyCounter);
     v.Field("levelLabel", levelLabel);
     v.Field("goalTemplate", goalTemplate);
+    v.Field("magicHelperBtn", magicHelperBtn);
+    v.Field("magicHelperFill", magicHelperFill);
 }
 
 void MainMenuScreen::SetLevel(const LevelMetaData& levelMeta) {
@@ -47,18 +57,21 @@ void MainMenuScreen::Start() {
 
     auto* levelLoad = services.Single<ILevelLoadService>();
     if (engine::Text* label = levelLabel.Get()) {
-        label->SetText("LEVEL " + std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1));
+        label->SetText(
+            engine::LocalizeFormat("Level.Label", {std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1)}));
     }
     RefreshBalance(money ? money->Money() : 0.f);
-    // The home button (shown when the level-load service reports HomeLevelOpened), the shop
-    // button (ShowShopMenuScreen plus an OpenPopup interstitial) and the magic-helper offer
-    // (regular double-track levels, a rewarded ad) are set up here once they exist.
+    // The home button (shown when the level-load service reports HomeLevelOpened) and the shop
+    // button (ShowShopMenuScreen plus an OpenPopup interstitial) are set up here once they exist.
+    SetUpMagicHelper();
     SpawnGoal();
 }
 
 void MainMenuScreen::OnDestroy() {
     _subscriptions.Clear();
     _startPress.Reset();
+    _magicHelperPress.Reset();
+    _magicHelperCountdown.Kill();
     AnimatedScreen::OnDestroy();
 }
 
@@ -88,11 +101,109 @@ void MainMenuScreen::SpawnGoal() {
     }
 }
 
-void MainMenuScreen::InitializeButtons() {
-    if (CustomButton* button = startBtn.Get()) _startPress = button->OnButtonDown.Subscribe([this] { StartGame(); });
+void MainMenuScreen::SetUpMagicHelper() {
+    engine::Button* button = magicHelperBtn.Get();
+    if (!button) return;
+    if (!_levelMeta.IsOpponentLevel()) {
+        HideMagicHelper();
+        return;
+    }
+    auto* progress = AllServices::Container().Single<IPersistentProgressService>();
+    if (PlayerProgress* p = progress ? progress->Progress() : nullptr; p && p->metaData.gotMagicHelper) {
+        GiveMagicHelper();
+        HideMagicHelper();
+    }
+    auto* sdk = AllServices::Container().Single<ISDKService>();
+    if (!sdk || !sdk->CanShowReward()) {
+        button->interactable = false;  // the offer stays in sight, its ring stands still
+        return;
+    }
+    engine::Image* fill = magicHelperFill.Get();
+    if (!fill) return;
+    engine::Ref<engine::Image> ring(fill);
+    engine::Ref<MainMenuScreen> self(this);
+    _magicHelperCountdown = engine::Tweens::To([ring] { return ring ? ring->fillAmount : 0.f; },
+                                               [ring](float value) {
+                                                   if (ring) ring->fillAmount = value;
+                                               },
+                                               0.f, MagicHelperSeconds)
+                                .SetEase(engine::Ease::Linear)
+                                .SetTarget(fill)
+                                .OnComplete([self] {
+                                    if (MainMenuScreen* menu = self.Get()) menu->HideMagicHelper();
+                                });
 }
 
-void MainMenuScreen::DeinitializeButtons() { _startPress.Reset(); }
+void MainMenuScreen::HideMagicHelper() {
+    if (engine::Button* button = magicHelperBtn.Get()) button->gameObject().SetActive(false);
+}
+
+void MainMenuScreen::GiveMagicHelper() {
+    GameSceneControl* scene = GameSceneControl::Instance();
+    if (PlayerBase* player = scene ? scene->Player() : nullptr) {
+        player->AddMagicHelper();
+    } else {
+        spdlog::warn("MainMenuScreen: no heroine in the scene to give the magic helper to");
+    }
+}
+
+void MainMenuScreen::TakeMagicHelper() {
+    engine::Button* button = magicHelperBtn.Get();
+    if (!button || !button->IsInteractable() || !button->gameObject().activeInHierarchy()) return;
+    HideMagicHelper();
+    _magicHelperCountdown.Kill();
+    PlayClickEffect();
+    auto* sdk = AllServices::Container().Single<ISDKService>();
+    if (!sdk) return;
+    engine::Ref<MainMenuScreen> self(this);
+    sdk->ShowRewardAd(
+        [self] {
+            MainMenuScreen* menu = self.Get();
+            if (!menu) return;
+            if (auto* progress = AllServices::Container().Single<IPersistentProgressService>()) {
+                if (PlayerProgress* p = progress->Progress()) p->metaData.gotMagicHelper = true;
+            }
+            menu->GiveMagicHelper();
+        },
+        MagicHelperPlacement);
+}
+
+void MainMenuScreen::InitializeButtons() {
+    if (CustomButton* button = startBtn.Get()) _startPress = button->OnButtonDown.Subscribe([this] { StartGame(); });
+    if (engine::Button* button = magicHelperBtn.Get()) {
+        _magicHelperPress = button->onClick.Subscribe([this] { TakeMagicHelper(); });
+    }
+}
+
+void MainMenuScreen::DeinitializeButtons() {
+    _startPress.Reset();
+    _magicHelperPress.Reset();
+}
+
+bool MainMenuScreen::OnConfirmKey() {
+    if (!_startPress.Active()) return false;
+    StartGame();
+    return true;
+}
+
+bool MainMenuScreen::OnBackKey() {
+    auto* dropDown = GetComponentInChildren<ExpandableSettings>();
+    if (!dropDown || !dropDown->isExpanded()) return false;
+    dropDown->SwitchExpanded();
+    return true;
+}
+
+void MainMenuScreen::Update() {
+    // Space, or a steering key, is the keyboard's finger put down on start: she runs while it is
+    // held, as after a tap on start that stays down.
+    using engine::Key;
+    using engine::Keyboard;
+    if (!_startPress.Active() || UiEventSystem::IsBlocked()) return;
+    if (Keyboard::GetKeyDown(Key::Space) || Keyboard::GetKeyDown(Key::Left) || Keyboard::GetKeyDown(Key::Right) ||
+        Keyboard::GetKeyDown(Key::A) || Keyboard::GetKeyDown(Key::D)) {
+        StartGame();
+    }
+}
 
 void MainMenuScreen::StartGame() {
     if (_started) return;

@@ -1,7 +1,14 @@
 // MainMenuScreen: the "MainMenu" screen before each runner level: level number, balance, the
 // level's goal card and the settings drop-down; pressing start raises TriggerStartGame and ends
 // the screen at once (the screen flow then starts the level). Its content hides while the shop
-// is open. The shop, home and magic-helper buttons join it with their own features.
+// is open. The shop and home buttons join it with their own features.
+//
+// The magic helper (the fairy that clears wrong gates ahead of the heroine) is offered on regular
+// double-track levels only: its button's ring empties over MagicHelperSeconds, then the offer is
+// gone. Taking it plays a rewarded ad ("magichelper_got"); a completed ad gives the helper to the
+// heroine at once and sets the progress flag gotMagicHelper (a menu made while it is set gives it
+// again). Without a rewarded ad to show, the button stays but does nothing and its ring stands
+// still.
 #pragma once
 
 #include <string>
@@ -11,6 +18,9 @@
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/Ref.h"
 #include "platform/runtime/Event.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/AnimatedScreen.h"
 
@@ -30,7 +40,12 @@ public:
     engine::Ref<CustomButton> startBtn;         // reacts on press
     engine::Ref<engine::Text> moneyCounter;
     engine::Ref<engine::Text> levelLabel;
-    engine::TemplateRef goalTemplate;  // empty: no goal card
+    engine::TemplateRef goalTemplate;            // empty: no goal card
+    engine::Ref<engine::Button> magicHelperBtn;  // may be unset
+    engine::Ref<engine::Image> magicHelperFill;  // drawn filled by a fraction
+
+    static constexpr float MagicHelperSeconds = 10.f;
+    static constexpr const char* MagicHelperPlacement = "magichelper_got";
 
     void Fields(engine::FieldVisitor& v) override;
     std::string ScreenKey() const override { return ModuleScreenKey::MainMenu; }
@@ -40,13 +55,20 @@ public:
     void SetLevel(const LevelMetaData& levelMeta);
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+    // Enter starts the level; Esc / Back closes the open settings drop-down.
+    bool OnConfirmKey() override;
+    bool OnBackKey() override;
 
     // Start pressed: clears the magic-helper flag, raises TriggerStartGame, ends the screen.
     void StartGame();
 
     // The goal card spawned at Start, or null.
     GoalUI* goal() const;
+
+    // The magic-helper button pressed: hides it and plays the rewarded ad.
+    void TakeMagicHelper();
 
 protected:
     void OnDataSet(const ViewPayload&) override {}
@@ -56,6 +78,9 @@ protected:
 private:
     void RefreshBalance(float money);
     void SpawnGoal();
+    void SetUpMagicHelper();
+    void GiveMagicHelper();
+    void HideMagicHelper();
 
     LevelMetaData _levelMeta;
     bool _levelSet = false;
@@ -63,6 +88,8 @@ private:
     engine::Ref<GoalUI> _goal;
     engine::Subscriptions _subscriptions;
     engine::Subscription _startPress;
+    engine::Subscription _magicHelperPress;
+    engine::TweenHandle _magicHelperCountdown;
 };
 
 }  // namespace game::ui

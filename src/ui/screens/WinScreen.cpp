@@ -5,7 +5,9 @@
 
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
+#include "platform/tween/Tweens.h"
 #include "ui/UISpawnerService.h"
+#include "ui/framework/ScreenKeyRouter.h"
 #include "ui/framework/UiScreenManager.h"
 #include "ui/screens/LevelScreensModule.h"
 
@@ -18,11 +20,15 @@ void WinScreen::Fields(engine::FieldVisitor& v) {
     v.Field("levelLabel", levelLabel);
     v.Field("descriptionLabel", descriptionLabel);
     v.Field("nextLevelBtn", nextLevelBtn);
+    v.Field("relationshipDisplay", relationshipDisplay);
+    v.Field("moneyPanel", moneyPanel);
 }
 
 void WinScreen::SetLevel(const LevelMetaData& levelMeta) {
     _levelMeta = levelMeta;
     _levelSet = true;
+    if (RelationshipDisplay* display = relationshipDisplay.Get()) display->SetLevel(levelMeta);
+    if (WinMoneyPanel* panel = moneyPanel.Get()) panel->SetReward(levelMeta.levelReward);
 }
 
 void WinScreen::Start() {
@@ -43,9 +49,19 @@ void WinScreen::Start() {
         _subscriptions += flow->OnSwitchRewardScreen.Subscribe([this](bool open) { OnSwitchRewardScreen(open); });
     }
 
-    // The money panel (with its roulette) and the relationship display come later; until they
-    // exist this is where the screen's sequence starts and ends: straight to the continue.
-    ShowContinue();
+    if (RelationshipDisplay* display = relationshipDisplay.Get()) {
+        _subscriptions += display->OnComplete.Subscribe([this] { ShowContinue(); });
+        _subscriptions += display->OnActivateDialog.Subscribe([this] { OnFinishDialog.Raise(); });
+    }
+    if (WinMoneyPanel* panel = moneyPanel.Get()) {
+        _subscriptions += panel->OnHide.Subscribe([this] { OnMoneyPanelPassed.Raise(); });
+    } else {
+        spdlog::error("WinScreen: no money panel; the level reward is not paid");
+        engine::Ref<WinScreen> self(this);
+        engine::Tweens::DelayedCall(0.f, [self] {
+            if (self) self->OnMoneyPanelPassed.Raise();
+        });
+    }
 }
 
 void WinScreen::OnDestroy() {
@@ -56,6 +72,17 @@ void WinScreen::OnDestroy() {
 
 void WinScreen::OnSwitchRewardScreen(bool open) {
     if (engine::GameObject* content = container.Get()) content->SetActive(!open);
+    if (!open) StartRelationship();
+}
+
+void WinScreen::StartRelationship() {
+    if (_relationshipStarted) return;
+    _relationshipStarted = true;
+    if (RelationshipDisplay* display = relationshipDisplay.Get()) {
+        display->Show();
+    } else {
+        ShowContinue();
+    }
 }
 
 void WinScreen::ShowContinue() {
@@ -74,6 +101,7 @@ void WinScreen::ShowContinue() {
 void WinScreen::Continue() {
     if (_continued) return;
     _continued = true;
+    if (RelationshipDisplay* display = relationshipDisplay.Get()) display->SaveStatus();
     engine::Ref<WinScreen> self(this);
     OnContinueBtnClick.Raise();
     // The screen flow may have ended the screen already.
@@ -92,6 +120,8 @@ void WinScreen::InitializeButtons() {
 }
 
 void WinScreen::DeinitializeButtons() { _nextClick.Reset(); }
+
+bool WinScreen::OnConfirmKey() { return ScreenKeyRouter::Press(nextLevelBtn.Get()); }
 
 void WinScreen::RefreshBalance(float money) {
     if (engine::Text* counter = moneyCounter.Get()) counter->SetText(ToUiFormat(money));

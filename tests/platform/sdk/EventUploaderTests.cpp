@@ -19,6 +19,7 @@
 #include "platform/crypto/Hmac.h"
 #include "platform/runtime/Application.h"
 #include "platform/sdk/analytics/GameAnalyticsBackend.h"
+#include "platform/sdk/attribution/AttributionBackend.h"
 #include "platform/sdk/events/EventUploader.h"
 #include "platform/sdk/network/NetworkReachability.h"
 
@@ -135,6 +136,7 @@ TEST_F(EventUploaderTest, EventsRecordedDuringAnOutageArriveInOrderOnceTheCollec
     {
         GameAnalyticsBackend analytics;
         analytics.Configure({dir, url, 500});
+        analytics.SetSharingAllowed(true);  // the player consented
         ASSERT_TRUE(analytics.Initialize("test-game-11", secret));
         analytics.AddDesignEvent("first");
         analytics.AddDesignEvent("second");
@@ -157,6 +159,7 @@ TEST_F(EventUploaderTest, EventsRecordedDuringAnOutageArriveInOrderOnceTheCollec
     collector.SetStatus(503);
     GameAnalyticsBackend analytics;  // the next run picks the queue up from disk
     analytics.Configure({dir, url, 2000});
+    analytics.SetSharingAllowed(true);
     ASSERT_TRUE(analytics.Initialize("test-game-11", secret));
     analytics.AddDesignEvent("third");
     ASSERT_TRUE(TickUntil(analytics, [&] { return !collector.Batches().empty(); }));
@@ -180,6 +183,38 @@ TEST_F(EventUploaderTest, EventsRecordedDuringAnOutageArriveInOrderOnceTheCollec
         EXPECT_EQ(line.find("test-game-11"), std::string::npos);
     }
     EXPECT_EQ(lines, 5u);  // every event of both runs is in the local record
+}
+
+TEST_F(EventUploaderTest, WithoutConsentEventsStayOnTheDeviceAndOnlyLaterOnesLeaveAfterAYes) {
+    Collector collector;
+    const std::string url = "http://127.0.0.1:" + std::to_string(collector.Port()) + "/collect";
+    GameAnalyticsBackend analytics;
+    analytics.Configure({dir, url, 2000});
+    AttributionBackend attribution;
+    attribution.Configure({dir, url, 2000});
+    ASSERT_FALSE(analytics.IsSharingAllowed()) << "nothing is shared before the player is asked";
+    ASSERT_TRUE(analytics.Initialize("test-game-11", "test-secret-7f"));
+    attribution.Init("test-af-9911", "");
+    ASSERT_TRUE(attribution.Start());
+    analytics.AddDesignEvent("declined");
+    attribution.LogEvent("declined", {});
+    for (int i = 0; i < 30; ++i) {
+        now += 120.0;
+        analytics.Tick(now);
+        attribution.Tick(now);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(collector.Batches().empty());
+    EXPECT_EQ(analytics.Uploader()->Pending(), 0u) << "not even queued for later";
+    std::ifstream journal(dir / "analytics" / "gameanalytics.jsonl");
+    std::string line, all;
+    while (std::getline(journal, line)) all += line;
+    EXPECT_NE(all.find("declined"), std::string::npos) << "the local record is kept";
+
+    analytics.SetSharingAllowed(true);
+    analytics.AddDesignEvent("accepted");
+    ASSERT_TRUE(TickUntil(analytics, [&] { return !collector.Batches().empty(); }));
+    EXPECT_EQ(EventIds(collector.Batches()), std::vector<std::string>{"accepted"});
 }
 
 TEST_F(EventUploaderTest, ARefusedBatchIsSetAsideInsteadOfBlockingTheQueue) {

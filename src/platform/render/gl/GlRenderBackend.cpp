@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -491,6 +492,8 @@ void GlRenderBackend::BeginView(const ViewParams& view) {
     DrawPendingSky();  // the previous view's
     _view = view;
     _viewProj = view.projection * view.view;
+    // GL textures start at the bottom row, the UI samples from the top: draw targets upside down.
+    if (_intoTarget) _viewProj = glm::scale(Matrix4(1.f), Vector3(1.f, -1.f, 1.f)) * _viewProj;
     for (const Program* p : {&_mesh, &_shadow, &_quad}) SetViewUniforms(*p);
     glDepthMask(GL_TRUE);
     if (view.clearColor) {
@@ -504,7 +507,7 @@ void GlRenderBackend::BeginView(const ViewParams& view) {
     _skyPending = view.clearColor && view.drawSky;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);  // content winds clockwise seen from the front
+    glFrontFace(_intoTarget ? GL_CCW : GL_CW);  // content winds clockwise seen from the front
 }
 
 void GlRenderBackend::DrawPendingSky() {
@@ -576,6 +579,7 @@ GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
 
 uint32_t GlRenderBackend::TextureFor(TextureId id) {
     if (id == 0) return _white;
+    if (const uint32_t target = _targets.TextureName(id)) return target;
     const TextureData* data = Textures::Get(id);
     if (!data || data->width <= 0 || data->height <= 0 ||
         data->rgba.size() < static_cast<size_t>(data->width) * data->height * 4) {
@@ -584,6 +588,27 @@ uint32_t GlRenderBackend::TextureFor(TextureId id) {
     GpuTexture& t = _textures[id];
     t.lastUsed = _frame;
     if (t.name != 0 && t.version == data->version) return t.name;
+    // A painted texture changes a little every frame: send only the rectangle that moved since
+    // the copy we hold, straight out of the full rows.
+    if (t.name != 0 && data->changedSince != 0 && t.version == data->changedSince && t.width == data->width &&
+        t.height == data->height) {
+        const TexelRect r = data->changed.Intersect({0, 0, data->width, data->height});
+        glBindTexture(GL_TEXTURE_2D, t.name);
+        if (!r.empty()) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, data->width);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x0);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y0);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, r.x0, r.y0, r.width(), r.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            data->rgba.data());
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+            if (data->filterLinear) glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        t.version = data->version;
+        return t.name;
+    }
     if (t.name == 0) glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -608,6 +633,8 @@ uint32_t GlRenderBackend::TextureFor(TextureId id) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     t.version = data->version;
+    t.width = data->width;
+    t.height = data->height;
     return t.name;
 }
 
@@ -783,7 +810,26 @@ void GlRenderBackend::EndFrame() {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    if (_frame % 60 == 0) CollectUnused();
+    if (_frame % 60 == 0) {
+        CollectUnused();
+        _targets.CollectReleased();
+    }
+}
+
+bool GlRenderBackend::BeginTarget(TextureId texture, int width, int height, const Color& clear) {
+    if (!_ready) return false;
+    DrawPendingSky();
+    if (!_targets.Bind(texture, width, height, clear)) return false;
+    _intoTarget = true;
+    return true;
+}
+
+void GlRenderBackend::EndTarget() {
+    DrawPendingSky();
+    _intoTarget = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(_areaX, _areaY, _width, _height);
+    if (Letterboxed()) ScissorToArea(0.f, 0.f, static_cast<float>(_width), static_cast<float>(_height));
 }
 
 bool GlRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgb) {

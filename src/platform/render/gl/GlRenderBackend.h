@@ -4,7 +4,8 @@
 // glVertexAttribDivisor), toon lighting with a rim light, a water surface, ambient and
 // per-vertex distance fog, a sky gradient,
 // soft blob shadows, alpha-blended world quads (sprites, text, particles, ring fills), screen
-// quads with scissor clips, texture upload by version, and reading the back buffer as RGB.
+// quads with scissor clips, texture upload by version (only the changed rectangle when the texture
+// names one), and reading the back buffer as RGB.
 // Needs a current GL context (SdlWindowBackend makes one) before Init.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/gl/GlRenderTargets.h"
 
 namespace engine {
 
@@ -39,6 +41,8 @@ public:
     void DrawScreenQuads(TextureId texture, const ClipRect& clip, std::span<const QuadVertex> vertices) override;
     void EndFrame() override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgb) override;
+    bool BeginTarget(TextureId texture, int width, int height, const Color& clear) override;
+    void EndTarget() override;
 
 private:
     struct GpuMesh {
@@ -51,6 +55,7 @@ private:
     struct GpuTexture {
         uint32_t name = 0;
         uint32_t version = 0;
+        int width = 0, height = 0;
         int64_t lastUsed = 0;
     };
     struct Program {
@@ -97,6 +102,9 @@ private:
     int _framebufferWidth = 0, _framebufferHeight = 0;  // 0: the frame's own size
     int64_t _frame = 0;
     bool _ready = false;
+    // Render targets (GlRenderTargets.cpp); a view drawn into one is flipped upright.
+    GlRenderTargets _targets;
+    bool _intoTarget = false;
 };
 
 }  // namespace engine

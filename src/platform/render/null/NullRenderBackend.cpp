@@ -9,6 +9,14 @@ void NullRenderBackend::BeginFrame(int, int) {
     _records.clear();
     _stats = {};
     _views = 0;
+    _targets = 0;
+    _inTarget = 0;
+}
+
+bool NullRenderBackend::BeginTarget(TextureId texture, int, int, const Color&) {
+    ++_targets;
+    _inTarget = texture;
+    return true;
 }
 
 void NullRenderBackend::BeginView(const ViewParams& view) {

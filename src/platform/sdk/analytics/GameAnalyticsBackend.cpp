@@ -56,7 +56,7 @@ void GameAnalyticsBackend::Record(nlohmann::json event) {
     event["ts"] = EventJournal::UtcTimestamp();
     if (!_build.empty()) event["build"] = _build;
     _journal.Append(event);
-    _uploader->Enqueue(event.dump());
+    if (_sharingAllowed) _uploader->Enqueue(event.dump());
 }
 
 void GameAnalyticsBackend::AddDesignEvent(const std::string& eventId, std::optional<double> value,
@@ -68,13 +68,15 @@ void GameAnalyticsBackend::AddDesignEvent(const std::string& eventId, std::optio
 }
 
 void GameAnalyticsBackend::AddProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2,
-                                               const std::string& p3) {
+                                               const std::string& p3,
+                                               const std::map<std::string, std::string>& fields) {
     const char* name = status == ProgressionStatus::Start      ? "Start"
                        : status == ProgressionStatus::Complete ? "Complete"
                                                                : "Fail";
     nlohmann::json event{{"category", "progression"}, {"status", name}, {"progression01", p1}};
     if (!p2.empty()) event["progression02"] = p2;
     if (!p3.empty()) event["progression03"] = p3;
+    if (!fields.empty()) event["custom_fields"] = fields;
     Record(std::move(event));
 }
 
@@ -107,7 +109,7 @@ void GameAnalyticsBackend::AddImpression(const std::string& network, const std::
 }
 
 void GameAnalyticsBackend::Tick(double now) {
-    if (_uploader) _uploader->Tick(now);
+    if (_uploader && _sharingAllowed) _uploader->Tick(now);
 }
 
 }  // namespace engine

@@ -44,13 +44,18 @@ public:
     void AddDesignEvent(const std::string& eventId, std::optional<double> value = std::nullopt,
                         const std::map<std::string, std::string>& fields = {});
     void AddProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2 = {},
-                             const std::string& p3 = {});
+                             const std::string& p3 = {}, const std::map<std::string, std::string>& fields = {});
     void AddBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
                           const std::string& itemId, const std::string& cartType);
     void AddAdEvent(const std::string& action, const std::string& adType, const std::string& sdkName,
                     const std::string& placement);
     void AddImpression(const std::string& network, const std::string& adUnit, const std::string& format,
                        double revenue);
+
+    // Whether events may leave the device (the player's consent). Off, events are only journalled
+    // and nothing is sent, not even what was queued earlier. Off until told otherwise.
+    void SetSharingAllowed(bool allowed) { _sharingAllowed = allowed; }
+    bool IsSharingAllowed() const { return _sharingAllowed; }
 
     // Monotonic seconds; drives the uploads.
     void Tick(double now);
@@ -71,6 +76,7 @@ private:
     bool _manualSessions = false;
     bool _started = false;
     bool _warnedNotStarted = false;
+    bool _sharingAllowed = false;
 };
 
 }  // namespace engine

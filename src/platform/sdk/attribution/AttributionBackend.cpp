@@ -57,7 +57,7 @@ void AttributionBackend::Record(const std::string& kind, const std::string& name
     }
     if (_debug) spdlog::debug("AttributionBackend: {} {}", kind, name);
     _journal.Append(event);
-    _uploader->Enqueue(event.dump());
+    if (_sharingAllowed) _uploader->Enqueue(event.dump());
 }
 
 void AttributionBackend::LogEvent(const std::string& name, const std::map<std::string, std::string>& values) {
@@ -73,7 +73,7 @@ void AttributionBackend::LogAdRevenue(const std::string& network, const std::str
 }
 
 void AttributionBackend::Tick(double now) {
-    if (_uploader) _uploader->Tick(now);
+    if (_uploader && _sharingAllowed) _uploader->Tick(now);
 }
 
 }  // namespace engine

@@ -41,6 +41,11 @@ public:
     void LogAdRevenue(const std::string& network, const std::string& mediation, double revenue,
                       const std::string& currency, const std::map<std::string, std::string>& extra);
 
+    // Whether events may leave the device (the player's consent). Off, events are only journalled
+    // and nothing is sent, not even what was queued earlier. Off until told otherwise.
+    void SetSharingAllowed(bool allowed) { _sharingAllowed = allowed; }
+    bool IsSharingAllowed() const { return _sharingAllowed; }
+
     void Tick(double now);
     const EventJournal& Journal() const { return _journal; }
 
@@ -57,6 +62,7 @@ private:
     bool _adRevenue = false;
     bool _adRevenueDebug = false;
     bool _started = false;
+    bool _sharingAllowed = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,98 @@
+#include "flow/data/MetaContentCheck.h"
+
+#include "core/data/AssetPaths.h"
+#include "core/data/GlobalSettings.h"
+#include "meta/HomeConfig.h"
+#include "meta/RelationshipData.h"
+#include "platform/assets/AssetErrors.h"
+#include "platform/assets/Resources.h"
+
+namespace game {
+
+namespace {
+std::string MetaCheckEnumName(HomeItemID id) {
+    const engine::EnumInfo* names = engine::EnumInfoOf<HomeItemID>();
+    const char* name = names ? names->NameOf(static_cast<int64_t>(id)) : nullptr;
+    return name ? name : std::to_string(static_cast<int>(id));
+}
+}  // namespace
+
+std::vector<std::string> CheckRewardContent(const homebuild::HomeData* home, const std::string& file) {
+    std::vector<std::string> problems;
+    if (!home) return problems;
+    for (size_t r = 0; r < home->rewardsData.size(); ++r) {
+        const homebuild::RewardItemData& reward = home->rewardsData[r];
+        const std::string at = "rewardsData[" + std::to_string(r) + "]";
+        if (reward.roomIndex < 0 || reward.roomIndex >= static_cast<int>(home->rooms.size())) {
+            problems.push_back(engine::ErrorLine(file, at + ".roomIndex",
+                                                 "room " + std::to_string(reward.roomIndex) +
+                                                     " does not exist (the house has " +
+                                                     std::to_string(home->rooms.size()) + " rooms)"));
+        }
+        for (size_t o = 0; o < reward.objects.size(); ++o) {
+            const HomeItemID id = reward.objects[o].id;
+            const std::string field = at + ".objects[" + std::to_string(o) + "].id";
+            const homebuild::HomeItemData* item = home->GetItem(id);
+            if (!item) {
+                problems.push_back(
+                    engine::ErrorLine(file, field, MetaCheckEnumName(id) + " has no entry in the items catalogue"));
+            } else if (item->templates.empty() || item->templates.front().path.empty()) {
+                problems.push_back(engine::ErrorLine(
+                    file, field,
+                    MetaCheckEnumName(id) + " has no model (templates[0]) for the reward screen's preview"));
+            }
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckRelationshipContent(const RelationshipData* data, const std::string& file) {
+    std::vector<std::string> problems;
+    if (!data) return problems;
+    if (data->stages.empty()) {
+        problems.push_back(engine::ErrorLine(file, "stages", "the ladder needs at least one stage"));
+    }
+    for (size_t i = 0; i < data->stages.size(); ++i) {
+        if (data->stages[i].stage == RelationshipType::None) {
+            problems.push_back(engine::ErrorLine(file, "stages[" + std::to_string(i) + "].stage",
+                                                 "None is for the single dialogues, not a step of the ladder"));
+        }
+    }
+    if (!(data->progressStep > 0.f)) {
+        problems.push_back(engine::ErrorLine(file, "progressStep", "must be above 0, or the ladder never climbs"));
+    }
+    if (!(data->bonusRVStep >= 0.f)) {
+        problems.push_back(engine::ErrorLine(file, "bonusRVStep", "must not be negative"));
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckMetaSettingsContent(const MetaSettings* settings, const std::string& file) {
+    std::vector<std::string> problems;
+    if (!settings) return problems;
+    if (!(settings->rewardFillStep > 0.f)) {
+        problems.push_back(engine::ErrorLine(
+            file, "rewardFillStep", "must be above 0, or the reward meter is shown after every win and never fills"));
+    }
+    if (!(settings->rewardAddForRV >= 0.f)) {
+        problems.push_back(engine::ErrorLine(file, "rewardAddForRV", "must not be negative"));
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckMetaContent() {
+    std::vector<std::string> problems;
+    std::vector<std::string> ignored;  // load problems are the assets' own checks
+    auto append = [&](std::vector<std::string> more) {
+        for (std::string& line : more) problems.push_back(std::move(line));
+    };
+    append(CheckRewardContent(engine::Resources::TryLoad<homebuild::HomeData>(AssetPath::HomeData, ignored),
+                              engine::Resources::FileLabel(AssetPath::HomeData)));
+    append(CheckRelationshipContent(engine::Resources::TryLoad<RelationshipData>(AssetPath::RelationshipData, ignored),
+                                    engine::Resources::FileLabel(AssetPath::RelationshipData)));
+    append(CheckMetaSettingsContent(engine::Resources::TryLoad<MetaSettings>(AssetPath::MetaSettings, ignored),
+                                    engine::Resources::FileLabel(AssetPath::MetaSettings)));
+    return problems;
+}
+
+}  // namespace game

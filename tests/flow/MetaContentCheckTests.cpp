@@ -1,0 +1,83 @@
+// The after-win content check: the faults it names on small records, and the shipped content clean.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/data/GlobalSettings.h"
+#include "flow/data/MetaContentCheck.h"
+#include "flow/data/StaticDataService.h"
+#include "meta/HomeConfig.h"
+#include "meta/RelationshipData.h"
+#include "platform/assets/Resources.h"
+
+namespace game::testing {
+namespace {
+
+homebuild::HomeData HomeWithOneReward(HomeItemID rewardId, bool withModel, int roomIndex = 0) {
+    homebuild::HomeData home;
+    home.rooms.resize(1);
+    homebuild::HomeItemData item;
+    item.id = HomeItemID::FireplaceRV;
+    if (withModel) item.templates.emplace_back("Templates/Home/Fireplace");
+    home.items.push_back(item);
+    homebuild::RewardItemData reward;
+    reward.roomIndex = roomIndex;
+    reward.objects.push_back({rewardId, {}, {}, {}});
+    home.rewardsData.push_back(reward);
+    return home;
+}
+
+TEST(MetaContentCheckTest, NamesTheFaultsThatWouldNotPlay) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> problems;
+        std::vector<std::string> expected;
+    };
+    RelationshipData noLadder;
+    RelationshipData noneInLadder;
+    noneInLadder.stages.push_back({RelationshipType::Friends, "a", "b"});
+    noneInLadder.stages.push_back({RelationshipType::None, "c", ""});
+    noneInLadder.progressStep = 0.f;
+    MetaSettings stuck;
+    stuck.rewardFillStep = 0.f;
+    const auto missing = HomeWithOneReward(HomeItemID::Piano, true);
+    const auto modelless = HomeWithOneReward(HomeItemID::FireplaceRV, false);
+    const auto roomless = HomeWithOneReward(HomeItemID::FireplaceRV, true, 3);
+    const auto fine = HomeWithOneReward(HomeItemID::FireplaceRV, true);
+    const Case cases[] = {
+        {"a reward not in the catalogue",
+         CheckRewardContent(&missing, "home.json"),
+         {"home.json: rewardsData[0].objects[0].id: Piano has no entry in the items catalogue"}},
+        {"a reward without a model",
+         CheckRewardContent(&modelless, "home.json"),
+         {"home.json: rewardsData[0].objects[0].id: FireplaceRV has no model (templates[0]) for the reward "
+          "screen's preview"}},
+        {"a reward in a room the house lacks",
+         CheckRewardContent(&roomless, "home.json"),
+         {"home.json: rewardsData[0].roomIndex: room 3 does not exist (the house has 1 rooms)"}},
+        {"a sound catalogue", CheckRewardContent(&fine, "home.json"), {}},
+        {"no ladder",
+         CheckRelationshipContent(&noLadder, "rel.json"),
+         {"rel.json: stages: the ladder needs at least one stage"}},
+        {"a dialogue stage in the ladder and no step",
+         CheckRelationshipContent(&noneInLadder, "rel.json"),
+         {"rel.json: stages[1].stage: None is for the single dialogues, not a step of the ladder",
+          "rel.json: progressStep: must be above 0, or the ladder never climbs"}},
+        {"a meter that never fills",
+         CheckMetaSettingsContent(&stuck, "meta.json"),
+         {"meta.json: rewardFillStep: must be above 0, or the reward meter is shown after every win and never "
+          "fills"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.problems, c.expected) << c.name;
+}
+
+TEST(MetaContentCheckTest, TheShippedContentIsClean) {
+    RegisterGameplayAssetKinds();
+    engine::Resources::SetRoot(STYLESPRINT_ASSETS);
+    for (const std::string& line : CheckMetaContent()) ADD_FAILURE() << line;
+    engine::Resources::SetRoot("");
+}
+
+}  // namespace
+}  // namespace game::testing
