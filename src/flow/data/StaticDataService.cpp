@@ -3,6 +3,7 @@
 #include "core/data/ObjectsPool.h"
 
 #include "platform/assets/AssetCatalog.h"
+#include "platform/render/Material.h"
 #include "core/data/TrackData.h"
 #include "core/data/LevelsStorage.h"
 #include "core/data/BodySetupData.h"
@@ -10,6 +11,7 @@
 #include "appearance/OutfitsStorage.h"
 #include "appearance/CustomizersData.h"
 #include "appearance/SkinColorsData.h"
+#include "appearance/makeup/FaceRegions.h"
 #include "core/data/GlobalSettings.h"
 #include "core/data/ScenesData.h"
 #include "meta/HomeConfig.h"
@@ -59,6 +61,43 @@ const OutfitsStorage* StaticDataService::ForOutfitsStorage(LevelType levelType) 
     }
 }
 
+namespace {
+
+// An outfit loads field by field, and its makeup variants must also be paintable: three of them,
+// each with a brush texture the engine has (or none) and a visible colour.
+std::vector<std::string> CheckOutfitSet(const std::string& path) {
+    std::vector<std::string> problems = engine::Resources::Validate<EntityOutfitSet>(path);
+    if (!problems.empty()) return problems;
+    const EntityOutfitSet* set = engine::Resources::Load<EntityOutfitSet>(path);
+    if (!set) return problems;
+    const std::string file = engine::Resources::FileLabel(path);
+    if (set->makeupVariants.size() != 3) {
+        problems.push_back(file + ": makeupVariants: expected three variants (free, bought, by an ad), got " +
+                           std::to_string(set->makeupVariants.size()));
+    }
+    for (size_t i = 0; i < set->makeupVariants.size(); ++i) {
+        const MakeupPreset& preset = set->makeupVariants[i];
+        const std::string at = file + ": makeupVariants[" + std::to_string(i) + "]";
+        if (!preset.texture.empty() && engine::BuiltinTextures::Get(preset.texture) == 0) {
+            problems.push_back(at + ".texture: no brush texture named '" + preset.texture +
+                               "' (expected SoftDisc, Circle, Ring, Checker, White or empty)");
+        }
+        if (preset.color.a <= 0.f) problems.push_back(at + ".color: expected an alpha above 0 (it would paint nothing)");
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckFaceRegions(const std::string& path) {
+    std::vector<std::string> problems = engine::Resources::Validate<FaceRegions>(path);
+    if (!problems.empty()) return problems;
+    if (const FaceRegions* regions = engine::Resources::Load<FaceRegions>(path)) {
+        problems = regions->Problems(engine::Resources::FileLabel(path));
+    }
+    return problems;
+}
+
+}  // namespace
+
 void RegisterGameplayAssetKinds() {
     using engine::AssetCatalog;
     AssetCatalog::Register<ScenesData>(AssetPath::ScenesData);
@@ -77,7 +116,8 @@ void RegisterGameplayAssetKinds() {
     AssetCatalog::Register<SkinColorsData>(AssetPath::SkinColorsData);
     AssetCatalog::Register<ShopData>(AssetPath::ShopData);
     AssetCatalog::Register<OutfitsStorage>(AssetPath::OutfitsStorage);
-    AssetCatalog::Register<EntityOutfitSet>("Gameplay/Runner/Outfits/");
+    AssetCatalog::Register("Gameplay/Runner/Outfits/", EntityOutfitSet::kAssetKind, CheckOutfitSet);
+    AssetCatalog::Register(FaceRegions::Folder, FaceRegions::kAssetKind, CheckFaceRegions);
     AssetCatalog::Register<TextPreset>(TextPreset::Folder);
     AssetCatalog::Register<CustomizersData>(AssetPath::CustomizersData);
     AssetCatalog::Register<TrackData>("Gameplay/Runner/Tracks/");
