@@ -7,6 +7,8 @@
 #include <spdlog/spdlog.h>
 
 #include "appearance/ICustomizer.h"
+#include "appearance/makeup/MakeupMirror.h"
+#include "appearance/makeup/MakeupToolMove.h"
 #include "core/levels/ILevelLoadService.h"
 #include "meta/MoneyService.h"
 #include "platform/input/Input.h"
@@ -148,6 +150,7 @@ void Autoplayer::Step() {
         }
         return;
     }
+    if (PaintAtMirror()) return;
     GameSceneControl* scene = GameSceneControl::Instance();
     PlayerBase* player = scene ? scene->Player() : nullptr;
     LevelSetup* level = scene ? scene->CurrentLevel() : nullptr;
@@ -419,6 +422,58 @@ void Autoplayer::Run(PlayerBase& player, engine::Spline& road) {
     _targetLane = ChooseLane(along, x);
     const float axis = std::clamp((_targetLane - x) * kSteerGain, -1.f, 1.f);
     Hold(_pointer.x + axis * kPixelsPerAxis);
+}
+
+bool Autoplayer::PaintAtMirror() {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return false;
+    MakeupMirror* mirror = nullptr;
+    for (MakeupMirror* m : world->FindObjectsOfType<MakeupMirror>()) {
+        if (m->state() == MakeupMirror::State::Painting) {
+            mirror = m;
+            break;
+        }
+    }
+    if (!mirror) {
+        _paintedMirror = nullptr;
+        return false;
+    }
+    const MirrorMakeupPart* part = mirror->CurrentPart();
+    MakeupToolMove* tool = mirror->toolMove.Get();
+    const engine::Transform* start = part ? part->toolPoint.Get() : nullptr;
+    if (!tool || !start) return false;
+    if (_paintedMirror.Get() != mirror) {
+        _paintedMirror = mirror;
+        _paintTarget = 0;
+    }
+    // Row by row, left to right then back, from the top of the sweep to its bottom.
+    const engine::Vector2 sweep = part->sweep;
+    const size_t count = static_cast<size_t>(PaintRows) * 2;
+    const size_t row = (_paintTarget % count) / 2;
+    const bool rightEnd = ((_paintTarget % count) % 2 == 1) != (row % 2 == 1);
+    const engine::Vector3 from = start->localPosition();
+    const float y = from.y + sweep.y - 2.f * sweep.y * static_cast<float>(row) / static_cast<float>(PaintRows - 1);
+    const engine::Vector2 target(from.x + (rightEnd ? sweep.x : -sweep.x), y);
+    const engine::Vector3 at = tool->transform().localPosition();
+    const engine::Vector2 gap = target - engine::Vector2(at.x, at.y);
+    if (glm::length(gap) < PaintReach) ++_paintTarget;
+
+    if (!_held) {
+        Hold(0.f);  // the finger goes down at the screen's centre
+        return true;
+    }
+    const engine::Vector2 centre = ScreenCentre();
+    if (glm::length(_pointer - centre) > PaintDragSpan) {
+        Release();  // lifted, to be put down at the centre again next frame
+        return true;
+    }
+    // A drag of kPaintPixels a frame moves the tool at full speed; nearer the point, slower.
+    constexpr float kPaintGain = 8.f;
+    constexpr float kPaintPixels = 10.f;
+    const engine::Vector2 axis(std::clamp(gap.x * kPaintGain, -1.f, 1.f), std::clamp(gap.y * kPaintGain, -1.f, 1.f));
+    _pointer += axis * kPaintPixels;
+    engine::Input::FeedPointerMove(_pointer.x, _pointer.y);
+    return true;
 }
 
 void Autoplayer::Hold(float x) {

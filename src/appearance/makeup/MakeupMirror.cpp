@@ -119,6 +119,7 @@ void MakeupMirror::StartMakeup(MakeupType outfitMakeupType) {
     _progressEvents += _progress->OnFull.Subscribe([this] { OnFull(); });
     _progressEvents += _progress->OnComplete.Subscribe([this] { Complete(); });
     _state = State::Painting;
+    spdlog::info("MakeupMirror '{}': makeup started at frame {}", name(), Time::frameCount());
 
     if (MakeupToolMove* move = toolMove.Get()) {
         const Transform* start = part.toolPoint.Get();
@@ -249,6 +250,7 @@ void MakeupMirror::OnFull() {
 }
 
 void MakeupMirror::Complete() {
+    spdlog::info("MakeupMirror '{}': makeup done at frame {}", name(), Time::frameCount());
     OnComplete.Raise();
     Transform* target = deactivatePoint.Get();
     if (!target) {

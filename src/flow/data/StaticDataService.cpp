@@ -4,6 +4,7 @@
 
 #include "platform/assets/AssetCatalog.h"
 #include "platform/render/Material.h"
+#include "platform/ui/Sprites.h"
 #include "core/data/TrackData.h"
 #include "core/data/LevelsStorage.h"
 #include "core/data/BodySetupData.h"
@@ -81,6 +82,9 @@ std::vector<std::string> CheckOutfitSet(const std::string& path) {
         if (!preset.texture.empty() && engine::BuiltinTextures::Get(preset.texture) == 0) {
             problems.push_back(at + ".texture: no brush texture named '" + preset.texture +
                                "' (expected SoftDisc, Circle, Ring, Checker, White or empty)");
+        }
+        if (!preset.icon.empty() && !engine::Sprites::Find(preset.icon)) {
+            problems.push_back(at + ".icon: no sprite named '" + preset.icon + "' (expected a built-in sprite or empty)");
         }
         if (preset.color.a <= 0.f) problems.push_back(at + ".color: expected an alpha above 0 (it would paint nothing)");
     }
