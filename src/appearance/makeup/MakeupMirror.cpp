@@ -196,15 +196,17 @@ void MakeupMirror::Update() {
 
 void MakeupMirror::PaintAtBrush() {
     if (_state != State::Painting || !_painter || !_currentPart) return;
+    // The brush paints once the tool follows the player, not while it glides to its start.
     const MakeupToolMove* move = toolMove.Get();
-    if (move && !move->Moving()) return;
+    if (move && !move->Following()) return;
     const Transform* tip = paintSphere.Get();
     MeshRenderer* face = _currentPart->paintable.Get();
     if (!tip || !face) return;
     _brush.radius = brushRadius;
+    // Without a camera the brush paints straight ahead, along the mirror's facing.
     Ray ray;
     ray.origin = tip->position();
-    ray.direction = face->transform().position() - ray.origin;
+    ray.direction = transform().forward();
     if (const Camera* camera = Camera::main()) {
         const Vector3 eye = camera->transform().position();
         if (glm::length(ray.origin - eye) > 1e-4f) {

@@ -26,6 +26,8 @@ public:
     void StartMove(const engine::Vector3& startPoint, float startDelay);
     void StopMove();
     bool Moving() const { return _moving; }
+    // Moving and past its start delay: following the player's drag.
+    bool Following() const { return _moving && _delay <= 0.f; }
 
     // Where the input comes from: a 2D drag direction (x right, y up, each in -1..1). Unset: the
     // pointer's axes, as the heroine steers.
