@@ -438,24 +438,26 @@ bool Autoplayer::PaintAtMirror() {
         _paintedMirror = nullptr;
         return false;
     }
-    const MirrorMakeupPart* part = mirror->CurrentPart();
     MakeupToolMove* tool = mirror->toolMove.Get();
-    const engine::Transform* start = part ? part->toolPoint.Get() : nullptr;
-    if (!tool || !start) return false;
+    if (!tool) return false;
     if (_paintedMirror.Get() != mirror) {
         _paintedMirror = mirror;
         _paintTarget = 0;
     }
-    // Row by row, left to right then back, from the top of the sweep to its bottom.
-    const engine::Vector2 sweep = part->sweep;
+    // Row by row over the part's face region, left to right then back, top row first; each
+    // point is where the tool has to be for the brush to land there.
+    engine::Vector2 uvMin, uvMax;
+    mirror->CurrentRegion(uvMin, uvMax);
     const size_t count = static_cast<size_t>(PaintRows) * 2;
     const size_t row = (_paintTarget % count) / 2;
     const bool rightEnd = ((_paintTarget % count) % 2 == 1) != (row % 2 == 1);
-    const engine::Vector3 from = start->localPosition();
-    const float y = from.y + sweep.y - 2.f * sweep.y * static_cast<float>(row) / static_cast<float>(PaintRows - 1);
-    const engine::Vector2 target(from.x + (rightEnd ? sweep.x : -sweep.x), y);
+    const float rowHeight = (uvMax.y - uvMin.y) / static_cast<float>(PaintRows);
+    const float v = uvMax.y - rowHeight * (static_cast<float>(row) + 0.5f);
+    const float inset = (uvMax.x - uvMin.x) * 0.05f;
+    engine::Vector3 goal;
+    if (!mirror->ToolPositionFor({rightEnd ? uvMax.x - inset : uvMin.x + inset, v}, goal)) return false;
     const engine::Vector3 at = tool->transform().localPosition();
-    const engine::Vector2 gap = target - engine::Vector2(at.x, at.y);
+    const engine::Vector2 gap = engine::Vector2(goal.x, goal.y) - engine::Vector2(at.x, at.y);
     if (glm::length(gap) < PaintReach) ++_paintTarget;
 
     if (!_held) {

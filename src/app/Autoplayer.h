@@ -129,7 +129,7 @@ private:
     // Counts what ending a level that way means and arms the quit after the last one.
     void Count(Meaning meaning);
     void Run(PlayerBase& player, engine::Spline& road);
-    // At a makeup mirror: drags the tool row by row over the part's sweep until the face is done.
+    // At a makeup mirror: drags the tool row by row over the part's face region until it is done.
     // False when no mirror is being painted.
     bool PaintAtMirror();
     void ScanRoad(GameSceneControl& scene, engine::Spline& road);

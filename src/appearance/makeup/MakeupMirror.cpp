@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
@@ -53,7 +54,6 @@ void MirrorMakeupPart::Fields(FieldVisitor& v) {
     v.Field("toolMaterialIndex", toolMaterialIndex);
     v.Field("maxRatio", maxRatio);
     v.Field("materialIndex", materialIndex);
-    v.Field("sweep", sweep);
 }
 
 MakeupMirror::MakeupMirror() = default;
@@ -230,12 +230,7 @@ void MakeupMirror::OnFull() {
     // sees at 100% is a finished one.
     if (!_surface || !_currentPart) return;
     Vector2 uvMin(0.f), uvMax(1.f);
-    if (const FaceRegions* regions = faceRegions.Get()) {
-        if (const FaceRegion* region = regions->For(_currentPart->type)) {
-            uvMin = region->uvMin;
-            uvMax = region->uvMax;
-        }
-    }
+    CurrentRegion(uvMin, uvMax);
     const Vector2 a = _surface->UvToTexel(uvMin), b = _surface->UvToTexel(uvMax);
     const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
     const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
@@ -249,6 +244,57 @@ void MakeupMirror::OnFull() {
         _surface->StrokeTo(Vector2(x1 - radius * 0.5f, y), wide, radius);
     }
     _surface->EndStroke();
+}
+
+void MakeupMirror::CurrentRegion(Vector2& uvMin, Vector2& uvMax) const {
+    uvMin = Vector2(0.f);
+    uvMax = Vector2(1.f);
+    const FaceRegions* regions = faceRegions.Get();
+    const FaceRegion* region = regions && _currentPart ? regions->For(_currentPart->type) : nullptr;
+    if (!region) return;
+    uvMin = region->uvMin;
+    uvMax = region->uvMax;
+}
+
+bool MakeupMirror::ToolPositionFor(const Vector2& uv, Vector3& local) const {
+    if (!_currentPart) return false;
+    MeshRenderer* face = _currentPart->paintable.Get();
+    const MakeupToolMove* move = toolMove.Get();
+    if (!face || !face->mesh() || !move) return false;
+    const Mesh& mesh = *face->mesh();
+    if (mesh.uvs.size() != mesh.positions.size()) return false;
+    // The face point with that uv: the first triangle whose uvs hold it.
+    std::optional<Vector3> point;
+    for (size_t t = 0; t + 2 < mesh.indices.size() && !point; t += 3) {
+        const Vector2 a = mesh.uvs[mesh.indices[t]], b = mesh.uvs[mesh.indices[t + 1]],
+                      c = mesh.uvs[mesh.indices[t + 2]];
+        const float den = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+        if (std::abs(den) < 1e-12f) continue;
+        const float wa = ((b.y - c.y) * (uv.x - c.x) + (c.x - b.x) * (uv.y - c.y)) / den;
+        const float wb = ((c.y - a.y) * (uv.x - c.x) + (a.x - c.x) * (uv.y - c.y)) / den;
+        const float wc = 1.f - wa - wb;
+        if (wa < -1e-5f || wb < -1e-5f || wc < -1e-5f) continue;
+        point = mesh.positions[mesh.indices[t]] * wa + mesh.positions[mesh.indices[t + 1]] * wb +
+                mesh.positions[mesh.indices[t + 2]] * wc;
+    }
+    if (!point) return false;
+    const Vector3 world = Vector3(face->transform().localToWorldMatrix() * Vector4(*point, 1.f));
+    // The brush paints along the ray from the eye through its tip (see PaintAtBrush).
+    Vector3 eye = world - transform().forward() * 10.f;
+    if (const Camera* camera = Camera::main()) eye = camera->transform().position();
+    const Transform& holder = move->transform();
+    const Matrix4 toParent = holder.parent() ? holder.parent()->worldToLocalMatrix() : Matrix4(1.f);
+    const Vector3 eyeLocal = Vector3(toParent * Vector4(eye, 1.f));
+    const Vector3 pointLocal = Vector3(toParent * Vector4(world, 1.f));
+    // The tip sits this far from the holder's origin.
+    Vector3 tipOffset(0.f);
+    if (const Transform* tip = paintSphere.Get(); tip && tip->parent() == &holder) tipOffset = tip->localPosition();
+    const float depth = holder.localPosition().z + tipOffset.z;
+    const float along = pointLocal.z - eyeLocal.z;
+    if (std::abs(along) < 1e-6f) return false;
+    const float k = (depth - eyeLocal.z) / along;
+    local = eyeLocal + (pointLocal - eyeLocal) * k - tipOffset;
+    return true;
 }
 
 void MakeupMirror::Complete() {

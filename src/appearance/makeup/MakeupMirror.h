@@ -48,10 +48,6 @@ struct MirrorMakeupPart {
     int toolMaterialIndex = 0;
     float maxRatio = 0.8f;  // the painted share of the region that counts as done
     int materialIndex = 0;  // the paintable's slot holding the painted face
-    // Half the width and height, around the start, that the tool sweeps to cover the region
-    // (in the tool holder's local units); a built-in player sweeps it, level designers size the
-    // tool's limits to it.
-    engine::Vector2 sweep{0.3f, 0.1f};
     void Fields(engine::FieldVisitor& v);
 };
 
@@ -93,6 +89,13 @@ public:
     void PaintAtBrush();
     // One frame of the completion check (what Update runs while painting or finishing).
     void Step(float dt);
+    // The uv rectangle that counts for the current part: its makeup type's face region, or the
+    // whole face without one.
+    void CurrentRegion(engine::Vector2& uvMin, engine::Vector2& uvMax) const;
+    // Where the tool holder has to stand (its local position, at its present depth) for the brush
+    // to paint the face at `uv`. False when the face has no point with that uv or the ray from
+    // the eye runs along the tool's plane.
+    bool ToolPositionFor(const engine::Vector2& uv, engine::Vector3& local) const;
 
 private:
     bool PreparePaintable(MirrorMakeupPart& part);
