@@ -318,6 +318,9 @@ void MakeupMirror::Finish() {
     }
     SetToolVisible(false);
     if (MakeupToolMove* move = toolMove.Get()) move->StopMove();
+    // Slid under the road, the mirror has no more part in the level; its sign would still show
+    // through the ground.
+    gameObject().SetActive(false);
 }
 
 void MakeupMirror::OnDestroy() {
