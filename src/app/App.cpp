@@ -13,6 +13,7 @@
 #include "app/WindowMemory.h"
 #include "core/services/AllServices.h"
 #include "core/settings/LanguageSetting.h"
+#include "demo/ModelViewer.h"
 #include "flow/GameModule.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -42,7 +43,11 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/HeadlessBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebBackend.h"
+#else
 #include "platform/window/SdlWindowBackend.h"
+#endif
 #ifdef STYLESPRINT_DEVTOOLS
 #include "platform/devtools/imgui/DevOverlay.h"
 #endif
@@ -85,6 +90,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_option("--assets", assetsDir, "content root")->capture_default_str();
     cli.add_option("--frames", options.frames, "quit cleanly after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", options.scene, "start in this scene instead of \"Init\"")->capture_default_str();
+    cli.add_option("--view", options.view,
+                   "show a model in the model viewer: a template (Templates/Characters/Heroine) or a mesh "
+                   "(Models/Clothes/Barbie.glb#Top); opens scene ModelViewer");
+    cli.add_option("--view-outfit", options.viewOutfit, "with --view: put every cloth of this outfit on (Barbie, ...)");
+    cli.add_option("--view-state", options.viewState, "with --view: play only this animator state (Run, Swim, ...)");
     auto* seedOption = cli.add_option("--seed", seed, "seeds every random source");
     cli.add_flag("--offline", options.offline, "report the network as unreachable");
     cli.add_option("--log-level", options.logLevel, "trace|debug|info|warn|error")
@@ -242,6 +252,13 @@ AppResult RunApp(const AppOptions& givenOptions) {
         std::unique_ptr<IFrameBackend> backend;
         if (!options.headless) {
             std::string error;
+#ifdef __EMSCRIPTEN__
+            // In a browser the page's canvas is the window, and saves must reach its storage.
+            if (auto web = WebBackend::Create(error)) {
+                web->PersistSavesOf(prefs);
+                backend = std::move(web);
+            }
+#else
             WindowSettings settings;
             settings.gles = options.gles;
             settings.width = options.windowWidth;
@@ -250,6 +267,7 @@ AppResult RunApp(const AppOptions& givenOptions) {
             settings.icon = options.assetsDir / WindowIconFile;
             if (!options.windowGiven) WindowMemory::Recall(prefs, settings);
             backend = SdlWindowBackend::Create(settings, error);
+#endif
             if (!backend) spdlog::warn("stylesprint: {}; running headless instead", error);
         }
         int64_t frames = options.frames;
@@ -259,14 +277,9 @@ AppResult RunApp(const AppOptions& givenOptions) {
             frames = static_cast<int64_t>(options.levels) * kAutoplayFramesPerLevel;
         game::Autoplayer autoplayer(options.levels, options.autoplaySkill, Random::GetSeed());
         autoplayer.SetReadFrames(static_cast<int>(options.autoplayRead * Application::DefaultFrameRate + 0.5f));
-        // The built-in player watches the rewarded ads it takes: no ad network serves a desktop run.
-        // A playback of an autoplayed run has them watched alike.
-        if (autoplay) {
-            autoplayer.WatchAds();
-            session->NoteAdsWatched();
-        } else if (session->replaying() && session->adsWatched()) {
-            autoplayer.WatchAds();
-        }
+        // The built-in player's rewarded ads come from the ad back-end like a player's. Recordings
+        // made while it watched them itself play back the same way.
+        if (session->replaying() && session->adsWatched()) autoplayer.WatchAds();
         if (!backend) {
             auto headless = std::make_unique<HeadlessBackend>();
             // The windowless fallback of a play request plays itself, so it shows the game running.
@@ -276,12 +289,12 @@ AppResult RunApp(const AppOptions& givenOptions) {
             if (!options.headless && frames < 0) frames = kFallbackFrames;
         } else if (autoplay) {
             // In a window the built-in player's pointer joins the real one (screenshots, demos).
-            if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get())) {
-                sdl->SetPointerDriver([&autoplayer] { autoplayer.Step(); });
+            if (auto* window = dynamic_cast<IWindowBackend*>(backend.get())) {
+                window->SetPointerDriver([&autoplayer] { autoplayer.Step(); });
             }
         }
-        if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get()); sdl && options.fixedStep) {
-            sdl->SetFixedFrameTime(true);
+        if (auto* window = dynamic_cast<IWindowBackend*>(backend.get()); window && options.fixedStep) {
+            window->SetFixedFrameTime(true);
         }
 
         // The frames come from the recording on a replay; otherwise the real source is recorded.
@@ -293,13 +306,13 @@ AppResult RunApp(const AppOptions& givenOptions) {
         }
 
         // Drawing: OpenGL in a window, the recording null renderer otherwise.
-        auto* window = dynamic_cast<SdlWindowBackend*>(backend.get());
+        auto* window = dynamic_cast<IWindowBackend*>(backend.get());
         std::unique_ptr<IRenderBackend> renderBackend;
         GlRenderBackend* glBackend = nullptr;
         if (window) {
             auto gl = std::make_unique<GlRenderBackend>();
             std::string error;
-            if (gl->Init(options.gles, error)) {
+            if (gl->Init(window->gles(), error)) {
                 glBackend = gl.get();
                 renderBackend = std::move(gl);
             } else {
@@ -335,9 +348,9 @@ AppResult RunApp(const AppOptions& givenOptions) {
         std::unique_ptr<DevOverlay> devOverlay;
         DevPanel::Main().open = options.devPanel || !options.devSelect.empty();
         DevPanel::Main().selectOnStart = options.devSelect;
-        if (window) {
+        if (auto* sdlWindow = dynamic_cast<SdlWindowBackend*>(window)) {
             std::string error;
-            devOverlay = DevOverlay::Create(*window, render, DevPanel::Main(), world, options.gles, error);
+            devOverlay = DevOverlay::Create(*sdlWindow, render, DevPanel::Main(), world, options.gles, error);
             if (devOverlay) {
                 loop.AddSystem(devOverlay.get());
             } else {
@@ -351,6 +364,10 @@ AppResult RunApp(const AppOptions& givenOptions) {
             render.RequestScreenshot(options.screenshot, frames);
         }
 
+        if (!options.view.empty() || !options.viewOutfit.empty() || !options.viewState.empty()) {
+            if (options.scene == "Init") options.scene = "ModelViewer";
+            game::ModelViewer::SetRequest({options.view, options.viewOutfit, options.viewState});
+        }
         if (!SceneExists(options.scene)) {
             spdlog::error("stylesprint: no scene named '{}' (looked for Scenes/{}.json under {})", options.scene,
                           options.scene, options.assetsDir.string());
@@ -365,7 +382,9 @@ AppResult RunApp(const AppOptions& givenOptions) {
                 result.logicMsPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
             }
         }
+#ifndef __EMSCRIPTEN__
         if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get())) WindowMemory::Remember(prefs, *sdl);
+#endif
         // A run that could not keep the player's progress must not look like a good one to a script.
         if (!prefs.Save() && options.headless && result.exitCode == 0) {
             spdlog::error("stylesprint: the last save of the progress failed; exiting with status 1");

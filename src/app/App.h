@@ -44,6 +44,9 @@ struct AppOptions {
     bool windowGiven = false;   // --window was given: its size wins over the remembered one
     bool fullscreen = false;    // start full screen (F11 or Alt+Enter switch at any time)
     std::string language;       // texts in this language for the run; empty: the setting, else the system's
+    // The model viewer (scene ModelViewer): the model, the outfit put on it and the one state to
+    // play; a model given alone opens the viewer.
+    std::string view, viewOutfit, viewState;
     // Joins the frame loop after every other system (tests watch whole frames through it).
     engine::IFrameSystem* frameWatcher = nullptr;
 };

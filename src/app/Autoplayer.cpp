@@ -6,6 +6,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <spdlog/spdlog.h>
+
 #include "appearance/ICustomizer.h"
 #include "appearance/makeup/MakeupMirror.h"
 #include "appearance/makeup/MakeupToolMove.h"
@@ -16,6 +18,7 @@
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
+#include "platform/sdk/SdkBackends.h"
 #include "platform/spline/Spline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -28,6 +31,8 @@
 #include "runner/road/Obstacle.h"
 #include "toolkit/consent/ConsentFlow.h"
 #include "toolkit/consent/UserConsentUI.h"
+#include "toolkit/loading/LoadingSCreenView1.h"
+#include "toolkit/loading/LoadingScreenBase.h"
 #include "toolkit/rateus/RateUsView.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/UiEventSystem.h"
@@ -70,10 +75,17 @@ void Autoplayer::Watch(const std::string& placement, std::function<void()> onCom
 }
 
 bool Autoplayer::WantsStep(const std::string& name) const {
-    if (name == "RouletteCollectButton" || name == "RewardAddButton" || name == "DialogBonusButton") return _takeOffers;
-    if (name == "RouletteDeclineButton") return !_takeOffers;
-    if (name == "RewardGetButton") return _takeItem;
-    if (name == "RewardNoThanksButton") return !_takeItem;
+    // An offer is taken only when its ad can be shown now: a player does not keep pressing a
+    // button that does nothing, she takes the other way on.
+    using ui::RewardedOffer;
+    const auto offer = [this](const char* placement) { return _takeOffers && RewardedOffer::CanShow(placement); };
+    const bool item = _takeItem && RewardedOffer::CanShow(RewardedOffer::RewardItemGot);
+    if (name == "RouletteCollectButton") return offer(RewardedOffer::RouletteBonus);
+    if (name == "RouletteDeclineButton") return !offer(RewardedOffer::RouletteBonus);
+    if (name == "RewardAddButton") return offer(RewardedOffer::RewardPercentsAdd);
+    if (name == "DialogBonusButton") return offer(RewardedOffer::RelationshipStatusAdd);
+    if (name == "RewardGetButton") return item;
+    if (name == "RewardNoThanksButton") return !item;
     return true;
 }
 
@@ -140,6 +152,16 @@ void Autoplayer::Step() {
         }
     }
     if (AnswerToolkitViews()) return;
+    // The gift page after a return-to-app ad: collect the coins.
+    if (LoadingSCreenView1* gift = LoadingSCreenView1::WaitingGift()) {
+        gift->CollectGift();
+        return;
+    }
+    // A full-screen ad or a loading screen covers the game: watch it, touching nothing.
+    if (engine::SdkBackends::Main().ads.IsShowingAd() || LoadingScreenBase::AnyOpen()) {
+        if (_held) Release();
+        return;
+    }
     if (PressScreenButton()) return;
     game::TapPrompt* prompt = game::TapPrompt::Instance();
     if (prompt && prompt->Showing()) {
@@ -183,7 +205,14 @@ void Autoplayer::Press(Meaning meaning, const engine::Vector2& at) {
 
 void Autoplayer::Count(Meaning meaning) {
     switch (meaning) {
-        case Meaning::Start: _levelLog.Begin(); break;
+        case Meaning::Start:
+            _levelLog.Begin();
+            _adOfferTaken = false;
+            break;
+        case Meaning::TakeAd:
+            _adOfferTaken = true;
+            spdlog::info("Autoplayer: takes the offered rewarded ad");
+            break;
         case Meaning::Win:
             ++_tally.won;
             ++_tally.levels;
@@ -205,8 +234,8 @@ void Autoplayer::Count(Meaning meaning) {
             break;
         default: break;
     }
-    const bool leavesLevel =
-        meaning != Meaning::Start && meaning != Meaning::Guide && meaning != Meaning::Step && meaning != Meaning::Prompt;
+    const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide && meaning != Meaning::Step &&
+                             meaning != Meaning::TakeAd && meaning != Meaning::Prompt;
     if (leavesLevel && _levelLimit > 0 && _tally.levels >= _levelLimit) _quitPending = true;
 }
 
@@ -221,6 +250,8 @@ constexpr KnownButton kButtons[] = {
     {"CloseButton", Autoplayer::Meaning::Guide},
     {"StartButton", Autoplayer::Meaning::Start},
     {"ContinueButton", Autoplayer::Meaning::Win},
+    {"ReviveButton", Autoplayer::Meaning::TakeAd},
+    {"GetChanceButton", Autoplayer::Meaning::TakeAd},
     {"RetryButton", Autoplayer::Meaning::LoseDie},
     {"DoneButton", Autoplayer::Meaning::LeaveHome},
     // The after-win sequence: each offer is either taken or declined (WantsStep).
@@ -285,11 +316,13 @@ bool Autoplayer::PressScreenButton() {
     if (ui::UiEventSystem::IsBlocked()) return false;
     WatchPayout();
     for (const KnownButton& known : kButtons) {
+        if (known.meaning == Meaning::TakeAd && _adOfferTaken) continue;
         for (auto it = live.rbegin(); it != live.rend(); ++it) {
             _buttons.clear();
             (*it)->gameObject().GetComponentsInChildren(_buttons);
             for (engine::Button* button : _buttons) {
                 if (button->gameObject().name() != known.name || !button->interactable) continue;
+                if (known.meaning == Meaning::TakeAd && !button->gameObject().activeInHierarchy()) continue;
                 if (known.meaning == Meaning::Step && !WantsStep(button->gameObject().name())) continue;
                 auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
                 if (!rect) continue;

@@ -738,12 +738,24 @@ TEST_F(ShippedClothesTest, EachOutfitDressesBothCharactersOnTheirBones) {
             EXPECT_EQ(worn, expected) << static_cast<int>(outfit);
             std::vector<std::string> materials;
             for (engine::Renderer* r : clothes->WornClothRenderers()) {
-                EXPECT_TRUE(r->transform().IsChildOf(bodyHips)) << r->gameObject().name();
+                // Pieces sit on the body's bones; skinned cloths bend with them.
+                if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(r)) {
+                    ASSERT_NE(skinned->SkinnedWorldMesh(), nullptr) << r->gameObject().name();
+                    for (const auto& bone : skinned->bones) {
+                        ASSERT_NE(bone.Get(), nullptr) << r->gameObject().name();
+                        EXPECT_TRUE(bone.Get() == bodyHips || bone->IsChildOf(bodyHips)) << r->gameObject().name();
+                    }
+                } else {
+                    EXPECT_TRUE(r->transform().IsChildOf(bodyHips)) << r->gameObject().name();
+                }
                 EXPECT_NE(r->transform().parent()->gameObject().name(), "Skeleton");
-                ASSERT_NE(r->sharedMaterial(), nullptr);
-                materials.push_back(r->sharedMaterial()->name);
+                // One mesh per cloth, one material slot per colour of it.
+                for (const auto& m : r->sharedMaterials()) {
+                    ASSERT_NE(m, nullptr);
+                    materials.push_back(m->name);
+                }
             }
-            EXPECT_GE(materials.size(), 8u);
+            EXPECT_GT(materials.size(), worn.size());
             looks[outfit] = materials;
             engine::Destroy(body);
             world.FlushDestroyed();

@@ -396,9 +396,9 @@ private:
     static bool IsReferenceField(const std::string& key) {
         static const std::set<std::string> keys{
             "fXPoint",     "icon",       "wall",       "label",       "valueText",       "renderer",
-            "holder",      "collider",   "target",     "mover",       "paintSphere",     "toolHolder",
-            "toolMove",    "defaultFace", "cameraPoint", "paintable", "deactivatePoint", "tool",
-            "toolPoint",   "toolRenderer"};
+            "holder",      "collider",   "target",     "mover",       "sparkles",        "paintSphere",
+            "toolHolder",  "toolMove",   "defaultFace", "cameraPoint", "paintable",      "deactivatePoint",
+            "tool",        "toolPoint",  "toolRenderer"};
         return keys.count(key) != 0;
     }
     static void Relocate(Json& node, const std::string& prefix, const Json& gateRoot) {

@@ -31,10 +31,10 @@ constexpr int kMaxFaceSize = 2048;
 
 // A copy of the face material that shows `texture` and gives it back to the store when the last
 // renderer lets go of the material.
-MaterialPtr PaintedMaterial(const Material& source, TextureId texture) {
+MaterialPtr PaintedMaterial(const Material& source, TextureId texture, bool keepColor) {
     auto* copy = new Material(source);
     copy->name = source.name + " (Painted)";
-    copy->color = Color(1.f, 1.f, 1.f, source.color.a);
+    if (!keepColor) copy->color = Color(1.f, 1.f, 1.f, source.color.a);
     copy->SetMainTexture(texture);
     return MaterialPtr(copy, [texture](Material* m) {
         Textures::Release(texture);
@@ -68,7 +68,7 @@ void MakeupMirror::Fields(FieldVisitor& v) {
     v.Field("defaultFace", defaultFace);
     v.Field("collider", collider);
     v.Field("deactivatePoint", deactivatePoint);
-    v.Field("faceRegions", faceRegions);
+    v.Field("makeupRegions", makeupRegions);
     v.Field("faceSize", faceSize);
 }
 
@@ -140,24 +140,36 @@ bool MakeupMirror::PreparePaintable(MirrorMakeupPart& part) {
                       name(), part.materialIndex, face->materialCount());
         return false;
     }
-    const int size = std::clamp(faceSize, kMinFaceSize, kMaxFaceSize);
     const MaterialPtr source = face->sharedMaterials()[static_cast<size_t>(part.materialIndex)];
     const Material& base = source ? *source : *Material::Default();
 
+    // The face as drawn (its texture, eyes and lips included) is what the brush paints over; a
+    // face without a texture starts as its material's colour.
     TextureData data;
     data.name = name() + " painted face";
-    data.width = size;
-    data.height = size;
-    data.rgba.assign(static_cast<size_t>(size) * size * 4, 255);
+    const TextureData* drawn = Textures::Get(base.mainTexture());
+    if (drawn && drawn->width > 0 && drawn->height > 0 &&
+        drawn->rgba.size() == static_cast<size_t>(drawn->width) * drawn->height * 4) {
+        data.width = drawn->width;
+        data.height = drawn->height;
+        data.rgba = drawn->rgba;
+        data.filterLinear = drawn->filterLinear;
+    } else {
+        const int size = std::clamp(faceSize, kMinFaceSize, kMaxFaceSize);
+        data.width = size;
+        data.height = size;
+        data.rgba.assign(static_cast<size_t>(size) * size * 4, 255);
+    }
+    const bool fill = !drawn;
     const TextureId texture = Textures::Create(std::move(data));
     _surface = std::make_unique<PaintSurface>(texture);
-    _surface->Fill(Color(base.color.r, base.color.g, base.color.b, 1.f));
-    _painted = PaintedMaterial(base, texture);
+    if (fill) _surface->Fill(Color(base.color.r, base.color.g, base.color.b, 1.f));
+    _painted = PaintedMaterial(base, texture, !fill);
     face->SetSharedMaterial(static_cast<size_t>(part.materialIndex), _painted);
 
     _counter = std::make_unique<ChangeCounter>(*_surface);
-    if (const FaceRegions* regions = faceRegions.Get()) {
-        if (const FaceRegion* region = regions->For(part.type)) _counter->SetRegionUv(region->uvMin, region->uvMax);
+    if (const MakeupRegions* regions = makeupRegions.Get()) {
+        if (const MakeupRegion* region = regions->For(part.type)) _counter->SetRegionUv(region->uvMin, region->uvMax);
     }
     _counter->SetReference(_referenceColor);
     _painter = std::make_unique<MeshPainter>(*_surface, face->mesh());
@@ -249,8 +261,8 @@ void MakeupMirror::OnFull() {
 void MakeupMirror::CurrentRegion(Vector2& uvMin, Vector2& uvMax) const {
     uvMin = Vector2(0.f);
     uvMax = Vector2(1.f);
-    const FaceRegions* regions = faceRegions.Get();
-    const FaceRegion* region = regions && _currentPart ? regions->For(_currentPart->type) : nullptr;
+    const MakeupRegions* regions = makeupRegions.Get();
+    const MakeupRegion* region = regions && _currentPart ? regions->For(_currentPart->type) : nullptr;
     if (!region) return;
     uvMin = region->uvMin;
     uvMax = region->uvMax;

@@ -6,8 +6,8 @@
 // the part's share is reached the face is finished, the mirror reports completion and slides
 // away, and the painted material is what the heroine's makeup morph puts on her own face.
 //
-// The painted face is a texture made for this mirror (faceSize texels square), filled with the
-// face material's colour; the material that shows it releases the texture when the last renderer
+// The painted face is a texture made for this mirror: a copy of the face material's texture, or
+// (for a face without one) faceSize texels square of the material's colour; the material that shows it releases the texture when the last renderer
 // using it lets go, so the face stays painted on the heroine after the mirror has gone.
 #pragma once
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "appearance/BuilderInterfaces.h"
-#include "appearance/makeup/FaceRegions.h"
+#include "appearance/makeup/MakeupRegions.h"
 #include "appearance/makeup/MakeupProgress.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/Component.h"
@@ -63,8 +63,8 @@ public:
     engine::Ref<engine::GameObject> defaultFace;
     engine::Ref<engine::Collider> collider;
     engine::Ref<engine::Transform> deactivatePoint;
-    engine::AssetRef<FaceRegions> faceRegions;  // empty: the whole face counts
-    int faceSize = 256;                         // texels of the painted face, square
+    engine::AssetRef<MakeupRegions> makeupRegions;  // empty: the whole face counts
+    int faceSize = 256;                         // texels of an untextured face, square
 
     MakeupMirror();
     ~MakeupMirror() override;

@@ -11,8 +11,9 @@
 #include "appearance/PetsStorage.h"
 #include "appearance/OutfitsStorage.h"
 #include "appearance/CustomizersData.h"
+#include "appearance/FaceRegions.h"
 #include "appearance/SkinColorsData.h"
-#include "appearance/makeup/FaceRegions.h"
+#include "appearance/makeup/MakeupRegions.h"
 #include "core/data/GlobalSettings.h"
 #include "core/data/ScenesData.h"
 #include "meta/HomeConfig.h"
@@ -91,10 +92,10 @@ std::vector<std::string> CheckOutfitSet(const std::string& path) {
     return problems;
 }
 
-std::vector<std::string> CheckFaceRegions(const std::string& path) {
-    std::vector<std::string> problems = engine::Resources::Validate<FaceRegions>(path);
+std::vector<std::string> CheckMakeupRegions(const std::string& path) {
+    std::vector<std::string> problems = engine::Resources::Validate<MakeupRegions>(path);
     if (!problems.empty()) return problems;
-    if (const FaceRegions* regions = engine::Resources::Load<FaceRegions>(path)) {
+    if (const MakeupRegions* regions = engine::Resources::Load<MakeupRegions>(path)) {
         problems = regions->Problems(engine::Resources::FileLabel(path));
     }
     return problems;
@@ -104,6 +105,7 @@ std::vector<std::string> CheckFaceRegions(const std::string& path) {
 
 void RegisterGameplayAssetKinds() {
     using engine::AssetCatalog;
+    RegisterFaceRegionsAssetKind();
     AssetCatalog::Register<ScenesData>(AssetPath::ScenesData);
     AssetCatalog::Register<LevelsStorage>(AssetPath::LevelsStorage);
     AssetCatalog::Register<LevelBuilder>("Gameplay/Level Builder/");
@@ -121,7 +123,7 @@ void RegisterGameplayAssetKinds() {
     AssetCatalog::Register<ShopData>(AssetPath::ShopData);
     AssetCatalog::Register<OutfitsStorage>(AssetPath::OutfitsStorage);
     AssetCatalog::Register("Gameplay/Runner/Outfits/", EntityOutfitSet::kAssetKind, CheckOutfitSet);
-    AssetCatalog::Register(FaceRegions::Folder, FaceRegions::kAssetKind, CheckFaceRegions);
+    AssetCatalog::Register(MakeupRegions::Folder, MakeupRegions::kAssetKind, CheckMakeupRegions);
     AssetCatalog::Register<TextPreset>(TextPreset::Folder);
     AssetCatalog::Register<CustomizersData>(AssetPath::CustomizersData);
     AssetCatalog::Register<TrackData>("Gameplay/Runner/Tracks/");

@@ -40,10 +40,19 @@ void GameLoopState::Subscribe() {
     _subscriptions += ui.OnLoseRevive.Subscribe([this] { OnRevive(); });
     _subscriptions += ui.OnFinishDialog.Subscribe([this] { OnFinishDialog(); });
     _subscriptions += ui.OnContinueReady.Subscribe([this] { AfterScreenEvent([this] { OnContinue(); }); });
-    _subscriptions +=
-        ui.OnRetryPressed.Subscribe([this] { AfterScreenEvent([this] { _levelLoadService->Restart(); }); });
-    _subscriptions +=
-        ui.OnHomeDone.Subscribe([this] { AfterScreenEvent([this] { _levelLoadService->NextLevel(true); }); });
+    _subscriptions += ui.OnRetryPressed.Subscribe([this] {
+        AfterScreenEvent([this] {
+            ReportPendingFail();
+            _levelLoadService->Restart();
+        });
+    });
+    _subscriptions += ui.OnHomeDone.Subscribe([this] {
+        AfterScreenEvent([this] {
+            // Leaving the house is a return to the runway's menu.
+            _sdkService->ShowInterstitial(PlacementID::ReturnToMenu);
+            _levelLoadService->NextLevel(true);
+        });
+    });
     _subscriptions += ui.OnDeveloperWin.Subscribe([] { EventBus::TriggerWin.Raise(); });
     _subscriptions += ui.OnPauseRequested.Subscribe([this] {
         if (CanPause()) _pause.Pause(RunPause::Reason::Player);
@@ -106,7 +115,7 @@ void GameLoopState::StartGame() {
     }
     _uiSpawner->ShowInGameScreen();
     _sdkService->SendLevelStart(_levelLoadService->LevelLoopIndex(), _levelLoadService->LevelCycleIndex(),
-                                _levelLoadService->LevelIndex());
+                                _levelLoadService->LevelIndex(), _levelMeta.levelType);
 }
 
 void GameLoopState::OnPlayerDied() {
@@ -121,7 +130,7 @@ void GameLoopState::Lose(LoseCause cause) {
     engine::Tweens::DelayedCall(
         TriggerLoseDelay, [ui, cause] { ui->OnLose(cause); }, /*unscaled=*/true);
     _soundsService->PlaySound(SoundID::Lose, 1.f);
-    _sdkService->SendLevelFailed();
+    _failReportPending = true;
     EventBus::OnLose.Raise();
 }
 
@@ -152,6 +161,7 @@ void GameLoopState::Win() {
     IUISpawnerService* ui = _uiSpawner;
     engine::Tweens::DelayedCall(
         TriggerWinDelay, [ui] { ui->OnWin(); }, /*unscaled=*/true);
+    _failReportPending = false;  // a second chance wins the lost level
     _sdkService->SendLevelCompleted();
     EventBus::OnWin.Raise();
 }
@@ -178,6 +188,7 @@ void GameLoopState::OnBonusRoad(float distanceOnZ) {
 
 void GameLoopState::OnRevive() {
     if (PlayerBase* player = _player.Get()) player->Revive();
+    _failReportPending = false;
     _gameState = GameLoopStateType::InGame;
     EventBus::OnRevive.Raise();
     _uiSpawner->OnRevive();
@@ -202,6 +213,12 @@ void GameLoopState::AfterScreenEvent(std::function<void()> action) {
 
 void GameLoopState::Save() { _saveLoadService->SaveProgress(); }
 
+void GameLoopState::ReportPendingFail() {
+    if (!_failReportPending) return;
+    _failReportPending = false;
+    _sdkService->SendLevelFailed();
+}
+
 bool GameLoopState::CanPause() const {
     if (IsHomeLevel()) return false;
     return _gameState == GameLoopStateType::InGame || _gameState == GameLoopStateType::Finish;
@@ -211,10 +228,14 @@ void GameLoopState::BackToMenuFromPause() {
     if (!_pause.paused()) return;
     // The clocks run again first, so the restart below is not itself left waiting.
     _pause.Resume();
-    AfterScreenEvent([this] { _levelLoadService->Restart(); });
+    AfterScreenEvent([this] {
+        ReportPendingFail();
+        _levelLoadService->Restart();
+    });
 }
 
 void GameLoopState::Exit() {
+    ReportPendingFail();
     _pause.Resume();
     _subscriptions.Clear();
     _guideSubscription.Reset();

@@ -71,6 +71,9 @@ private:
     // returned (later in the same frame), so no screen is ended while it is still raising.
     void AfterScreenEvent(std::function<void()> action);
     void Save();
+    // A loss is reported to the SDK once it is final: when the player retries or the level is
+    // left. A revive or a second chance turns it around, and the level reports its win alone.
+    void ReportPendingFail();
     // A run is in play (running or at its finish) on a runner level: what a pause can stop.
     bool CanPause() const;
     void BackToMenuFromPause();
@@ -89,6 +92,7 @@ private:
     engine::Subscription _guideSubscription;
     LevelMetaData _levelMeta;
     GameLoopStateType _gameState = GameLoopStateType::Initial;
+    bool _failReportPending = false;
     engine::Ref<PlayerBase> _player;
     engine::Ref<OpponentBase> _opponent;
     engine::Ref<LevelSetup> _currentLevel;

@@ -7,6 +7,8 @@
 #include <spdlog/spdlog.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/GltfModel.h"
+
 namespace engine {
 
 namespace {
@@ -177,6 +179,10 @@ MeshPtr MakeBuiltin(std::string_view name) {
     if (name == "Sphere") return MakeRoundedColumn(0.5f, 0.f, 12, 16);
     if (name == "Capsule") return MakeRoundedColumn(0.5f, 1.f, 12, 16);
     if (name == "Cylinder") return MakeCylinder(0.5f, 2.f, 24);
+    // Few-sided forms of the two, for props a level repeats by the dozen (gate arches): a
+    // software rasterizer pays for every triangle, and toon light hides the facets.
+    if (name == "Rod") return MakeRoundedColumn(0.5f, 1.f, 2, 8);
+    if (name == "Ball") return MakeRoundedColumn(0.5f, 0.f, 4, 8);
     if (name == "Plane") return MakePlane();
     if (name == "Quad") return MakeQuad();
     if (name == "SkinnedColumn") return MakeSkinnedColumn();
@@ -198,6 +204,7 @@ Mesh::Mesh(const Mesh& o)
       boneWeights(o.boneWeights),
       boneIndices(o.boneIndices),
       bindPoses(o.bindPoses),
+      boneNames(o.boneNames),
       _id(g_nextMeshId++),
       _version(o._version),
       _bounds(o._bounds) {}
@@ -286,10 +293,11 @@ MeshPtr Mesh::Create(std::string name, std::vector<Vector3> positions, std::vect
 MeshPtr Mesh::Find(std::string_view name) {
     auto& meshes = TheLibrary().meshes;
     if (auto it = meshes.find(name); it != meshes.end()) return it->second;
+    if (name.find(".glb#") != std::string_view::npos) return GltfModel::FindMeshByName(name);
     MeshPtr built = MakeBuiltin(name);
     if (!built) {
         spdlog::error(
-            "mesh: no mesh named '{}' (built-in: Box, Sphere, Capsule, Cylinder, Plane, Quad, "
+            "mesh: no mesh named '{}' (built-in: Box, Sphere, Capsule, Rod, Ball, Cylinder, Plane, Quad, "
             "SkinnedColumn; or one registered by code)",
             name);
         return nullptr;
@@ -303,6 +311,10 @@ MeshPtr Mesh::Find(std::string_view name) {
 bool Mesh::Exists(std::string_view name) {
     auto& meshes = TheLibrary().meshes;
     if (meshes.find(name) != meshes.end()) return true;
+    if (name.find(".glb#") != std::string_view::npos) {
+        std::vector<std::string> errors;
+        return GltfModel::CheckPart(name, "mesh", errors);
+    }
     for (const auto& n : BuiltinNames()) {
         if (n == name) return true;
     }
@@ -315,7 +327,7 @@ void Mesh::Register(const std::string& name, MeshPtr mesh) {
 }
 
 std::vector<std::string> Mesh::BuiltinNames() {
-    return {"Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad", "SkinnedColumn"};
+    return {"Box", "Sphere", "Capsule", "Rod", "Ball", "Cylinder", "Plane", "Quad", "SkinnedColumn"};
 }
 
 }  // namespace engine

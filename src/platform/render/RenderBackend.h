@@ -49,6 +49,11 @@ struct ViewParams {
     bool fog = true;
     Color fogColor{0.85f, 0.92f, 1.f, 1.f};
     float fogStart = 30.f, fogEnd = 120.f;
+    float shadeLevel = 0.3f;  // the sun's share on the shaded side of toon-lit surfaces
+    Color rimColor{1.f, 0.97f, 0.92f, 1.f};
+    float rimStrength = 0.35f;
+    static constexpr double kTimePeriod = 200.0;
+    float time = 0.f;  // seconds, wrapped at kTimePeriod, for surfaces that move on their own (water)
 };
 
 enum class DrawPass { Sky, Opaque, Shadow, Transparent, Screen };
@@ -74,6 +79,9 @@ public:
     virtual ~IRenderBackend() = default;
 
     virtual const char* name() const = 0;
+    // False for a back-end that never looks at vertex data (headless): skinned meshes are then
+    // handed over unskinned, with their renderer's matrix.
+    virtual bool ReadsVertices() const { return true; }
     // Starts a frame of `width` x `height` pixels; resets the stats.
     virtual void BeginFrame(int width, int height) = 0;
     // Starts a view: clears as asked and draws the sky (one draw call when drawSky).

@@ -10,7 +10,7 @@
 
 #include "../AppearanceFixture.h"
 #include "appearance/PlayerBuilder.h"
-#include "appearance/makeup/FaceRegions.h"
+#include "appearance/makeup/MakeupRegions.h"
 #include "appearance/makeup/MakeupMirror.h"
 #include "appearance/makeup/MakeupMorph.h"
 #include "appearance/makeup/MakeupToolMove.h"
@@ -280,14 +280,14 @@ TEST_F(MakeupMirrorTest, TheHeroineStopsAtTheMirrorAndRunsOnASecondAfterTheMakeu
 
 // --- Face regions --------------------------------------------------------------------------
 
-TEST(FaceRegionsTest, TheCheckNamesEachFaultyRegion) {
+TEST(MakeupRegionsTest, TheCheckNamesEachFaultyRegion) {
     struct Case {
         const char* name;
-        std::vector<FaceRegion> regions;
+        std::vector<MakeupRegion> regions;
         std::vector<std::string> problems;
     };
-    const FaceRegion lips{MakeupType::Lipstick, {0.4f, 0.2f}, {0.6f, 0.3f}};
-    const FaceRegion eyes{MakeupType::Eyeshadow, {0.3f, 0.5f}, {0.7f, 0.7f}};
+    const MakeupRegion lips{MakeupType::Lipstick, {0.4f, 0.2f}, {0.6f, 0.3f}};
+    const MakeupRegion eyes{MakeupType::Eyeshadow, {0.3f, 0.5f}, {0.7f, 0.7f}};
     const Case cases[] = {
         {"both types", {lips, eyes}, {}},
         {"outside the texture", {lips, {MakeupType::Eyeshadow, {0.3f, 0.5f}, {1.2f, 0.7f}}},
@@ -299,7 +299,7 @@ TEST(FaceRegionsTest, TheCheckNamesEachFaultyRegion) {
           "F: regions: expected a region for makeup type Eyeshadow"}},
     };
     for (const Case& c : cases) {
-        FaceRegions record;
+        MakeupRegions record;
         record.regions = c.regions;
         EXPECT_EQ(record.Problems("F"), c.problems) << c.name;
     }

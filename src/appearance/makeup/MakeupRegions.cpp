@@ -1,4 +1,4 @@
-#include "appearance/makeup/FaceRegions.h"
+#include "appearance/makeup/MakeupRegions.h"
 
 #include <cmath>
 
@@ -12,17 +12,17 @@ bool InUnit(float value) { return std::isfinite(value) && value >= 0.f && value 
 
 }  // namespace
 
-const FaceRegion* FaceRegions::For(MakeupType type) const {
-    for (const FaceRegion& region : regions) {
+const MakeupRegion* MakeupRegions::For(MakeupType type) const {
+    for (const MakeupRegion& region : regions) {
         if (region.type == type) return &region;
     }
     return nullptr;
 }
 
-std::vector<std::string> FaceRegions::Problems(const std::string& file) const {
+std::vector<std::string> MakeupRegions::Problems(const std::string& file) const {
     std::vector<std::string> problems;
     for (size_t i = 0; i < regions.size(); ++i) {
-        const FaceRegion& r = regions[i];
+        const MakeupRegion& r = regions[i];
         const std::string at = fmt::format("{}: regions[{}]", file, i);
         if (!InUnit(r.uvMin.x) || !InUnit(r.uvMin.y) || !InUnit(r.uvMax.x) || !InUnit(r.uvMax.y)) {
             problems.push_back(at + ": expected uvMin and uvMax inside 0..1");
