@@ -460,9 +460,18 @@ void Autoplayer::Run(PlayerBase& player, engine::Spline& road) {
 bool Autoplayer::PaintAtMirror() {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world) return false;
+    // The level's mirrors are looked up once per level, so running frames allocate nothing.
+    GameSceneControl* scene = GameSceneControl::Instance();
+    if (_mirrorScene.Get() != scene || !_mirrorsListed) {
+        _mirrors.clear();
+        for (MakeupMirror* m : world->FindObjectsOfType<MakeupMirror>()) _mirrors.emplace_back(m);
+        _mirrorScene = scene;
+        _mirrorsListed = true;
+    }
     MakeupMirror* mirror = nullptr;
-    for (MakeupMirror* m : world->FindObjectsOfType<MakeupMirror>()) {
-        if (m->state() == MakeupMirror::State::Painting) {
+    for (const engine::Ref<engine::Component>& ref : _mirrors) {
+        auto* m = static_cast<MakeupMirror*>(ref.Get());
+        if (m && m->state() == MakeupMirror::State::Painting) {
             mirror = m;
             break;
         }

@@ -160,7 +160,10 @@ private:
     std::vector<RoadThing> _things;
     float _targetLane = 0.f;
     engine::Ref<engine::Component> _paintedMirror;  // the mirror being painted
-    size_t _paintTarget = 0;                        // the sweep point the tool heads for
+    engine::Ref<GameSceneControl> _mirrorScene;     // the level whose mirrors are listed
+    std::vector<engine::Ref<engine::Component>> _mirrors;
+    bool _mirrorsListed = false;
+    size_t _paintTarget = 0;  // the sweep point the tool heads for
     bool _quitAsked = false;
     bool _releaseNext = false;  // a tap's finger comes up on the next frame
     bool _quitPending = false;  // the level limit is reached: quit after this tap

@@ -70,7 +70,8 @@ void PlayerBase::Initialize(LevelSetup* levelSetup, const LevelMetaData& levelMe
         });
         if (auto* morph = dynamic_cast<MakeupMorph*>(builder->Morph())) {
             morph->SetCameraFollow([] {
-                if (CameraController* cameras = CameraController::Instance()) cameras->ChangeCameraTo(CameraType::Follow);
+                if (CameraController* cameras = CameraController::Instance())
+                    cameras->ChangeCameraTo(CameraType::Follow);
             });
         }
     }

@@ -134,9 +134,7 @@ protected:
     }
     static MakeupOptionBtn& Option(MakeupUI& panel, int i) { return *panel.options[static_cast<size_t>(i)].Get(); }
     static void Click(MakeupUI& panel, int i) { Option(panel, i).button->Click(); }
-    static bool Outlined(MakeupUI& panel, int i) {
-        return Option(panel, i).selectedOutline->gameObject().activeSelf();
-    }
+    static bool Outlined(MakeupUI& panel, int i) { return Option(panel, i).selectedOutline->gameObject().activeSelf(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) loop.RunFrame(0.05);
     }
@@ -161,7 +159,8 @@ TEST_F(MakeupUITest, TheLabelAsksForTheGoalOutfitsMakeupType) {
         MakeupType type;
         const char* label;
     };
-    for (const Case& c : {Case{MakeupType::Lipstick, "Put on Lipstick"}, Case{MakeupType::Eyeshadow, "Put on Eyeshadow"}}) {
+    for (const Case& c :
+         {Case{MakeupType::Lipstick, "Put on Lipstick"}, Case{MakeupType::Eyeshadow, "Put on Eyeshadow"}}) {
         outfit.makeupType = c.type;
         MakeupUI* panel = Open();
         ASSERT_NE(panel, nullptr);

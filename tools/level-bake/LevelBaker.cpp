@@ -395,10 +395,9 @@ private:
     // name (an enum, a text) stays as it is.
     static bool IsReferenceField(const std::string& key) {
         static const std::set<std::string> keys{
-            "fXPoint",     "icon",       "wall",       "label",       "valueText",       "renderer",
-            "holder",      "collider",   "target",     "mover",       "sparkles",        "paintSphere",
-            "toolHolder",  "toolMove",   "defaultFace", "cameraPoint", "paintable",      "deactivatePoint",
-            "tool",        "toolPoint",  "toolRenderer"};
+            "fXPoint",     "icon",        "wall",      "label",           "valueText",   "renderer",   "holder",
+            "collider",    "target",      "mover",     "sparkles",        "paintSphere", "toolHolder", "toolMove",
+            "defaultFace", "cameraPoint", "paintable", "deactivatePoint", "tool",        "toolPoint",  "toolRenderer"};
         return keys.count(key) != 0;
     }
     static void Relocate(Json& node, const std::string& prefix, const Json& gateRoot) {

@@ -130,9 +130,10 @@ void MakeupMirror::StartMakeup(MakeupType outfitMakeupType) {
 bool MakeupMirror::PreparePaintable(MirrorMakeupPart& part) {
     MeshRenderer* face = part.paintable.Get();
     if (!face || !face->mesh()) {
-        spdlog::error("MakeupMirror '{}': parts: field 'paintable': expected a mesh renderer with a mesh; "
-                      "nothing is painted",
-                      name());
+        spdlog::error(
+            "MakeupMirror '{}': parts: field 'paintable': expected a mesh renderer with a mesh; "
+            "nothing is painted",
+            name());
         return false;
     }
     if (part.materialIndex < 0 || static_cast<size_t>(part.materialIndex) >= face->materialCount()) {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "appearance/BuilderInterfaces.h"
-#include "appearance/makeup/MakeupRegions.h"
 #include "appearance/makeup/MakeupProgress.h"
+#include "appearance/makeup/MakeupRegions.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -40,11 +40,11 @@ class MakeupToolMove;
 // One paintable face area of the mirror.
 struct MirrorMakeupPart {
     MakeupType type = MakeupType::Lipstick;
-    engine::Ref<engine::Transform> cameraPoint;      // the makeup camera attaches here
-    engine::Ref<engine::MeshRenderer> paintable;     // the face being painted
-    engine::Ref<engine::GameObject> tool;            // this makeup's tool model
-    engine::Ref<engine::Transform> toolPoint;        // its local position: the tool's start
-    engine::Ref<engine::Renderer> toolRenderer;      // shows the variant's colour
+    engine::Ref<engine::Transform> cameraPoint;   // the makeup camera attaches here
+    engine::Ref<engine::MeshRenderer> paintable;  // the face being painted
+    engine::Ref<engine::GameObject> tool;         // this makeup's tool model
+    engine::Ref<engine::Transform> toolPoint;     // its local position: the tool's start
+    engine::Ref<engine::Renderer> toolRenderer;   // shows the variant's colour
     int toolMaterialIndex = 0;
     float maxRatio = 0.8f;  // the painted share of the region that counts as done
     int materialIndex = 0;  // the paintable's slot holding the painted face
@@ -64,7 +64,7 @@ public:
     engine::Ref<engine::Collider> collider;
     engine::Ref<engine::Transform> deactivatePoint;
     engine::AssetRef<MakeupRegions> makeupRegions;  // empty: the whole face counts
-    int faceSize = 256;                         // texels of an untextured face, square
+    int faceSize = 256;                             // texels of an untextured face, square
 
     MakeupMirror();
     ~MakeupMirror() override;

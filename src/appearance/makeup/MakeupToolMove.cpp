@@ -54,8 +54,8 @@ void MakeupToolMove::Step(float dt, const Vector2& input) {
     Vector3 local = t.localPosition() + Vector3(_direction.x, _direction.y, 0.f) * moveSpeed * dt;
     local.x = std::clamp(local.x, std::min(horizontalLimits.x, horizontalLimits.y),
                          std::max(horizontalLimits.x, horizontalLimits.y));
-    local.y = std::clamp(local.y, std::min(verticalLimits.x, verticalLimits.y),
-                         std::max(verticalLimits.x, verticalLimits.y));
+    local.y =
+        std::clamp(local.y, std::min(verticalLimits.x, verticalLimits.y), std::max(verticalLimits.x, verticalLimits.y));
     t.SetLocalPosition(local);
 }
 

@@ -14,8 +14,8 @@ namespace game {
 
 class MakeupToolMove : public engine::Component {
 public:
-    float moveSpeed = 1.5f;      // world units per second at full input
-    float inertiaFactor = 8.f;   // how fast the direction follows the input (per second)
+    float moveSpeed = 1.5f;                       // world units per second at full input
+    float inertiaFactor = 8.f;                    // how fast the direction follows the input (per second)
     engine::Vector2 horizontalLimits{-2.f, 2.f};  // minimum and maximum local x
     engine::Vector2 verticalLimits{-2.f, 2.f};    // minimum and maximum local y
 

@@ -2,23 +2,23 @@
 
 #include "core/data/ObjectsPool.h"
 
-#include "platform/assets/AssetCatalog.h"
-#include "platform/render/Material.h"
-#include "platform/ui/Sprites.h"
-#include "core/data/TrackData.h"
-#include "core/data/LevelsStorage.h"
-#include "core/data/BodySetupData.h"
-#include "appearance/PetsStorage.h"
-#include "appearance/OutfitsStorage.h"
 #include "appearance/CustomizersData.h"
 #include "appearance/FaceRegions.h"
+#include "appearance/OutfitsStorage.h"
+#include "appearance/PetsStorage.h"
 #include "appearance/SkinColorsData.h"
 #include "appearance/makeup/MakeupRegions.h"
+#include "core/data/BodySetupData.h"
 #include "core/data/GlobalSettings.h"
+#include "core/data/LevelsStorage.h"
 #include "core/data/ScenesData.h"
+#include "core/data/TrackData.h"
 #include "meta/HomeConfig.h"
 #include "meta/RelationshipData.h"
 #include "meta/ShopData.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Sprites.h"
 #include "runner/LocationStorage.h"
 
 namespace game {
@@ -53,13 +53,10 @@ const PetData* StaticDataService::ForPet(PetID id) const {
 
 const OutfitsStorage* StaticDataService::ForOutfitsStorage(LevelType levelType) const {
     switch (levelType) {
-        case LevelType::Regular:
-            return _outfitsStorage;
+        case LevelType::Regular: return _outfitsStorage;
         case LevelType::PetGrow:
-        case LevelType::PetCustomize:
-            return _petsOutfitsStorage;
-        default:
-            return nullptr;
+        case LevelType::PetCustomize: return _petsOutfitsStorage;
+        default: return nullptr;
     }
 }
 
@@ -85,9 +82,11 @@ std::vector<std::string> CheckOutfitSet(const std::string& path) {
                                "' (expected SoftDisc, Circle, Ring, Checker, White or empty)");
         }
         if (!preset.icon.empty() && !engine::Sprites::Find(preset.icon)) {
-            problems.push_back(at + ".icon: no sprite named '" + preset.icon + "' (expected a built-in sprite or empty)");
+            problems.push_back(at + ".icon: no sprite named '" + preset.icon +
+                               "' (expected a built-in sprite or empty)");
         }
-        if (preset.color.a <= 0.f) problems.push_back(at + ".color: expected an alpha above 0 (it would paint nothing)");
+        if (preset.color.a <= 0.f)
+            problems.push_back(at + ".color: expected an alpha above 0 (it would paint nothing)");
     }
     return problems;
 }

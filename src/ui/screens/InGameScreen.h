@@ -25,7 +25,6 @@ class RatingUI;
 class UIEffects;
 }  // namespace game
 
-
 namespace game::ui {
 
 class InGameScreen : public AnimatedScreen {

@@ -5,9 +5,9 @@
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprites.h"
 #include "platform/ui/Text.h"
 

@@ -10,9 +10,9 @@
 
 #include "../AppearanceFixture.h"
 #include "appearance/PlayerBuilder.h"
-#include "appearance/makeup/MakeupRegions.h"
 #include "appearance/makeup/MakeupMirror.h"
 #include "appearance/makeup/MakeupMorph.h"
+#include "appearance/makeup/MakeupRegions.h"
 #include "appearance/makeup/MakeupToolMove.h"
 #include "core/data/GameEnums.h"
 #include "platform/paint/ChangeCounter.h"
@@ -290,11 +290,14 @@ TEST(MakeupRegionsTest, TheCheckNamesEachFaultyRegion) {
     const MakeupRegion eyes{MakeupType::Eyeshadow, {0.3f, 0.5f}, {0.7f, 0.7f}};
     const Case cases[] = {
         {"both types", {lips, eyes}, {}},
-        {"outside the texture", {lips, {MakeupType::Eyeshadow, {0.3f, 0.5f}, {1.2f, 0.7f}}},
+        {"outside the texture",
+         {lips, {MakeupType::Eyeshadow, {0.3f, 0.5f}, {1.2f, 0.7f}}},
          {"F: regions[1]: expected uvMin and uvMax inside 0..1"}},
-        {"empty", {{MakeupType::Lipstick, {0.6f, 0.2f}, {0.4f, 0.3f}}, eyes},
+        {"empty",
+         {{MakeupType::Lipstick, {0.6f, 0.2f}, {0.4f, 0.3f}}, eyes},
          {"F: regions[0]: expected uvMin below and left of uvMax (the rectangle is empty)"}},
-        {"a type twice and one missing", {lips, lips},
+        {"a type twice and one missing",
+         {lips, lips},
          {"F: regions[1].type: a second region for this makeup type",
           "F: regions: expected a region for makeup type Eyeshadow"}},
     };
