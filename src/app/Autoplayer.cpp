@@ -9,6 +9,8 @@
 #include <spdlog/spdlog.h>
 
 #include "appearance/ICustomizer.h"
+#include "appearance/makeup/MakeupMirror.h"
+#include "appearance/makeup/MakeupToolMove.h"
 #include "core/levels/ILevelLoadService.h"
 #include "meta/MoneyService.h"
 #include "platform/input/Input.h"
@@ -170,6 +172,7 @@ void Autoplayer::Step() {
         }
         return;
     }
+    if (PaintAtMirror()) return;
     GameSceneControl* scene = GameSceneControl::Instance();
     PlayerBase* player = scene ? scene->Player() : nullptr;
     LevelSetup* level = scene ? scene->CurrentLevel() : nullptr;
@@ -452,6 +455,69 @@ void Autoplayer::Run(PlayerBase& player, engine::Spline& road) {
     _targetLane = ChooseLane(along, x);
     const float axis = std::clamp((_targetLane - x) * kSteerGain, -1.f, 1.f);
     Hold(_pointer.x + axis * kPixelsPerAxis);
+}
+
+bool Autoplayer::PaintAtMirror() {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return false;
+    // The level's mirrors are looked up once per level, so running frames allocate nothing.
+    GameSceneControl* scene = GameSceneControl::Instance();
+    if (_mirrorScene.Get() != scene || !_mirrorsListed) {
+        _mirrors.clear();
+        for (MakeupMirror* m : world->FindObjectsOfType<MakeupMirror>()) _mirrors.emplace_back(m);
+        _mirrorScene = scene;
+        _mirrorsListed = true;
+    }
+    MakeupMirror* mirror = nullptr;
+    for (const engine::Ref<engine::Component>& ref : _mirrors) {
+        auto* m = static_cast<MakeupMirror*>(ref.Get());
+        if (m && m->state() == MakeupMirror::State::Painting) {
+            mirror = m;
+            break;
+        }
+    }
+    if (!mirror) {
+        _paintedMirror = nullptr;
+        return false;
+    }
+    MakeupToolMove* tool = mirror->toolMove.Get();
+    if (!tool) return false;
+    if (_paintedMirror.Get() != mirror) {
+        _paintedMirror = mirror;
+        _paintTarget = 0;
+    }
+    // Row by row over the part's face region, left to right then back, top row first; each
+    // point is where the tool has to be for the brush to land there.
+    engine::Vector2 uvMin, uvMax;
+    mirror->CurrentRegion(uvMin, uvMax);
+    const size_t count = static_cast<size_t>(PaintRows) * 2;
+    const size_t row = (_paintTarget % count) / 2;
+    const bool rightEnd = ((_paintTarget % count) % 2 == 1) != (row % 2 == 1);
+    const float rowHeight = (uvMax.y - uvMin.y) / static_cast<float>(PaintRows);
+    const float v = uvMax.y - rowHeight * (static_cast<float>(row) + 0.5f);
+    const float inset = (uvMax.x - uvMin.x) * 0.05f;
+    engine::Vector3 goal;
+    if (!mirror->ToolPositionFor({rightEnd ? uvMax.x - inset : uvMin.x + inset, v}, goal)) return false;
+    const engine::Vector3 at = tool->transform().localPosition();
+    const engine::Vector2 gap = engine::Vector2(goal.x, goal.y) - engine::Vector2(at.x, at.y);
+    if (glm::length(gap) < PaintReach) ++_paintTarget;
+
+    if (!_held) {
+        Hold(0.f);  // the finger goes down at the screen's centre
+        return true;
+    }
+    const engine::Vector2 centre = ScreenCentre();
+    if (glm::length(_pointer - centre) > PaintDragSpan) {
+        Release();  // lifted, to be put down at the centre again next frame
+        return true;
+    }
+    // A drag of kPaintPixels a frame moves the tool at full speed; nearer the point, slower.
+    constexpr float kPaintGain = 8.f;
+    constexpr float kPaintPixels = 10.f;
+    const engine::Vector2 axis(std::clamp(gap.x * kPaintGain, -1.f, 1.f), std::clamp(gap.y * kPaintGain, -1.f, 1.f));
+    _pointer += axis * kPaintPixels;
+    engine::Input::FeedPointerMove(_pointer.x, _pointer.y);
+    return true;
 }
 
 void Autoplayer::Hold(float x) {

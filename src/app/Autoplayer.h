@@ -66,6 +66,11 @@ public:
     static constexpr int RouletteSweepFrames = 120;
     // Gates closer than this along the road count as one pair to choose from.
     static constexpr float GatePairSpan = 3.f;
+    // Rows the tool sweeps over a makeup part, and how close to a sweep point counts as there.
+    static constexpr int PaintRows = 5;
+    static constexpr float PaintReach = 0.02f;
+    // How far the finger may drag from the screen's centre before it is lifted and put back.
+    static constexpr float PaintDragSpan = 300.f;
 
     // levelLimit <= 0: play until the game is quit otherwise. `skill` in 0..1; `seed` drives its
     // choices (its own source, so autoplay leaves the game's random draws alone).
@@ -127,6 +132,9 @@ private:
     // Counts what ending a level that way means and arms the quit after the last one.
     void Count(Meaning meaning);
     void Run(PlayerBase& player, engine::Spline& road);
+    // At a makeup mirror: drags the tool row by row over the part's face region until it is done.
+    // False when no mirror is being painted.
+    bool PaintAtMirror();
     void ScanRoad(GameSceneControl& scene, engine::Spline& road);
     float ChooseLane(float along, float current);
     // Whether she goes for the right gate of the pair at `along` (drawn once per pair).
@@ -151,6 +159,11 @@ private:
     engine::Ref<GameSceneControl> _scannedScene;  // the level whose road was scanned
     std::vector<RoadThing> _things;
     float _targetLane = 0.f;
+    engine::Ref<engine::Component> _paintedMirror;  // the mirror being painted
+    engine::Ref<GameSceneControl> _mirrorScene;     // the level whose mirrors are listed
+    std::vector<engine::Ref<engine::Component>> _mirrors;
+    bool _mirrorsListed = false;
+    size_t _paintTarget = 0;  // the sweep point the tool heads for
     bool _quitAsked = false;
     bool _releaseNext = false;  // a tap's finger comes up on the next frame
     bool _quitPending = false;  // the level limit is reached: quit after this tap

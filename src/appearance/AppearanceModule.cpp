@@ -5,7 +5,9 @@
 #include "appearance/EntityBuilder.h"
 #include "appearance/PlayerBuilder.h"
 #include "appearance/ScaleMorph.h"
+#include "appearance/makeup/MakeupMirror.h"
 #include "appearance/makeup/MakeupMorph.h"
+#include "appearance/makeup/MakeupToolMove.h"
 #include "platform/object/ComponentRegistry.h"
 
 namespace game {
@@ -18,6 +20,8 @@ void RegisterAppearanceComponents() {
     ComponentRegistry::Register<ScaleMorph>("ScaleMorph");
     ComponentRegistry::Register<AspectMorph>("AspectMorph");
     ComponentRegistry::Register<MakeupMorph>("MakeupMorph");
+    ComponentRegistry::Register<MakeupMirror>("MakeupMirror");
+    ComponentRegistry::Register<MakeupToolMove>("MakeupToolMove");
 }
 
 }  // namespace game

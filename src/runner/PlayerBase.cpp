@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "appearance/PlayerBuilder.h"
+#include "appearance/makeup/MakeupMorph.h"
 #include "core/events/EventBus.h"
 #include "core/fx/FXService.h"
 #include "core/sound/SoundsService.h"
@@ -58,7 +59,22 @@ void PlayerBase::Initialize(LevelSetup* levelSetup, const LevelMetaData& levelMe
     if (MoveHelper* helper = _moveHelper.Get()) helper->Initialize(movement, animator.Get());
     // The pet rider and pet controller join with the pets; until then a pet level runs without
     // a pet to ride or to place at the finish.
-    if (PlayerBuilder* builder = _builder.Get()) builder->Initialize(movement, levelMetaData);
+    if (PlayerBuilder* builder = _builder.Get()) {
+        builder->Initialize(movement, levelMetaData);
+        // At a mirror the makeup camera looks at the face being painted; when the makeup is done
+        // the camera follows her again.
+        builder->SetMakeupCameraSwitch([](engine::Transform* cameraPoint) {
+            if (CameraController* cameras = CameraController::Instance()) {
+                cameras->ChangeCameraTo(CameraType::Makeup, cameraPoint);
+            }
+        });
+        if (auto* morph = dynamic_cast<MakeupMorph*>(builder->Morph())) {
+            morph->SetCameraFollow([] {
+                if (CameraController* cameras = CameraController::Instance())
+                    cameras->ChangeCameraTo(CameraType::Follow);
+            });
+        }
+    }
 }
 
 void PlayerBase::Start() {

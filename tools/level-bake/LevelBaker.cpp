@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -393,8 +394,10 @@ private:
     // Only the gates' reference fields are moved, so that a value that happens to match a child's
     // name (an enum, a text) stays as it is.
     static bool IsReferenceField(const std::string& key) {
-        static const std::set<std::string> keys{"fXPoint", "icon",     "wall",   "label", "valueText", "renderer",
-                                                "holder",  "collider", "target", "mover", "sparkles"};
+        static const std::set<std::string> keys{
+            "fXPoint",     "icon",        "wall",      "label",           "valueText",   "renderer",   "holder",
+            "collider",    "target",      "mover",     "sparkles",        "paintSphere", "toolHolder", "toolMove",
+            "defaultFace", "cameraPoint", "paintable", "deactivatePoint", "tool",        "toolPoint",  "toolRenderer"};
         return keys.count(key) != 0;
     }
     static void Relocate(Json& node, const std::string& prefix, const Json& gateRoot) {
@@ -407,17 +410,24 @@ private:
                 value = prefix + "/" + path;
             }
         };
-        if (node.contains("components")) {
-            for (Json& component : node["components"]) {
-                for (auto it = component.begin(); it != component.end(); ++it) {
-                    if (!IsReferenceField(it.key())) continue;
-                    if (it->is_array()) {
-                        for (Json& element : *it) move(element);
-                    } else {
-                        move(*it);
+        // A component's fields, and those of the records it lists (the mirror's face parts).
+        std::function<void(Json&)> fields = [&](Json& record) {
+            for (auto it = record.begin(); it != record.end(); ++it) {
+                if (it->is_array()) {
+                    for (Json& element : *it) {
+                        if (element.is_object()) {
+                            fields(element);
+                        } else if (IsReferenceField(it.key())) {
+                            move(element);
+                        }
                     }
+                } else if (IsReferenceField(it.key())) {
+                    move(*it);
                 }
             }
+        };
+        if (node.contains("components")) {
+            for (Json& component : node["components"]) fields(component);
         }
         if (node.contains("children")) {
             for (Json& child : node["children"]) Relocate(child, prefix, gateRoot);

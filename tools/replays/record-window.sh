@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Records a replay in a real window with the real pointer: the game runs under Xvfb and xdotool
 # moves the X pointer as a player's mouse would (closes the guide, presses start, holds and drags
-# left and right through the first level; first it answers the consent question with CONTINUE).
+# left and right through the first level, scribbles at its makeup mirror; first it answers the
+# consent question with CONTINUE).
 # Usage: record-window.sh GAME OUTPUT [FRAMES]
 set -euo pipefail
-game="$(realpath "$1")"; out="$(realpath -m "$2")"; frames="${3:-2700}"
+game="$(realpath "$1")"; out="$(realpath -m "$2")"; frames="${3:-3600}"
 data="$(mktemp -d)"; trap 'rm -rf "$data"' EXIT
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 540x960x24" bash -c '
@@ -30,6 +31,13 @@ xvfb-run -a -s "-screen 0 540x960x24" bash -c '
   at 270 835; xdotool mousedown 1; sleep 1
   for dx in 40 -80 60 -30 90 -100 20 50 -60 30 -40 70 -70 10; do
     x=$((270 + dx)); at "$x" 835; sleep 1.2
+  done
+  # At the makeup mirror (she stands still there): scribble over the lips, short strokes left and
+  # right, each a little lower or higher than the last.
+  x=270; y=600
+  for pass in $(seq 1 24); do
+    step=$(( pass % 2 == 0 ? 6 : -6 )); dy=$(( (pass / 6) % 2 == 0 ? 2 : -2 ))
+    for _ in $(seq 1 10); do x=$((x + step)); y=$((y + dy)); at "$x" "$y"; sleep 0.03; done
   done
   wait $game || true
 ' "$game" "$data" "$out" "$frames"

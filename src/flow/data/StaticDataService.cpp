@@ -2,20 +2,23 @@
 
 #include "core/data/ObjectsPool.h"
 
-#include "platform/assets/AssetCatalog.h"
-#include "core/data/TrackData.h"
-#include "core/data/LevelsStorage.h"
-#include "core/data/BodySetupData.h"
-#include "appearance/PetsStorage.h"
-#include "appearance/OutfitsStorage.h"
 #include "appearance/CustomizersData.h"
 #include "appearance/FaceRegions.h"
+#include "appearance/OutfitsStorage.h"
+#include "appearance/PetsStorage.h"
 #include "appearance/SkinColorsData.h"
+#include "appearance/makeup/MakeupRegions.h"
+#include "core/data/BodySetupData.h"
 #include "core/data/GlobalSettings.h"
+#include "core/data/LevelsStorage.h"
 #include "core/data/ScenesData.h"
+#include "core/data/TrackData.h"
 #include "meta/HomeConfig.h"
 #include "meta/RelationshipData.h"
 #include "meta/ShopData.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Sprites.h"
 #include "runner/LocationStorage.h"
 
 namespace game {
@@ -50,15 +53,54 @@ const PetData* StaticDataService::ForPet(PetID id) const {
 
 const OutfitsStorage* StaticDataService::ForOutfitsStorage(LevelType levelType) const {
     switch (levelType) {
-        case LevelType::Regular:
-            return _outfitsStorage;
+        case LevelType::Regular: return _outfitsStorage;
         case LevelType::PetGrow:
-        case LevelType::PetCustomize:
-            return _petsOutfitsStorage;
-        default:
-            return nullptr;
+        case LevelType::PetCustomize: return _petsOutfitsStorage;
+        default: return nullptr;
     }
 }
+
+namespace {
+
+// An outfit loads field by field, and its makeup variants must also be paintable: three of them,
+// each with a brush texture the engine has (or none) and a visible colour.
+std::vector<std::string> CheckOutfitSet(const std::string& path) {
+    std::vector<std::string> problems = engine::Resources::Validate<EntityOutfitSet>(path);
+    if (!problems.empty()) return problems;
+    const EntityOutfitSet* set = engine::Resources::Load<EntityOutfitSet>(path);
+    if (!set) return problems;
+    const std::string file = engine::Resources::FileLabel(path);
+    if (set->makeupVariants.size() != 3) {
+        problems.push_back(file + ": makeupVariants: expected three variants (free, bought, by an ad), got " +
+                           std::to_string(set->makeupVariants.size()));
+    }
+    for (size_t i = 0; i < set->makeupVariants.size(); ++i) {
+        const MakeupPreset& preset = set->makeupVariants[i];
+        const std::string at = file + ": makeupVariants[" + std::to_string(i) + "]";
+        if (!preset.texture.empty() && engine::BuiltinTextures::Get(preset.texture) == 0) {
+            problems.push_back(at + ".texture: no brush texture named '" + preset.texture +
+                               "' (expected SoftDisc, Circle, Ring, Checker, White or empty)");
+        }
+        if (!preset.icon.empty() && !engine::Sprites::Find(preset.icon)) {
+            problems.push_back(at + ".icon: no sprite named '" + preset.icon +
+                               "' (expected a built-in sprite or empty)");
+        }
+        if (preset.color.a <= 0.f)
+            problems.push_back(at + ".color: expected an alpha above 0 (it would paint nothing)");
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckMakeupRegions(const std::string& path) {
+    std::vector<std::string> problems = engine::Resources::Validate<MakeupRegions>(path);
+    if (!problems.empty()) return problems;
+    if (const MakeupRegions* regions = engine::Resources::Load<MakeupRegions>(path)) {
+        problems = regions->Problems(engine::Resources::FileLabel(path));
+    }
+    return problems;
+}
+
+}  // namespace
 
 void RegisterGameplayAssetKinds() {
     using engine::AssetCatalog;
@@ -79,7 +121,8 @@ void RegisterGameplayAssetKinds() {
     AssetCatalog::Register<SkinColorsData>(AssetPath::SkinColorsData);
     AssetCatalog::Register<ShopData>(AssetPath::ShopData);
     AssetCatalog::Register<OutfitsStorage>(AssetPath::OutfitsStorage);
-    AssetCatalog::Register<EntityOutfitSet>("Gameplay/Runner/Outfits/");
+    AssetCatalog::Register("Gameplay/Runner/Outfits/", EntityOutfitSet::kAssetKind, CheckOutfitSet);
+    AssetCatalog::Register(MakeupRegions::Folder, MakeupRegions::kAssetKind, CheckMakeupRegions);
     AssetCatalog::Register<TextPreset>(TextPreset::Folder);
     AssetCatalog::Register<CustomizersData>(AssetPath::CustomizersData);
     AssetCatalog::Register<TrackData>("Gameplay/Runner/Tracks/");

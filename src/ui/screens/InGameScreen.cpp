@@ -24,6 +24,7 @@
 #include "ui/components/UIEffects.h"
 #include "ui/screens/GoalUI.h"
 #include "ui/screens/LevelScreensModule.h"
+#include "ui/screens/MakeupUI.h"
 #include "ui/screens/RatingView.h"
 
 namespace game::ui {
@@ -59,6 +60,7 @@ void InGameScreen::Fields(engine::FieldVisitor& v) {
     v.Field("pauseBtn", pauseBtn);
     v.Field("goalTemplate", goalTemplate);
     v.Field("ratingTemplate", ratingTemplate);
+    v.Field("makeupTemplate", makeupTemplate);
 }
 
 void InGameScreen::SetLevel(const LevelMetaData& levelMeta, PlayerBase* player) {
@@ -97,6 +99,7 @@ void InGameScreen::Start() {
 
 void InGameScreen::OnDestroy() {
     _subscriptions.Clear();
+    _makeupClosed.Reset();
     _buttons.Clear();
     // The timeline goes before the view it drives.
     _rating.reset();
@@ -166,13 +169,44 @@ void InGameScreen::OnGameFinish() {
 }
 
 void InGameScreen::OnMakeup() {
-    if (engine::GameObject* goal = _goal.Get()) goal->SetActive(false);
-    if (engine::Button* retry = retryBtn.Get()) retry->gameObject().SetActive(false);
+    ShowOtherPanels(false);
+    const engine::ObjectTemplate* tmpl = makeupTemplate.Get();
+    PlayerBase* player = _player.Get();
+    PlayerBuilder* builder = player ? player->Builder() : nullptr;
+    if (!tmpl || !builder) {
+        if (!tmpl) spdlog::warn("InGameScreen: no makeupTemplate; the mirror is painted without the panel");
+        return;
+    }
+    engine::InstantiateOptions options;
+    options.parent = &transform();
+    options.worldPositionStays = false;
+    engine::GameObject* overlay = engine::Instantiate(*tmpl, options);
+    MakeupUI* panel = overlay ? overlay->GetComponent<MakeupUI>() : nullptr;
+    if (!panel) {
+        spdlog::error("InGameScreen: '{}' has no MakeupUI on its root", makeupTemplate.path);
+        if (overlay) engine::Destroy(overlay);
+        return;
+    }
+    // First child: the panel draws under the screen's own top bar and effects.
+    overlay->transform().SetSiblingIndex(0);
+    _makeupUI = panel;
+    _makeupClosed = panel->OnDeactivate.Subscribe([this] {
+        _makeupClosed.Reset();
+        ShowOtherPanels(true);
+        if (MakeupUI* done = _makeupUI.Get()) engine::Destroy(&done->gameObject());
+        _makeupUI = nullptr;
+    });
+    panel->Activate(*builder);
 }
 
 void InGameScreen::OnMakeupFinished() {
-    if (engine::GameObject* goal = _goal.Get()) goal->SetActive(true);
-    if (engine::Button* retry = retryBtn.Get()) retry->gameObject().SetActive(true);
+    // Without a panel nothing else brings the goal card and the retry button back.
+    if (!_makeupUI) ShowOtherPanels(true);
+}
+
+void InGameScreen::ShowOtherPanels(bool on) {
+    if (engine::GameObject* goal = _goal.Get()) goal->SetActive(on);
+    if (engine::Button* retry = retryBtn.Get()) retry->gameObject().SetActive(on);
 }
 
 void InGameScreen::InitializeButtons() {

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/AnimatedScreen.h"
+#include "ui/screens/MakeupUI.h"
 #include "ui/screens/RatingView.h"
 
 namespace game {
@@ -55,6 +56,7 @@ public:
     engine::Ref<engine::Button> pauseBtn;  // unset: pausing by key and focus loss only
     engine::TemplateRef goalTemplate;      // empty: no goal card
     engine::TemplateRef ratingTemplate;    // empty: no rating display
+    engine::TemplateRef makeupTemplate;    // empty: a mirror is painted without the panel
 
     InGameScreen();
     ~InGameScreen() override;
@@ -76,6 +78,8 @@ public:
     RatingUI* Rating() const { return _rating.get(); }
     RatingView* ratingView() const { return _ratingView.Get(); }
     engine::GameObject* goalCard() const { return _goal.Get(); }
+    // The makeup panel while the heroine is at a mirror, else null.
+    MakeupUI* makeupUI() const { return _makeupUI.Get(); }
 
 protected:
     void OnDataSet(const ViewPayload&) override {}
@@ -89,6 +93,7 @@ private:
     void OnGameFinish();
     void OnMakeup();
     void OnMakeupFinished();
+    void ShowOtherPanels(bool on);
     void Retry();
     void EffectFromPlayer(float amount);
 
@@ -97,6 +102,8 @@ private:
     engine::Ref<PlayerBase> _player;
     engine::Ref<engine::GameObject> _goal;
     engine::Ref<RatingView> _ratingView;
+    engine::Ref<MakeupUI> _makeupUI;
+    engine::Subscription _makeupClosed;
     std::unique_ptr<RatingUI> _rating;
     engine::Subscriptions _subscriptions;
     engine::Subscriptions _buttons;

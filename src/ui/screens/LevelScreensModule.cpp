@@ -12,6 +12,8 @@
 #include "platform/text/StringTable.h"
 #include "runner/level/GameSceneControl.h"
 #include "ui/screens/InGameScreen.h"
+#include "ui/screens/MakeupOptionBtn.h"
+#include "ui/screens/MakeupUI.h"
 #include "ui/screens/LoseScreen.h"
 #include "ui/screens/PauseScreen.h"
 #include "ui/screens/RatingView.h"
@@ -27,6 +29,8 @@ void RegisterLevelScreens() {
     engine::ComponentRegistry::Register<ui::PauseScreen>("PauseScreen");
     engine::ComponentRegistry::Register<ui::RatingView>("RatingView");
     engine::ComponentRegistry::Register<ui::RewardScreen>("RewardScreen");
+    engine::ComponentRegistry::Register<ui::MakeupUI>("MakeupUI");
+    engine::ComponentRegistry::Register<ui::MakeupOptionBtn>("MakeupOptionBtn");
     engine::ComponentRegistry::Register<ui::WinMoneyPanel>("WinMoneyPanel");
     engine::ComponentRegistry::Register<ui::RelationshipDisplay>("RelationshipDisplay");
     engine::ComponentRegistry::Register<roulette::Arrow>("Arrow");
