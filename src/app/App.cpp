@@ -100,6 +100,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "with --autoplay: seconds a screen is looked at before its button is pressed")
         ->check(CLI::Range(0.f, 600.f))
         ->capture_default_str();
+    cli.add_flag("--autoplay-shop", options.autoplayShop,
+                 "with --autoplay: on the first menu where a dance is affordable, open the shop, buy it, look at "
+                 "Ken's page and close the shop; the dance danced at each win is listed at the end");
     cli.add_flag("--fixed-step", options.fixedStep,
                  "in a window too, every frame is 1/60 s of game time (repeatable screenshots)");
     cli.add_option_function<std::string>(
@@ -236,6 +239,7 @@ AppResult RunApp(const AppOptions& givenOptions) {
         // The built-in player watches the rewarded ads it takes: no ad network serves a desktop run.
         // A playback of an autoplayed run has them watched alike.
         if (autoplay) {
+            if (options.autoplayShop) autoplayer.VisitShop();
             autoplayer.WatchAds();
             session->NoteAdsWatched();
         } else if (session->replaying() && session->adsWatched()) {
@@ -366,6 +370,11 @@ AppResult RunApp(const AppOptions& givenOptions) {
                      result.frames, result.finalScene, result.msPerFrame, result.logicMsPerFrame);
         if (autoplay) {
             for (const game::AutoplayLevel& level : result.playedLevels) std::printf("%s\n", level.ToLine().c_str());
+            if (options.autoplayShop) {
+                std::string dances;
+                for (const std::string& dance : autoplayer.winDances()) dances += " " + dance;
+                std::printf("autoplay win dances:%s\n", dances.c_str());
+            }
             float paid = 0.f;
             int withAd = 0;
             for (const game::AutoplayPayout& payout : autoplayer.payouts()) {

@@ -37,6 +37,7 @@ struct AppOptions {
     // show this object in its scene explorer once it exists.
     bool devPanel = false;
     std::string devSelect;
+    bool autoplayShop = false;  // with autoplay: buy a dance in the shop once the balance covers one
     float autoplayRead = 0.5f;  // with autoplay: seconds a screen is looked at before pressing
     bool fixedStep = false;     // in a window too, each frame is 1/60 s of game time
     int windowWidth = 540;      // the window's size at start (it may be resized)

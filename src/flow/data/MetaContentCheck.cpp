@@ -108,13 +108,15 @@ std::vector<std::string> CheckShopContent(const ShopData* shop, const std::strin
             const std::string field = at + ".items[" + std::to_string(i) + "]";
             if (item.id < 0 || !ids.insert(item.id).second) {
                 problems.push_back(engine::ErrorLine(
-                    file, field + ".id", "expected an id of 0 or more used once in the category (saves find items by it)"));
+                    file, field + ".id",
+                    "expected an id of 0 or more used once in the category (saves find items by it)"));
             }
             if (item.buyState == BuyState::Buy && !(item.price > 0.f)) {
                 problems.push_back(engine::ErrorLine(file, field + ".price", "a Buy item needs a price above 0"));
             }
             if (std::find(sprites.begin(), sprites.end(), item.icon) == sprites.end()) {
-                problems.push_back(engine::ErrorLine(file, field + ".icon", "\"" + item.icon + "\" is not a UI sprite"));
+                problems.push_back(
+                    engine::ErrorLine(file, field + ".icon", "\"" + item.icon + "\" is not a UI sprite"));
             }
             if (category.category == ShopCategory::Ken && !item.prefab.Empty() && !item.prefab.Get()) {
                 problems.push_back(engine::ErrorLine(file, field + ".prefab",
@@ -122,8 +124,9 @@ std::vector<std::string> CheckShopContent(const ShopData* shop, const std::strin
             }
         }
         if (!category.items.empty() && !category.items.front().unlocked) {
-            problems.push_back(engine::ErrorLine(
-                file, at + ".items[0].unlocked", "the first item is the one chosen on a new game and must be unlocked"));
+            problems.push_back(
+                engine::ErrorLine(file, at + ".items[0].unlocked",
+                                  "the first item is the one chosen on a new game and must be unlocked"));
         }
     }
     return problems;

@@ -40,9 +40,7 @@ void ShopItemUI::Initialize(ShopItemConfig* config) {
     SetUnlockState();
 }
 
-void ShopItemUI::SetUnlockState() {
-    ShopCellShow(unlockHolder, _shopItemConfig && !_shopItemConfig->Unlocked());
-}
+void ShopItemUI::SetUnlockState() { ShopCellShow(unlockHolder, _shopItemConfig && !_shopItemConfig->Unlocked()); }
 
 void ShopItemUI::SetSelectState(bool on) { ShopCellShow(selectedImg, on); }
 
@@ -51,7 +49,8 @@ bool ShopItemUI::Punching() const { return _clickTween.IsActive(); }
 void ShopItemUI::SelectAnimate(int loops) {
     if (Punching()) return;
     engine::Transform& target = rectTr ? *rectTr.Get() : transform();
-    _clickTween = engine::Tweens::PunchScale(target, engine::Vector3(PunchAmount), PunchSeconds, 5, 1.f).SetLoops(loops);
+    _clickTween =
+        engine::Tweens::PunchScale(target, engine::Vector3(PunchAmount), PunchSeconds, 5, 1.f).SetLoops(loops);
 }
 
 }  // namespace game::ui

@@ -11,10 +11,10 @@
 #include "meta/MoneyService.h"
 #include "meta/ShopService.h"
 #include "platform/object/Transform.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/RewardedOffer.h"
@@ -229,8 +229,7 @@ void ShopMenuScreen::ItemClick(ShopItemUI& cell) {
             }
             break;
         }
-        case BuyState::Free:
-            break;  // a locked free item is given elsewhere, never here
+        case BuyState::Free: break;  // a locked free item is given elsewhere, never here
     }
 }
 
