@@ -365,6 +365,8 @@ AppResult RunApp(const AppOptions& givenOptions) {
             result.died = tally.died;
             result.playedLevels = autoplayer.levels();
             result.payouts = autoplayer.payouts();
+            result.boughtDance = autoplayer.boughtDance();
+            result.winDances = autoplayer.winDances();
         }
         spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame (logic {:.4f} ms)",
                      result.frames, result.finalScene, result.msPerFrame, result.logicMsPerFrame);

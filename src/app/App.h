@@ -63,6 +63,8 @@ struct AppResult {
     int levels = 0, won = 0, lost = 0, died = 0;
     std::vector<game::AutoplayLevel> playedLevels;  // one per level left, in order
     std::vector<game::AutoplayPayout> payouts;      // one per won level's pay-out, in order
+    int boughtDance = -1;                           // with autoplayShop: the dance bought, or -1
+    std::vector<std::string> winDances;             // the dance of each won level, in order
     // With --replay: whether it played back to the recorded result, and the line that says so.
     bool replayMatched = false;
     std::string replayReport;

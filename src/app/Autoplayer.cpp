@@ -17,6 +17,7 @@
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Time.h"
 #include "platform/spline/Spline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -372,6 +373,7 @@ bool Autoplayer::StepShopVisit(const std::vector<ui::AnimatedScreen*>& live) {
         engine::Button* open = AutoplayShopButton(*menu, "ShopButton", _buttons);
         return open && ReadAndPress(*open, Meaning::Shop);
     }
+    if (_shopVisit != ShopVisit::InShop) spdlog::info("autoplay: in the shop at frame {}", engine::Time::frameCount());
     _shopVisit = ShopVisit::InShop;
     const ui::ShopPageUI* page = shopScreen->currentPage();
     if (!page) return false;
