@@ -101,8 +101,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         ->check(CLI::Range(0.f, 600.f))
         ->capture_default_str();
     cli.add_flag("--autoplay-shop", options.autoplayShop,
-                 "with --autoplay: on the first menu where a dance is affordable, open the shop, buy it, look at "
-                 "Ken's page and close the shop; the dance danced at each win is listed at the end");
+                 "with --autoplay: on the first menu where a dance is affordable, open the shop, buy it, watch an "
+                 "ad for one of Ken's outfits and close the shop; the dance danced at each win is listed at the end");
     cli.add_flag("--fixed-step", options.fixedStep,
                  "in a window too, every frame is 1/60 s of game time (repeatable screenshots)");
     cli.add_option_function<std::string>(

@@ -391,6 +391,19 @@ bool Autoplayer::StepShopVisit(const std::vector<ui::AnimatedScreen*>& live) {
         std::printf("autoplay shop: bought dance %d, chosen %d, balance %s\n", _boughtDance,
                     shop->GetSelectedIndex(ShopCategory::DanceAnimation), ToUiFormat(money->Money()).c_str());
     }
+    if (page->category == ShopCategory::Ken && !_outfitTried) {
+        // On Ken's page it watches an ad for the first outfit an ad unlocks (it watches every ad to
+        // its end, so the outfit is unlocked and the next look finds none left).
+        const std::vector<ShopItemConfig*> outfits = shop->GetItemsByCategory(ShopCategory::Ken);
+        for (size_t i = 0; i < outfits.size() && i < page->items.size(); ++i) {
+            if (outfits[i]->Unlocked() || outfits[i]->buyState() != BuyState::Reward) continue;
+            ui::ShopItemUI* cell = page->items[i].Get();
+            engine::Button* press = cell ? cell->button.Get() : nullptr;
+            if (!press || !press->IsInteractable()) break;
+            return ReadAndPress(*press, Meaning::Shop);
+        }
+        _outfitTried = true;
+    }
     const char* next = page->category == ShopCategory::DanceAnimation ? "KenTab" : "ShopCloseButton";
     engine::Button* press = AutoplayShopButton(*shopScreen, next, _buttons);
     return press && ReadAndPress(*press, Meaning::Shop);

@@ -84,7 +84,8 @@ public:
 
     // Visit the shop once, as a player saving up for a dance would: on the first menu where the
     // balance covers a locked dance for sale, it opens the shop, buys that dance (buying chooses
-    // it), looks at Ken's page and closes the shop before starting the level.
+    // it), watches an ad for the first of Ken's outfits an ad unlocks and closes the shop before
+    // starting the level.
     void VisitShop() { _shopVisit = ShopVisit::Waiting; }
     // The dance bought on the visit (its index in the dance page), or -1.
     int boughtDance() const { return _boughtDance; }
@@ -178,6 +179,7 @@ private:
     ShopVisit _shopVisit = ShopVisit::Off;
     int _boughtDance = -1;
     int _targetDance = -1;
+    bool _outfitTried = false;  // the ad for one of Ken's outfits was asked for on the visit
     std::vector<std::string> _winDances;
     std::string _levelDance;  // the win dance seen in the level being played
     bool _winOpen = false;    // a win screen is up and its level not yet counted
