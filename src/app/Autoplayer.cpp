@@ -416,7 +416,10 @@ void Autoplayer::NoteWinDance() {
     auto* animator = dancer ? dancer->gameObject().GetComponent<engine::Animator>() : nullptr;
     if (!animator) return;
     const std::string& state = animator->currentStateName();
-    if (state.rfind("WinDance", 0) == 0 && state != _levelDance) _levelDance = state;
+    if (state.rfind("WinDance", 0) == 0 && state != _levelDance) {
+        _levelDance = state;
+        spdlog::info("autoplay: the heroine dances {} from frame {}", state, engine::Time::frameCount());
+    }
 }
 
 void Autoplayer::Tap(const engine::Vector2& at, bool keepHeld) {
