@@ -6,7 +6,7 @@ ARGS   ?=
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_TIME ?= 60
 
-.PHONY: play test test-asan build deps bench fuzz asset-check level-bake balance replays clean
+.PHONY: play test test-asan build deps bench fuzz asset-check level-bake balance replays install art clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +23,12 @@ test: build
 
 test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+# Installs the game under PREFIX (default /usr/local), or below DESTDIR for packaging:
+# `make install DESTDIR=/tmp/stage PREFIX=/usr` puts the binary in /tmp/stage/usr/bin.
+PREFIX ?= /usr/local
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build/$(PRESET) --prefix "$(PREFIX)"
 
 asset-check: build
 	@build/$(PRESET)/tools/asset-check/asset-check
@@ -54,6 +60,14 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash scripts/fuzz.sh build/fuzz $(FUZZ_TIME)
+
+# Rebuilds every model under assets/Models from the scripts in tools/art with Blender (run
+# single-threaded, one model at a time); the same scripts give the same files. See docs/art.md.
+art:
+	@bash scripts/install-deps.sh art
+	@blender -b --factory-startup -noaudio -t 1 --python-exit-code 1 --python tools/art/build.py -- $(ARGS) \
+		| grep -E '^(built|Error|Traceback)' || true
+	@test -z "$$(git status --porcelain assets/Models 2>/dev/null)" || echo "art: models changed (git status assets/Models)"
 
 clean:
 	@rm -rf build

@@ -3,8 +3,9 @@
 # Idempotent and quiet when everything is present; run as root or with sudo available.
 # `install-deps.sh fuzz` also installs what `make fuzz` needs (clang and its libFuzzer runtime),
 # `install-deps.sh balance` what the balance report needs on top (its charts) and
-# `install-deps.sh replays` what recording the window replay needs (xdotool), so that `make test`
-# never pulls them in.
+# `install-deps.sh replays` what recording the window replay needs (xdotool) and
+# `install-deps.sh art` what rebuilding the models needs (Blender, and numpy for its glTF
+# exporter), so that `make test` never pulls them in.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,7 +13,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   nlohmann-json3-dev libssl-dev libspdlog-dev libcli11-dev
   libcurl4-openssl-dev libcpp-httplib-dev
-  libimgui-dev libstb-dev
+  libimgui-dev libstb-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libtweeny-dev
   fonts-dejavu-core
@@ -23,6 +24,7 @@ case "${1:-}" in
   fuzz) PACKAGES+=(clang-14 libclang-rt-14-dev) ;;
   balance) PACKAGES+=(python3 python3-matplotlib) ;;
   replays) PACKAGES+=(python3 xdotool) ;;
+  art) PACKAGES+=(blender python3-numpy) ;;
 esac
 
 missing=()

@@ -8,8 +8,12 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Autoplayer.h"
+#include "app/InstallLayout.h"
 #include "app/ReplaySession.h"
+#include "app/WindowMemory.h"
 #include "core/services/AllServices.h"
+#include "core/settings/LanguageSetting.h"
+#include "demo/ModelViewer.h"
 #include "flow/GameModule.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -28,10 +32,12 @@
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/render/null/NullRenderBackend.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/CrashHandler.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Font.h"
@@ -66,14 +72,25 @@ std::filesystem::path DefaultDataDir() {
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
     CLI::App cli{"Style Sprint: a casual 3D runner"};
-    std::string dataDir, assetsDir = STYLESPRINT_ASSETS;
+    std::string dataDir, assetsDir = DefaultAssetsDir(STYLESPRINT_ASSETS).string();
+    bool version = false;
     uint64_t seed = 0;
     std::string record, replay;
+    cli.add_flag("--version", version, "print the game's version and the content's fingerprint, then quit");
+    cli.add_flag("--fullscreen", options.fullscreen, "start full screen (F11 or Alt+Enter switch back)");
+    cli.add_option("--language", options.language,
+                   "texts in this language for this run (\"en\", \"es\"); default: the player's setting, else the "
+                   "system's");
     cli.add_flag("--headless", options.headless, "null video and audio, fixed 1/60 s steps, as fast as it can");
     cli.add_option("--data-dir", dataDir, "where the preference store and the log live");
     cli.add_option("--assets", assetsDir, "content root")->capture_default_str();
     cli.add_option("--frames", options.frames, "quit cleanly after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--scene", options.scene, "start in this scene instead of \"Init\"")->capture_default_str();
+    cli.add_option("--view", options.view,
+                   "show a model in the model viewer: a template (Templates/Characters/Heroine) or a mesh "
+                   "(Models/Clothes/Barbie.glb#Top); opens scene ModelViewer");
+    cli.add_option("--view-outfit", options.viewOutfit, "with --view: put every cloth of this outfit on (Barbie, ...)");
+    cli.add_option("--view-state", options.viewState, "with --view: play only this animator state (Run, Swim, ...)");
     auto* seedOption = cli.add_option("--seed", seed, "seeds every random source");
     cli.add_flag("--offline", options.offline, "report the network as unreachable");
     cli.add_option("--log-level", options.logLevel, "trace|debug|info|warn|error")
@@ -117,6 +134,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
             }
             options.windowWidth = w;
             options.windowHeight = h;
+            options.windowGiven = true;
         },
         "the window's size at start, WIDTHxHEIGHT (default 540x960)");
     try {
@@ -126,6 +144,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     }
     if (!dataDir.empty()) options.dataDir = dataDir;
     options.assetsDir = assetsDir;
+    if (version) {
+        std::printf("%s\n", VersionLine(options.assetsDir).c_str());
+        return 0;
+    }
     if (*seedOption) options.seed = seed;
     options.record = record;
     options.replay = replay;
@@ -153,6 +175,11 @@ AppResult RunApp(const AppOptions& givenOptions) {
     }
     const std::filesystem::path dataDir = options.dataDir.value_or(DefaultDataDir());
     Log::Init(dataDir, Log::ParseLevel(options.logLevel).value_or(spdlog::level::info));
+    // A crash leaves its signal and backtrace at the end of the log the player can send.
+    CrashHandler::Install(Log::FilePath());
+    if (const auto logFile = Log::FilePath()) {
+        std::fprintf(stderr, "stylesprint: log in %s\n", logFile->string().c_str());
+    }
 
     Random::Seed(options.seed.value_or(Random::GetSeed()));
     // Every other run records itself from here, before the store reads the saved data.
@@ -183,6 +210,8 @@ AppResult RunApp(const AppOptions& givenOptions) {
     // Everything the game stores reaches the disk at once: a kill loses at most the level in play.
     prefs.SetWriteThrough(true);
     PreferenceStore::SetMain(&prefs);
+    StringTable::Main().Load(options.assetsDir,
+                             options.language.empty() ? game::LanguageSetting::Chosen(prefs) : options.language);
     Audio::Init(options.headless);
     // The UI font's atlases are baked before the first frame, not in the frame a screen shows.
     if (Font* font = Font::Default()) font->PrepareAtlases();
@@ -212,7 +241,7 @@ AppResult RunApp(const AppOptions& givenOptions) {
         bool toldSaveFailing = false;
         Subscription saveFailing = prefs.OnSaveFailing.Subscribe([&toldSaveFailing] {
             if (toldSaveFailing) return;
-            toldSaveFailing = game::FaultNotice::Tell("Your progress cannot be saved; the game keeps trying");
+            toldSaveFailing = game::FaultNotice::Tell(engine::Localize("Notice.SaveFailing"));
         });
         Subscription saveOnFocus = Application::OnFocusChanged.Subscribe([&](bool focused) {
             if (!focused) saveOnBackground.pending = true;
@@ -226,6 +255,9 @@ AppResult RunApp(const AppOptions& givenOptions) {
             settings.gles = options.gles;
             settings.width = options.windowWidth;
             settings.height = options.windowHeight;
+            settings.fullscreen = options.fullscreen;
+            settings.icon = options.assetsDir / WindowIconFile;
+            if (!options.windowGiven) WindowMemory::Recall(prefs, settings);
             backend = SdlWindowBackend::Create(settings, error);
             if (!backend) spdlog::warn("stylesprint: {}; running headless instead", error);
         }
@@ -236,15 +268,10 @@ AppResult RunApp(const AppOptions& givenOptions) {
             frames = static_cast<int64_t>(options.levels) * kAutoplayFramesPerLevel;
         game::Autoplayer autoplayer(options.levels, options.autoplaySkill, Random::GetSeed());
         autoplayer.SetReadFrames(static_cast<int>(options.autoplayRead * Application::DefaultFrameRate + 0.5f));
-        // The built-in player watches the rewarded ads it takes: no ad network serves a desktop run.
-        // A playback of an autoplayed run has them watched alike.
-        if (autoplay) {
-            if (options.autoplayShop) autoplayer.VisitShop();
-            autoplayer.WatchAds();
-            session->NoteAdsWatched();
-        } else if (session->replaying() && session->adsWatched()) {
-            autoplayer.WatchAds();
-        }
+        // The built-in player's rewarded ads come from the ad back-end like a player's. Recordings
+        // made while it watched them itself play back the same way.
+        if (session->replaying() && session->adsWatched()) autoplayer.WatchAds();
+        if (autoplay && options.autoplayShop) autoplayer.VisitShop();
         if (!backend) {
             auto headless = std::make_unique<HeadlessBackend>();
             // The windowless fallback of a play request plays itself, so it shows the game running.
@@ -329,6 +356,10 @@ AppResult RunApp(const AppOptions& givenOptions) {
             render.RequestScreenshot(options.screenshot, frames);
         }
 
+        if (!options.view.empty() || !options.viewOutfit.empty() || !options.viewState.empty()) {
+            if (options.scene == "Init") options.scene = "ModelViewer";
+            game::ModelViewer::SetRequest({options.view, options.viewOutfit, options.viewState});
+        }
         if (!SceneExists(options.scene)) {
             spdlog::error("stylesprint: no scene named '{}' (looked for Scenes/{}.json under {})", options.scene,
                           options.scene, options.assetsDir.string());
@@ -343,6 +374,7 @@ AppResult RunApp(const AppOptions& givenOptions) {
                 result.logicMsPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
             }
         }
+        if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get())) WindowMemory::Remember(prefs, *sdl);
         // A run that could not keep the player's progress must not look like a good one to a script.
         if (!prefs.Save() && options.headless && result.exitCode == 0) {
             spdlog::error("stylesprint: the last save of the progress failed; exiting with status 1");

@@ -20,7 +20,7 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     std::optional<std::filesystem::path> dataDir;  // default: $XDG_DATA_HOME/stylesprint
-    std::filesystem::path assetsDir;               // default: the source tree's assets/
+    std::filesystem::path assetsDir;               // default: the installed content, else the source tree's assets/
     int64_t frames = -1;                           // negative: until quit
     std::string scene = "Init";
     std::optional<uint64_t> seed;
@@ -40,8 +40,14 @@ struct AppOptions {
     bool autoplayShop = false;  // with autoplay: buy a dance in the shop once the balance covers one
     float autoplayRead = 0.5f;  // with autoplay: seconds a screen is looked at before pressing
     bool fixedStep = false;     // in a window too, each frame is 1/60 s of game time
-    int windowWidth = 540;      // the window's size at start (it may be resized)
-    int windowHeight = 960;
+    int windowWidth = 540;      // the window's size at start (it may be resized); without --window
+    int windowHeight = 960;     // the size and position the window had when the game last quit
+    bool windowGiven = false;   // --window was given: its size wins over the remembered one
+    bool fullscreen = false;    // start full screen (F11 or Alt+Enter switch at any time)
+    std::string language;       // texts in this language for the run; empty: the setting, else the system's
+    // The model viewer (scene ModelViewer): the model, the outfit put on it and the one state to
+    // play; a model given alone opens the viewer.
+    std::string view, viewOutfit, viewState;
     // Joins the frame loop after every other system (tests watch whole frames through it).
     engine::IFrameSystem* frameWatcher = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Time.h"
+#include "platform/sdk/SdkBackends.h"
 #include "platform/spline/Spline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -31,6 +32,8 @@
 #include "runner/road/Obstacle.h"
 #include "toolkit/consent/ConsentFlow.h"
 #include "toolkit/consent/UserConsentUI.h"
+#include "toolkit/loading/LoadingSCreenView1.h"
+#include "toolkit/loading/LoadingScreenBase.h"
 #include "toolkit/rateus/RateUsView.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/UiEventSystem.h"
@@ -76,10 +79,17 @@ void Autoplayer::Watch(const std::string& placement, std::function<void()> onCom
 }
 
 bool Autoplayer::WantsStep(const std::string& name) const {
-    if (name == "RouletteCollectButton" || name == "RewardAddButton" || name == "DialogBonusButton") return _takeOffers;
-    if (name == "RouletteDeclineButton") return !_takeOffers;
-    if (name == "RewardGetButton") return _takeItem;
-    if (name == "RewardNoThanksButton") return !_takeItem;
+    // An offer is taken only when its ad can be shown now: a player does not keep pressing a
+    // button that does nothing, she takes the other way on.
+    using ui::RewardedOffer;
+    const auto offer = [this](const char* placement) { return _takeOffers && RewardedOffer::CanShow(placement); };
+    const bool item = _takeItem && RewardedOffer::CanShow(RewardedOffer::RewardItemGot);
+    if (name == "RouletteCollectButton") return offer(RewardedOffer::RouletteBonus);
+    if (name == "RouletteDeclineButton") return !offer(RewardedOffer::RouletteBonus);
+    if (name == "RewardAddButton") return offer(RewardedOffer::RewardPercentsAdd);
+    if (name == "DialogBonusButton") return offer(RewardedOffer::RelationshipStatusAdd);
+    if (name == "RewardGetButton") return item;
+    if (name == "RewardNoThanksButton") return !item;
     return true;
 }
 
@@ -147,6 +157,16 @@ void Autoplayer::Step() {
         }
     }
     if (AnswerToolkitViews()) return;
+    // The gift page after a return-to-app ad: collect the coins.
+    if (LoadingSCreenView1* gift = LoadingSCreenView1::WaitingGift()) {
+        gift->CollectGift();
+        return;
+    }
+    // A full-screen ad or a loading screen covers the game: watch it, touching nothing.
+    if (engine::SdkBackends::Main().ads.IsShowingAd() || LoadingScreenBase::AnyOpen()) {
+        if (_held) Release();
+        return;
+    }
     if (PressScreenButton()) return;
     game::TapPrompt* prompt = game::TapPrompt::Instance();
     if (prompt && prompt->Showing()) {
@@ -189,7 +209,14 @@ void Autoplayer::Press(Meaning meaning, const engine::Vector2& at) {
 
 void Autoplayer::Count(Meaning meaning) {
     switch (meaning) {
-        case Meaning::Start: _levelLog.Begin(); break;
+        case Meaning::Start:
+            _levelLog.Begin();
+            _adOfferTaken = false;
+            break;
+        case Meaning::TakeAd:
+            _adOfferTaken = true;
+            spdlog::info("Autoplayer: takes the offered rewarded ad");
+            break;
         case Meaning::Win:
             _winDances.push_back(_levelDance.empty() ? std::string("(none)") : _levelDance);
             _levelDance.clear();
@@ -214,7 +241,7 @@ void Autoplayer::Count(Meaning meaning) {
         default: break;
     }
     const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide && meaning != Meaning::Step &&
-                             meaning != Meaning::Prompt;
+                             meaning != Meaning::TakeAd && meaning != Meaning::Prompt && meaning != Meaning::Shop;
     if (leavesLevel && _levelLimit > 0 && _tally.levels >= _levelLimit) _quitPending = true;
 }
 
@@ -229,6 +256,8 @@ constexpr KnownButton kButtons[] = {
     {"CloseButton", Autoplayer::Meaning::Guide},
     {"StartButton", Autoplayer::Meaning::Start},
     {"ContinueButton", Autoplayer::Meaning::Win},
+    {"ReviveButton", Autoplayer::Meaning::TakeAd},
+    {"GetChanceButton", Autoplayer::Meaning::TakeAd},
     {"RetryButton", Autoplayer::Meaning::LoseDie},
     {"DoneButton", Autoplayer::Meaning::LeaveHome},
     // The after-win sequence: each offer is either taken or declined (WantsStep).
@@ -294,11 +323,13 @@ bool Autoplayer::PressScreenButton() {
     WatchPayout();
     if (_shopVisit != ShopVisit::Off && _shopVisit != ShopVisit::Done && StepShopVisit(live)) return true;
     for (const KnownButton& known : kButtons) {
+        if (known.meaning == Meaning::TakeAd && _adOfferTaken) continue;
         for (auto it = live.rbegin(); it != live.rend(); ++it) {
             _buttons.clear();
             (*it)->gameObject().GetComponentsInChildren(_buttons);
             for (engine::Button* button : _buttons) {
                 if (button->gameObject().name() != known.name || !button->interactable) continue;
+                if (known.meaning == Meaning::TakeAd && !button->gameObject().activeInHierarchy()) continue;
                 if (known.meaning == Meaning::Step && !WantsStep(button->gameObject().name())) continue;
                 auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
                 if (!rect) continue;

@@ -4,7 +4,9 @@
 // runs and drags it sideways to steer her away from killing obstacles and towards money. It
 // counts the levels it leaves and how each ended, and asks the game to quit after a set number.
 // At each pair of gates it heads for the right one with the probability `skill` (else for the
-// wrong one), so runs at a skill below 1 win some levels and lose others.
+// wrong one), so runs at a skill below 1 win some levels and lose others. On the lose screen it
+// takes an offered rewarded ad (revive or second chance) once per level, and it watches ads and
+// loading screens to their end like a player who touches nothing meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -44,10 +46,11 @@ class Autoplayer final : public ui::IRewardedWatcher {
 public:
     // What a press means for the tally and whether the finger stays down. Step: a choice on
     // the after-win screens, which neither starts nor leaves the level.
+    // TakeAd: a lose screen's revive or second-chance offer (taken at most once per level).
     // Prompt: the toolkit's consent and rate-us views, answered like a player in a hurry would
     // (continue on consent, close on rate-us); they end nothing.
     // Shop: a press in the shop or on the menu's shop button; it ends nothing.
-    enum class Meaning { Guide, Start, Win, LoseDie, LoseRating, LeaveHome, Step, Prompt, Shop };
+    enum class Meaning { Guide, Start, Win, LoseDie, LoseRating, LeaveHome, TakeAd, Step, Prompt, Shop };
 
     // Lanes she may run in, as sideways offsets from the road's centre.
     static constexpr float Lanes[] = {-2.1f, -1.5f, 0.f, 1.5f, 2.1f};
@@ -171,6 +174,7 @@ private:
     int _quitCountdown = 0;
     engine::Ref<engine::Button> _seenButton;  // the button it is about to press
     int _seenFrames = 0;
+    bool _adOfferTaken = false;  // this level's lose-screen ad offer has been taken
     std::vector<ui::AnimatedScreen*> _liveScreens;
     std::vector<engine::Button*> _buttons;
     bool _watchingAds = false;

@@ -16,6 +16,7 @@
 #include "meta/MoneyService.h"
 #include "platform/assets/ContentVersion.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/sdk/network/NetworkReachability.h"
 
 namespace app {
 
@@ -32,6 +33,9 @@ constexpr const char* kResultAt = "resultAt";  // "quit" (a whole run) or "frame
 constexpr const char* kOutcomes = "outcomes";
 constexpr const char* kMoney = "money";
 constexpr const char* kProgress = "progress";
+// What the ads depended on: whether the network was there and the ad back-end's QA script.
+constexpr const char* kNetwork = "network";
+constexpr const char* kAdQa = "ad-qa.json";
 constexpr const char* kAdsWatched = "ads";  // "watched": the built-in player watched the rewarded ads
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -79,6 +83,8 @@ std::unique_ptr<ReplaySession> ReplaySession::Record(const fs::path& dataDir, co
     // The saved data exactly as the store will find it, damaged or not, so the replay starts alike.
     if (auto prefs = ReadFile(dataDir / kPrefs)) session._recording.SetText(kPrefs, *prefs);
     if (auto backup = ReadFile(dataDir / kPrefsBackup)) session._recording.SetText(kPrefsBackup, *backup);
+    if (auto adQa = ReadFile(dataDir / kAdQa)) session._recording.SetText(kAdQa, *adQa);
+    session._recording.SetText(kNetwork, engine::NetworkReachability::IsReachable() ? "1" : "0");
     session.KeepRoomForFrames();
     return made;
 }
@@ -121,9 +127,15 @@ std::unique_ptr<ReplaySession> ReplaySession::Replay(const fs::path& file, const
     if (written && recording->HasText(kPrefsBackup)) {
         written = WriteFile(session._dataDir / kPrefsBackup, recording->Text(kPrefsBackup));
     }
+    if (written && recording->HasText(kAdQa)) written = WriteFile(session._dataDir / kAdQa, recording->Text(kAdQa));
     if (!written) {
         error = session._dataDir.string() + ": the replay's scratch data folder cannot be written";
         return nullptr;
+    }
+    // Ads came or not as the network was then; older recordings leave it to this machine.
+    if (recording->HasText(kNetwork)) {
+        engine::NetworkReachability::SetScripted(recording->Text(kNetwork) == "1");
+        session._scriptedNetwork = true;
     }
     session._recording = std::move(*recording);
     exitCode = 0;
@@ -131,6 +143,7 @@ std::unique_ptr<ReplaySession> ReplaySession::Replay(const fs::path& file, const
 }
 
 ReplaySession::~ReplaySession() {
+    if (_scriptedNetwork) engine::NetworkReachability::SetScripted(std::nullopt);
     if (_replaying && !_dataDir.empty()) {
         std::error_code ec;
         fs::remove_all(_dataDir, ec);

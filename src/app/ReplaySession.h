@@ -84,6 +84,7 @@ private:
     void WriteLevelReplay();
     void KeepRoomForFrames();
 
+    bool _scriptedNetwork = false;  // the replay set the network as it was when recorded
     bool _replaying = false;
     uint64_t _seed = 0;
     std::filesystem::path _dataDir;

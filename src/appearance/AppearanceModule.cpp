@@ -5,6 +5,7 @@
 #include "appearance/EntityBuilder.h"
 #include "appearance/PlayerBuilder.h"
 #include "appearance/ScaleMorph.h"
+#include "appearance/makeup/MakeupMorph.h"
 #include "platform/object/ComponentRegistry.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterAppearanceComponents() {
     ComponentRegistry::Register<ColorMorph>("ColorMorph");
     ComponentRegistry::Register<ScaleMorph>("ScaleMorph");
     ComponentRegistry::Register<AspectMorph>("AspectMorph");
+    ComponentRegistry::Register<MakeupMorph>("MakeupMorph");
 }
 
 }  // namespace game

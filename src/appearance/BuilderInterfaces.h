@@ -3,6 +3,7 @@
 // makeup mirror. Each of those components implements its interface here.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "appearance/OutfitsStorage.h"
@@ -11,6 +12,7 @@
 #include "platform/runtime/Event.h"
 
 namespace engine {
+class Material;
 class Renderer;
 class Transform;
 }  // namespace engine
@@ -65,16 +67,27 @@ public:
 class IMakeupMirror {
 public:
     virtual ~IMakeupMirror() = default;
+    // Painting progress, 0..1 (1: done), every frame while the face is painted.
+    engine::Event<float> OnRatioUpdate;
+    // The makeup is finished (the mirror then slides away).
+    engine::Event<> OnComplete;
     virtual void StartMakeup(MakeupType type) = 0;
     virtual engine::Transform* GetCameraPoint() const = 0;
+    // The brush, the tool and the change counter take the variant's colour and texture.
+    virtual void ChangeMakeupMode(const MakeupPreset& preset) = 0;
+    // The type of the face area being painted, and the painted face's material.
+    virtual MakeupType CurrentType() const = 0;
+    virtual std::shared_ptr<engine::Material> ChangedMaterial() const = 0;
 };
 
 // The heroine's makeup mini-game.
 class IMakeupMorph {
 public:
     virtual ~IMakeupMorph() = default;
+    engine::Event<float> OnRatioUpdate;
     engine::Event<> OnComplete;
     virtual void Initialize(IMakeupMirror& mirror) = 0;
+    virtual void ChangeMakeup(const MakeupPreset& preset) = 0;
 };
 
 }  // namespace game

@@ -72,12 +72,14 @@ void PlayerBuilder::OnOutfitUpgraderCollide() {
         spdlog::warn("PlayerBuilder: no SDK service to show the outfit upgrade ad");
         return;
     }
+    // The upgrade is the prize of a rewarded ad: without one to show the upgrader does nothing.
+    if (!_sdkService->CanShowReward(OutfitUpgradeAdKey)) return;
     Ref<PlayerBuilder> self(this);
     _sdkService->ShowRewardAd(
         [self] {
             if (self) self->UpgradeOutfit();
         },
-        "outfit_upgrade");
+        OutfitUpgradeAdKey);
 }
 
 void PlayerBuilder::UpgradeOutfit() {

@@ -17,6 +17,8 @@ class ISDKService;
 
 class PlayerBuilder : public EntityBuilder {
 public:
+    // The rewarded placement of its ad.
+    static constexpr const char* OutfitUpgradeAdKey = "outfit_upgrade";
     static constexpr float MakeupRestartDelay = 1.f;
 
     engine::Event<float> OnCollectReward;

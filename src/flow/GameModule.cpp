@@ -7,6 +7,7 @@
 #include "appearance/gates/GatesModule.h"
 #include "core/input/InputService.h"
 #include "demo/FeedbackDemo.h"
+#include "demo/ModelViewer.h"
 #include "demo/TestRoadDriver.h"
 #include "flow/Game.h"
 #include "flow/data/StaticDataService.h"
@@ -36,6 +37,7 @@ void RegisterGameModule() {
     ComponentRegistry::Register<InputHandler>("InputHandler");
     ComponentRegistry::Register<GameSceneControl>("GameSceneControl");
     ComponentRegistry::Register<FeedbackDemo>("FeedbackDemo");
+    ComponentRegistry::Register<ModelViewer>("ModelViewer");
     ComponentRegistry::Register<PlayerMovement>("PlayerMovement");
     ComponentRegistry::Register<OpponentMovement>("OpponentMovement");
     ComponentRegistry::Register<TestRoadDriver>("TestRoadDriver");
@@ -48,6 +50,7 @@ void RegisterGameModule() {
     RegisterGateComponents();
     ComponentRegistry::Register<TapPrompt>("TapPrompt");
     ComponentRegistry::Register<FaultNotice>("FaultNotice");
+    RegisterToolkitComponents();
     RegisterRunnerPresentation();
     RegisterRunnerGameplay();
     RegisterRoadElements();

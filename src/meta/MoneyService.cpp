@@ -2,6 +2,8 @@
 // AddWithEffect on real time, and the app-open ad reward rule.
 #include "meta/MoneyService.h"
 
+#include "toolkit/events/EventsNameCreator.h"
+
 #include <spdlog/spdlog.h>
 
 #include <cmath>
@@ -26,7 +28,28 @@ double RoundHalfToEven(double value) {
 
 }  // namespace
 
-MoneyService::MoneyService() : _alive(std::make_shared<MoneyService*>(this)) {}
+namespace {
+
+const std::string& MoneyAppOpenRewardEvent() {
+    static const std::string name = EventsNameCreator::GetName(AdTypes::AppOpen, AdActionsEnum::RewardRecieved);
+    return name;
+}
+
+}  // namespace
+
+MoneyService::MoneyService() : _alive(std::make_shared<MoneyService*>(this)) {
+    EventsObserver::Instance().SubscribeToEvent(MoneyAppOpenRewardEvent(),
+                                                EventHandler::Of<&MoneyService::OnAppOpenRewardEvent>(this));
+}
+
+MoneyService::~MoneyService() {
+    EventsObserver::Instance().UnsubscribeFromEvent(MoneyAppOpenRewardEvent(),
+                                                    EventHandler::Of<&MoneyService::OnAppOpenRewardEvent>(this));
+}
+
+void MoneyService::OnAppOpenRewardEvent(const EventPayload& payload) {
+    if (payload.contains("coins")) Add(AppOpenReward);
+}
 
 std::optional<float> MoneyService::RoundedSum(float balance, float delta) {
     const float sum = balance + delta;

@@ -11,6 +11,7 @@
 #include "core/progress/PlayerProgress.h"
 #include "core/services/AllServices.h"
 #include "platform/runtime/Event.h"
+#include "toolkit/events/EventsObserver.h"
 
 namespace game {
 
@@ -42,7 +43,11 @@ public:
     // What the app-open ad reward adds, whatever its payload says.
     static constexpr float AppOpenReward = 3.f;
 
+    // Subscribes to the toolkit's app-open reward-received event; the destructor unsubscribes.
     MoneyService();
+    ~MoneyService() override;
+    MoneyService(const MoneyService&) = delete;
+    MoneyService& operator=(const MoneyService&) = delete;
 
     float Money() const override { return _metaData->money; }
     void SetMoney(float money) override { _metaData->money = money; }
@@ -56,12 +61,11 @@ public:
     void LoadProgress(PlayerProgress& progress) override { _metaData = &progress.metaData; }
     void UpdateProgress(PlayerProgress& progress) override { progress.metaData.money = _metaData->money; }
 
-    // The app-open ad's reward-received notification. Its payload is the toolkit's dictionary of
-    // text keys to values, passed here with the values as text; when it holds the key "coins" the
-    // player gets AppOpenReward (the value under the key is not read). Nothing calls it yet: the
-    // toolkit's event bus is still to come, and when it arrives the service subscribes this method
-    // to the app-open reward-received event at creation and unsubscribes when it is destroyed.
+    // The app-open ad's reward-received notification ("AppOpenRewardRecieved", raised by the gift
+    // page of the return-to-app loading screen): when its payload holds the key "coins" the player
+    // gets AppOpenReward (the value under the key is not read).
     void OnAppOpenRewardReceived(const std::map<std::string, std::string>& payload);
+    void OnAppOpenRewardEvent(const EventPayload& payload);
 
     // round(balance + delta) as the balance always holds it: the sum in single precision,
     // rounded as a double to the nearest integer with halves to even, through a 32-bit integer.

@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/spline/SplineRegistration.h"
+#include "platform/text/StringTable.h"
 #include "platform/ui/UiModule.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void RegisterEngineModule() {
     RegisterSplineComponents();
     RegisterAudioComponents();
     RegisterAudioAssetKinds();
+    RegisterStringTableAssets();
     RegisterAnimComponents();
     RegisterAnimAssetKinds();
 }

@@ -132,15 +132,16 @@ void PlayerBase::OnTriggerEnter(engine::Collider& other) {
     if (go.CompareTag(TagsAndLayers::BonusRoadTag)) {
         BonusRoad* road = FindOnOrAbove<BonusRoad>(other);
         if (!road) return;
-        if (_sdkService) {
+        // The bonus road is the prize of a rewarded ad: offered only when one can be shown, and
+        // taken only when the ad completes; without an ad she runs past it.
+        if (_sdkService && _sdkService->CanShowReward(BonusRoadAdKey)) {
             Ref<PlayerBase> self(this);
             Ref<BonusRoad> roadRef(road);
-            // The bonus road is the prize of a rewarded ad: taken only when the ad completes.
             _sdkService->ShowRewardAd(
                 [self, roadRef] {
                     if (self && roadRef) self->ActivateBonusRoad(*roadRef);
                 },
-                "bonusRoad_got");
+                BonusRoadAdKey);
         }
         engine::Haptics::MediumImpact();
     }

@@ -33,6 +33,8 @@ class LevelSetup;
 
 class PlayerBase : public engine::Component {
 public:
+    // The rewarded placement of its ad.
+    static constexpr const char* BonusRoadAdKey = "bonusRoad_got";
     engine::Event<bool> OnMoveStateChanged;
     engine::Event<> OnDie;
     engine::Event<> OnFinish;

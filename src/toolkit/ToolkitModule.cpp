@@ -2,6 +2,8 @@
 
 #include "platform/assets/AssetCatalog.h"
 #include "platform/object/ComponentRegistry.h"
+#include "toolkit/components/FPSSetter.h"
+#include "toolkit/components/StayOnCameraEdge.h"
 #include "toolkit/consent/UserConsentUI.h"
 #include "toolkit/rateus/RateUsScaleAnimation.h"
 #include "toolkit/rateus/RateUsView.h"
@@ -25,6 +27,8 @@ void RegisterToolkitComponents() {
     ComponentRegistry::Register<RateUsView>("RateUsView");
     ComponentRegistry::Register<StarView>("StarView");
     ComponentRegistry::Register<RateUsScaleAnimation>("RateUsScaleAnimation");
+    ComponentRegistry::Register<StayOnCameraEdge>("StayOnCameraEdge");
+    ComponentRegistry::Register<FPSSetter>("FPSSetter");
 }
 
 }  // namespace game

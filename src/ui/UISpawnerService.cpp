@@ -7,12 +7,14 @@
 
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
+#include "platform/text/StringTable.h"
 #include "ui/TapPrompt.h"
 #include "ui/framework/ScreenKeys.h"
 #include "ui/framework/UiScreenManager.h"
 #include "ui/screens/InGameScreen.h"
 #include "ui/screens/LoseScreen.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/PauseScreen.h"
 #include "ui/screens/RatingView.h"  // completes the in-game screen's inline accessors
 #include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
@@ -94,7 +96,20 @@ void UISpawnerService::ShowInGameScreen() {
         relays += inGame->OnRatingFinishDisplay.Subscribe([this] { OnRatingFinished.Raise(); });
         relays += inGame->OnRetry.Subscribe([this] { OnRetryPressed.Raise(); });
         relays += inGame->OnDeveloperWin.Subscribe([this] { OnDeveloperWin.Raise(); });
+        relays += inGame->OnPause.Subscribe([this] { OnPauseRequested.Raise(); });
     }
+}
+
+void UISpawnerService::ShowPauseScreen() {
+    engine::Subscriptions& relays = RelaysFor(ModuleScreenKey::PauseScreen);
+    if (auto* pause = dynamic_cast<ui::PauseScreen*>(Show(ModuleScreenKey::PauseScreen))) {
+        relays += pause->OnResume.Subscribe([this] { OnResumePressed.Raise(); });
+        relays += pause->OnBackToMenu.Subscribe([this] { OnPauseMenuPressed.Raise(); });
+    }
+}
+
+void UISpawnerService::HidePauseScreen() {
+    if (ui::UiScreenManager* manager = UIManager()) manager->HideScreen(ModuleScreenKey::PauseScreen);
 }
 
 void UISpawnerService::ShowShopMenuScreen() {
@@ -126,7 +141,7 @@ void UISpawnerService::ShowHomeBuildScreen() {
         spdlog::error("UISpawnerService: {}: no TapPrompt; the home level cannot be left", kHomePromptTemplate);
         return;
     }
-    prompt->Show("Home", "Tap to go back to the runway", [this] { OnHomeDone.Raise(); });
+    prompt->Show(engine::Localize("Home.Title"), engine::Localize("Home.Hint"), [this] { OnHomeDone.Raise(); });
 }
 
 void UISpawnerService::ShowHomeItemUpgradeScreen(const ItemUpgradeData& data) {

@@ -39,6 +39,11 @@ public:
     engine::Event<> OnDeveloperWin;
     // The player is done with the house and goes back to the runway.
     engine::Event<> OnHomeDone;
+    // The in-game screen's pause button or Esc / Back during a run.
+    engine::Event<> OnPauseRequested;
+    // The pause overlay's resume (button, Esc / Back or Enter) and its "back to menu".
+    engine::Event<> OnResumePressed;
+    engine::Event<> OnPauseMenuPressed;
 
     virtual void OnWin() = 0;
     virtual void OnLose(LoseCause cause) = 0;
@@ -54,6 +59,9 @@ public:
     virtual void HideRewardScreen() = 0;
     virtual void HideShopMenuScreen() = 0;
     virtual void HideGuideScreen() = 0;
+    // The pause overlay over the run; a service without screens (tests) shows nothing.
+    virtual void ShowPauseScreen() {}
+    virtual void HidePauseScreen() {}
 };
 
 // Screens come from UiScreenManager::Instance(); with no manager alive every "show" is skipped
@@ -84,6 +92,8 @@ public:
     void HideRewardScreen() override;
     void HideShopMenuScreen() override;
     void HideGuideScreen() override;
+    void ShowPauseScreen() override;
+    void HidePauseScreen() override;
 
 private:
     // Ends every live screen at once (on restart and next level).

@@ -15,9 +15,11 @@
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/FrameLoop.h"
+#include "platform/sdk/SdkBackends.h"
 #include "platform/tween/TweenManager.h"
 #include "runner/PlayerBase.h"
 #include "runner/level/GameSceneControl.h"
+#include "toolkit/events/EventsObserver.h"
 #include "ui/TapPrompt.h"
 
 namespace {
@@ -104,10 +106,17 @@ private:
         const engine::TweenManager& manager = engine::TweenManager::Main();
         const uint64_t tweens = manager.createdCount();
         const size_t live = manager.activeCount();
-        const bool happened = objects > _objects || tweens > _tweens || live != _liveTweens;
+        // Ads and the toolkit's events come and go on their own time (a load, a closed ad's
+        // report): a frame in which they were busy is not a steady one either.
+        const uint64_t ads = engine::SdkBackends::Main().ads.ActivityCount();
+        const uint64_t toolkitEvents = game::EventsObserver::Instance().RaiseCount();
+        const bool happened = objects > _objects || tweens > _tweens || live != _liveTweens || ads != _ads ||
+                              toolkitEvents != _toolkitEvents;
         _objects = objects;
         _tweens = tweens;
         _liveTweens = live;
+        _ads = ads;
+        _toolkitEvents = toolkitEvents;
         return happened;
     }
 
@@ -128,6 +137,8 @@ private:
     size_t _objects = 0;
     uint64_t _tweens = 0;
     size_t _liveTweens = 0;
+    uint64_t _ads = 0;
+    uint64_t _toolkitEvents = 0;
     long long _last = 0;
     long long _frame = 0;
     int _runningFor = 0;

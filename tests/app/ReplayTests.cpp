@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "app/App.h"
 #include "platform/assets/ContentVersion.h"
@@ -144,17 +147,20 @@ TEST_F(ReplayTest, ARunKeepsItsLastLevelsReplaysAndEachPlaysBackToWhatItHadReach
     for (const char* old : {"20000101-000000-001.replay", "20000101-000000-002.replay", "20000101-000000-003.replay"}) {
         std::ofstream(folder / old) << "an older level";
     }
-    app::AppOptions options;
-    options.headless = true;
-    options.assetsDir = STYLESPRINT_ASSETS;
-    options.logLevel = "warn";
-    options.dataDir = dir / "player";
-    options.seed = 4;
-    options.autoplay = true;
-    options.autoplaySkill = 1.f;
-    options.levels = 1;
-    ASSERT_EQ(app::RunApp(options).exitCode, 0);
-    Application::ResetForTests();
+    // The run and its replay each play in a process of their own: the toolkit (its ads, its
+    // consent) starts once per process, and a recording plays back as the run that made it.
+    auto run = [](const std::string& args) {
+        const std::string command = "timeout 120 '" STYLESPRINT_GAME_BINARY "' --log-level warn " + args + " 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return std::make_pair(-1, output);
+        char buffer[4096];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+        return std::make_pair(pclose(pipe), output);
+    };
+    const auto recorded = run("--headless --autoplay --levels 1 --seed 4 --autoplay-skill 1 --data-dir '" +
+                              (dir / "player").string() + "'");
+    ASSERT_EQ(recorded.first, 0) << recorded.second;
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(folder)) kept.push_back(entry.path().filename());
     std::sort(kept.begin(), kept.end());
@@ -163,8 +169,9 @@ TEST_F(ReplayTest, ARunKeepsItsLastLevelsReplaysAndEachPlaysBackToWhatItHadReach
     EXPECT_EQ(kept[1], "20000101-000000-003.replay");
     const std::string storedBefore = PreferenceStore(dir / "player").GetString("Progress");
     // The new one ends with the level left, and reaches what the run had then.
-    const app::AppResult result = Play(folder / kept[2]);
-    EXPECT_TRUE(result.replayMatched) << result.replayReport;
+    const auto replayed = run("--replay '" + (folder / kept[2]).string() + "'");
+    EXPECT_EQ(replayed.first, 0) << replayed.second;
+    EXPECT_NE(replayed.second.find("plays back to the recorded result"), std::string::npos) << replayed.second;
     EXPECT_EQ(PreferenceStore(dir / "player").GetString("Progress"), storedBefore) << "the player's data untouched";
 }
 

@@ -41,9 +41,10 @@ GameRun RunGame(const fs::path& dataDir, const std::string& extra) {
 }
 
 // The summary without the timing, which differs from run to run.
+// The levels and how they ended (the frames differ: a connected run also watches its ads).
 std::string Summary(const std::string& output) {
     std::smatch match;
-    static const std::regex line(R"(autoplay: \d+ levels, \d+ won, \d+ lost, \d+ died, \d+ frames)");
+    static const std::regex line(R"(autoplay: \d+ levels, \d+ won, \d+ lost, \d+ died)");
     return std::regex_search(output, match, line) ? match.str() : std::string("(no summary)");
 }
 
@@ -106,12 +107,18 @@ TEST_F(ToolkitStartTest, TheToolkitStartsBesideTheGameWritesNoKeyAndNeverHoldsTh
     EXPECT_TRUE(fs::exists(dir / "analytics" / "gameanalytics.jsonl"));
 
     // Without the network, or with a mediation SDK that never starts, the same levels are played
-    // the same way, and the adapters wait.
+    // the same way. Offline the adapters wait; a mediation SDK that never starts is given up on
+    // after its time limit, and the other SDKs start without it.
     for (size_t i = 1; i < runs.size(); ++i) {
         EXPECT_EQ(Summary(runs[i].output), Summary(connected.output)) << cases[i].name;
         EXPECT_EQ(runs[i].output.find("[SDKes] Applovin Initilize"), std::string::npos) << cases[i].name;
-        EXPECT_EQ(runs[i].output.find("[SDKes] GameAnalytics Initilize"), std::string::npos) << cases[i].name;
     }
+    EXPECT_EQ(runs[1].output.find("[SDKes] GameAnalytics Initilize"), std::string::npos) << "offline";
+    const std::string& neverStarted = runs[2].output;
+    const size_t gaveUp = neverStarted.find("the ad SDK did not start within 15 s");
+    EXPECT_NE(gaveUp, std::string::npos) << neverStarted;
+    EXPECT_GT(neverStarted.find("[SDKes] GameAnalytics Initilize"), gaveUp) << neverStarted;
+    EXPECT_NE(neverStarted.find("[SDKes] GameAnalytics Initilize"), std::string::npos) << neverStarted;
 
     engine::Resources::SetRoot(STYLESPRINT_ASSETS);
     const auto* settings = engine::Resources::Load<game::SDKSettings>(game::SDKSettings::ResourcePath);

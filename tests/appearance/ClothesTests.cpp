@@ -613,12 +613,68 @@ TEST_F(PartsAddTest, MissingTorsoRefitsTheHeadAndStopsAtAPartWithoutStructure) {
     EXPECT_TRUE(parts->HasPart(BodyPart::Torso));
 }
 
+// What a scale gate on a bone that a structure also holds does to the stored present scale: a
+// multiply by 2 doubles it, an add of 0.1 turns 1 into 1.1, and a division stores the divided
+// scale (not scale * v + 1, which would make a "divide by 2" store -1).
 TEST_F(PartsAddTest, ScaleGatesOnSharedBonesMoveTheStoredScales) {
-    scale->OnScale.Raise(&chest->transform(), BodyPart::Torso, 2.f);
-    ExpectNear(parts->bodyParts[1].bones[0].scale, Vector3(2.f));
-    scale->OnScale.Raise(&neck->transform(), BodyPart::Neck, 0.1f);
-    ExpectNear(parts->bodyParts[1].bones[1].scale, Vector3(1.1f));
-    ExpectNear(parts->bodyParts[0].bones[0].scale, Vector3(1.f));
+    struct Case {
+        const char* name;
+        Vector3 stored;
+        float value;
+        Vector3 after;
+    };
+    const Case cases[] = {
+        {"multiply by 2", Vector3(1.f), 2.f, Vector3(2.f)},
+        {"multiply by 2 again", Vector3(2.f), 2.f, Vector3(4.f)},
+        {"add 0.1", Vector3(1.f), 0.1f, Vector3(1.1f)},
+        {"divide by 2", Vector3(1.f), -2.f, Vector3(0.5f)},
+        {"divide by 2 after doubling", Vector3(2.f), -2.f, Vector3(1.f)},
+        {"divide by 4", {1.f, 2.f, 4.f}, -4.f, {0.25f, 0.5f, 1.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        parts->bodyParts[1].bones[0].scale = c.stored;
+        scale->OnScale.Raise(&chest->transform(), BodyPart::Torso, c.value);
+        ExpectNear(parts->bodyParts[1].bones[0].scale, c.after);
+        ExpectNear(parts->bodyParts[1].bones[1].scale, Vector3(1.f));  // the neck was not scaled
+        ExpectNear(parts->bodyParts[0].bones[0].scale, Vector3(1.f));
+    }
+}
+
+// A "divide by 2" gate shrinks the chest of a level that starts without its torso; the torso gate
+// later grows the chest back to half its size, never to a negative scale.
+TEST_F(PartsAddTest, ATorsoAddedAfterADivisionGrowsToTheDividedScale) {
+    ScaleStructure torso;
+    torso.part = BodyPart::Torso;
+    torso.bones = {&chest->transform()};
+    scale->bodyParts = {torso};
+    scale->Multiply(BodyPart::Torso, -2.f);
+    Run(0.5f);
+    ExpectNear(parts->bodyParts[1].bones[0].scale, Vector3(0.5f));
+    BodySetupData setup;
+    setup.missingParts = {BodyPart::Torso};
+    parts->InitializeSetup(&setup);
+    parts->DoMorph(BodyPart::Torso, SexType::Woman);
+    Run(0.5f);
+    ExpectNear(chest->transform().localScale(), Vector3(0.5f));
+}
+
+// The rival's builder never sets a level up (InitializeSetup is the heroine's), yet her head is
+// found and fitted all the same, on a hair change and while a part gate grows her torso.
+TEST_F(PartsAddTest, AnEntityThatWasNeverSetUpFitsItsOwnHead) {
+    spine->transform().SetLocalScale(Vector3(2.f));
+    parts->KeepHead(false);
+    ExpectNear(head->transform().localScale(), Vector3(0.5f));
+    spine->transform().SetLocalScale(Vector3(4.f));
+    parts->DoMorph(BodyPart::Torso, SexType::Woman);
+    Run(0.25f);
+    ExpectNear(head->transform().localScale(), Vector3(0.25f));
+    // Without any head structure there is nothing to fit, and nothing breaks.
+    parts->bodyParts.erase(parts->bodyParts.begin());
+    parts->KeepHead(true);
+    parts->DoMorph(BodyPart::Head, SexType::Woman);
+    Run(0.5f);
+    ExpectNear(head->transform().localScale(), Vector3(0.25f));
 }
 
 TEST_F(PartsAddTest, NewHairRefitsTheHeadWithATween) {
@@ -682,12 +738,24 @@ TEST_F(ShippedClothesTest, EachOutfitDressesBothCharactersOnTheirBones) {
             EXPECT_EQ(worn, expected) << static_cast<int>(outfit);
             std::vector<std::string> materials;
             for (engine::Renderer* r : clothes->WornClothRenderers()) {
-                EXPECT_TRUE(r->transform().IsChildOf(bodyHips)) << r->gameObject().name();
+                // Pieces sit on the body's bones; skinned cloths bend with them.
+                if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(r)) {
+                    ASSERT_NE(skinned->SkinnedWorldMesh(), nullptr) << r->gameObject().name();
+                    for (const auto& bone : skinned->bones) {
+                        ASSERT_NE(bone.Get(), nullptr) << r->gameObject().name();
+                        EXPECT_TRUE(bone.Get() == bodyHips || bone->IsChildOf(bodyHips)) << r->gameObject().name();
+                    }
+                } else {
+                    EXPECT_TRUE(r->transform().IsChildOf(bodyHips)) << r->gameObject().name();
+                }
                 EXPECT_NE(r->transform().parent()->gameObject().name(), "Skeleton");
-                ASSERT_NE(r->sharedMaterial(), nullptr);
-                materials.push_back(r->sharedMaterial()->name);
+                // One mesh per cloth, one material slot per colour of it.
+                for (const auto& m : r->sharedMaterials()) {
+                    ASSERT_NE(m, nullptr);
+                    materials.push_back(m->name);
+                }
             }
-            EXPECT_GE(materials.size(), 8u);
+            EXPECT_GT(materials.size(), worn.size());
             looks[outfit] = materials;
             engine::Destroy(body);
             world.FlushDestroyed();

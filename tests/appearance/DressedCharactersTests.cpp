@@ -18,6 +18,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace game::testing {
 namespace {
@@ -85,15 +86,11 @@ struct DressCase {
 
 TEST_F(DressedCharactersTest, AClothGatePutsTheClothOnTheCharactersBonesAndHidesTheDefaultPiece) {
     const std::vector<DressCase> cases = {
-        {"Templates/Runner/Player", Cat::Top, Outfit::Office, "Model/Hips/Spine/Chest/Torso", "Model/Hips/Skirt"},
-        {"Templates/Runner/Player", Cat::Hair, Outfit::Medusa, "Model/Hips/Spine/Chest/Neck/Head/HairTop",
-         "Model/Hips/Spine/Chest/Torso"},
-        {"Templates/Runner/Player", Cat::Costume, Outfit::Nun, "Model/Hips/Skirt",
-         "Model/Hips/Spine/Chest/Neck/Head/Face"},
-        {"Templates/Runner/Opponent", Cat::Bottom, Outfit::Cocktail, "Model/Hips/Skirt",
-         "Model/Hips/Spine/Chest/Torso"},
-        {"Templates/Runner/Opponent", Cat::Hair, Outfit::Jasmin, "Model/Hips/Spine/Chest/Neck/Head/Bob",
-         "Model/Hips/Spine/Chest/Neck/Head/Face"},
+        {"Templates/Runner/Player", Cat::Top, Outfit::Office, "Model/Top", "Model/Bottom"},
+        {"Templates/Runner/Player", Cat::Hair, Outfit::Medusa, "Model/Hair", "Model/Top"},
+        {"Templates/Runner/Player", Cat::Costume, Outfit::Nun, "Model/Bottom", "Model/Face"},
+        {"Templates/Runner/Opponent", Cat::Bottom, Outfit::Cocktail, "Model/Bottom", "Model/Top"},
+        {"Templates/Runner/Opponent", Cat::Hair, Outfit::Jasmin, "Model/Hair", "Model/Face"},
     };
     for (const DressCase& c : cases) {
         SCOPED_TRACE(std::string(c.runner) + " category " + std::to_string(static_cast<int>(c.category)) + " outfit " +
@@ -119,11 +116,25 @@ TEST_F(DressedCharactersTest, AClothGatePutsTheClothOnTheCharactersBonesAndHides
         const CurrentCloth* worn = provider->WornCloth(c.category);
         ASSERT_NE(worn, nullptr);
         const std::vector<engine::Renderer*> renderers = worn->GetRenderers();
-        EXPECT_GE(renderers.size(), 2u);
+        EXPECT_GE(renderers.size(), 1u);
         for (engine::Renderer* r : renderers) {
-            EXPECT_TRUE(r->transform().IsChildOf(hips)) << r->gameObject().name();
             EXPECT_NE(r->transform().parent()->gameObject().name(), "Skeleton") << r->gameObject().name();
             EXPECT_TRUE(r->gameObject().activeInHierarchy()) << r->gameObject().name();
+            // A piece sits on a bone; a skinned cloth bends with this character's own bones, found
+            // by name when first drawn.
+            auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(r);
+            if (!skinned) {
+                EXPECT_TRUE(r->transform().IsChildOf(hips)) << r->gameObject().name();
+            } else {
+                ASSERT_NE(skinned->SkinnedWorldMesh(), nullptr);
+                size_t bound = 0;
+                for (const auto& bone : skinned->bones) {
+                    if (!bone) continue;
+                    ++bound;
+                    EXPECT_TRUE(bone.Get() == hips || bone->IsChildOf(hips)) << bone->gameObject().name();
+                }
+                EXPECT_EQ(bound, skinned->sharedMesh()->bindPoses.size()) << r->gameObject().name();
+            }
         }
         EXPECT_FALSE(hidden->gameObject().GetComponent<engine::Renderer>()->enabled());
         EXPECT_TRUE(shown->gameObject().GetComponent<engine::Renderer>()->enabled());

@@ -112,6 +112,10 @@ private:
 class FakeSdk final : public ISDKService {
 public:
     explicit FakeSdk(Calls& calls) : _c(calls) {}
+    void SendLevelStart(int loop, int cycle, int index, LevelType type) override {
+        _c.log.push_back("sdk level type " + std::to_string(static_cast<int>(type)));
+        SendLevelStart(loop, cycle, index);
+    }
     void SendLevelStart(int loop, int cycle, int index) override {
         _c.log.push_back("sdk start " + std::to_string(loop) + " " + std::to_string(cycle) + " " +
                          std::to_string(index));
@@ -191,6 +195,13 @@ TEST_F(GameLoopTest, StartsOnceFromTheMenuAndReportsTheLevel) {
     EXPECT_EQ(calls.Count("bus:start"), 1);
     EXPECT_EQ(calls.Count("ui:ingame"), 1);
     EXPECT_EQ(calls.Count("sdk start 4 0 3"), 1);
+    EXPECT_EQ(calls.Count("sdk level type 0"), 1);  // Regular
+}
+
+TEST_F(GameLoopTest, TheLevelStartCarriesTheLevelsOwnType) {
+    Level(LevelType::PetGrow, LevelTrackType::Double);
+    ui.StartGameTriggered.Raise();
+    EXPECT_EQ(calls.Count("sdk level type 1"), 1);  // PetGrow, not Regular
 }
 
 TEST_F(GameLoopTest, AFirstRunShowsTheGuideAndFocusLossSavesItsFlag) {
@@ -212,8 +223,8 @@ TEST_F(GameLoopTest, DyingTwiceLosesOnceAndTheLoseScreenFollowsASecondLater) {
     player->OnDie.Raise();
     EXPECT_EQ(state.state(), GameLoopStateType::Lose);
     EXPECT_EQ(calls.Count("bus:lose"), 1);
-    EXPECT_EQ(calls.Count("sound 10"), 1);  // Lose
-    EXPECT_EQ(calls.Count("sdk failed"), 1);
+    EXPECT_EQ(calls.Count("sound 10"), 1);    // Lose
+    EXPECT_EQ(calls.Count("sdk failed"), 0);  // reported once final (retry or leaving the level)
     EXPECT_EQ(calls.Count("bus:move-off"), 2);
     Seconds(0.9);
     EXPECT_EQ(calls.Count("ui:lose-die"), 0);
@@ -222,6 +233,44 @@ TEST_F(GameLoopTest, DyingTwiceLosesOnceAndTheLoseScreenFollowsASecondLater) {
     // A failed rating afterwards is the same loss.
     ui.OnRatingFinished.Raise();
     EXPECT_EQ(calls.Count("bus:lose"), 1);
+}
+
+// The analytics hear one end per level: a loss only once it is final, never one that a revive
+// or a second chance turned into a win.
+TEST_F(GameLoopTest, ALossIsReportedOnceFinalAndNotWhenARewardedAdTurnsItAround) {
+    struct Case {
+        const char* name;
+        std::function<void()> after;  // what the lose screen leads to
+        int failed, completed;
+    };
+    const Case cases[] = {
+        {"retry", [this] { ui.OnRetryPressed.Raise(); }, 1, 0},
+        {"second chance", [this] { ui.OnLoseGotChance.Raise(); }, 0, 1},
+        {"revive, then a win",
+         [this] {
+             ui.OnLoseRevive.Raise();
+             EventBus::TriggerWin.Raise();
+         },
+         0, 1},
+        {"level left", [this] { state.Exit(); }, 1, 0},
+    };
+    for (const Case& c : cases) {
+        calls.log.clear();
+        Level(LevelType::Regular, LevelTrackType::Double);
+        ui.StartGameTriggered.Raise();
+        player->OnDie.Raise();
+        Seconds(1.1);
+        EXPECT_EQ(calls.Count("sdk failed"), 0) << c.name;
+        c.after();
+        Seconds(0.02);
+        EXPECT_EQ(calls.Count("sdk failed"), c.failed) << c.name;
+        EXPECT_EQ(calls.Count("sdk completed"), c.completed) << c.name;
+        state.Exit();
+        EXPECT_EQ(calls.Count("sdk failed"), c.failed) << c.name << " (leaving reports nothing twice)";
+        engine::Destroy(&GameSceneControl::Instance()->gameObject());
+        engine::Destroy(&player->gameObject());
+        Seconds(0.02);
+    }
 }
 
 TEST_F(GameLoopTest, TheLoseTriggerEndsOnlyALevelInPlay) {

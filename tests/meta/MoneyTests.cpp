@@ -15,6 +15,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "toolkit/events/EventsObserver.h"
 
 namespace game {
 namespace {
@@ -188,6 +189,17 @@ TEST_F(MoneyTest, AppOpenRewardAddsThreeOnlyWhenThePayloadNamesCoins) {
     money.OnAppOpenRewardReceived({{"coins", "100"}, {"gems", "5"}});  // the stored value is not read
     EXPECT_EQ(money.Money(), 13.f);
     EXPECT_EQ(updates, std::vector<float>{13.f});
+}
+
+TEST_F(MoneyTest, TheGiftPagesRewardEventOnTheToolkitBusPaysThreeUntilTheServiceIsGone) {
+    money.SetMoney(10.f);
+    auto& bus = EventsObserver::Instance();
+    bus.RaiseEvent("AppOpenRewardRecieved", {{"coins", 3}});
+    bus.RaiseEvent("AppOpenRewardRecieved", {{"gems", 3}});
+    EXPECT_EQ(money.Money(), 13.f);
+    { MoneyService gone; }
+    bus.RaiseEvent("AppOpenRewardRecieved", {{"coins", 3}});  // the destroyed one no longer listens
+    EXPECT_EQ(money.Money(), 16.f);
 }
 
 TEST(ToUiFormatTest, SuffixesDecimalsAndTheEdgesOfTheRange) {

@@ -160,20 +160,33 @@ TEST_F(TavroToolKitTest, AnUnreadableKeyListSkipsOnlyWhatNeedsItAndStillRaisesIn
     for (const auto& line : log.Lines()) EXPECT_EQ(line.message.find("test-"), std::string::npos) << line.message;
 }
 
-TEST_F(TavroToolKitTest, AMediationSdkThatNeverStartsKeepsTheToolkitOnItsOfflineBackEnds) {
+TEST_F(TavroToolKitTest, AMediationSdkThatNeverStartsIsGivenUpOnInTimeAndAskedAgainLater) {
     engine::AdQaScript script;
     script.initNeverCompletes = true;
+    script.loadLatencySeconds = 0.1;
     backends.ads.SetScript(script);
     toolkit->Initilize();
-    Frames(1200);  // 20 s of game time
+    Frames(60 * 14);  // within the time limit the start-up waits, on the offline back-ends
     EXPECT_FALSE(toolkit->IsStartUpFinished());
     EXPECT_FALSE(toolkit->wasInitialized());
-    EXPECT_TRUE(raises.empty());
-    // Every manager answers meanwhile, from its offline back-end.
     ASSERT_NE(toolkit->adManager(), nullptr);
     EXPECT_FALSE(toolkit->adManager()->RewardedSystem()->IsRewardedAvailable("revive"));
     EXPECT_EQ(toolkit->remoteConfigManager()->TryGetValue<int>("inters_cd", 30), 30);
+
+    // Past it the game goes on without ads; the SDK's start line is not written.
+    ASSERT_TRUE(FramesUntil([&] { return toolkit->IsStartUpFinished(); }, 60 * 2));
+    EXPECT_TRUE(toolkit->wasInitialized());
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "the ad SDK did not start within 15 s"));
     EXPECT_FALSE(log.Contains(info, "[SDKes] Applovin Initilize"));
+    EXPECT_TRUE(log.Contains(info, "[SDKes] GameAnalytics Initilize"));
+    EXPECT_FALSE(toolkit->adManager()->IsAdAvailable(AdTypes::Rewarded, "revive"));
+
+    // The SDK is asked again later; once it starts, the ads it loads can be shown.
+    script.initNeverCompletes = false;
+    script.initDelaySeconds = 0.5;
+    backends.ads.SetScript(script);
+    ASSERT_TRUE(FramesUntil([&] { return backends.ads.IsInitialized(); }, 60 * 31));
+    EXPECT_TRUE(FramesUntil([&] { return toolkit->adManager()->IsAdAvailable(AdTypes::Rewarded, "revive"); }, 60));
 }
 
 TEST_F(TavroToolKitTest, TheRemoteConfigurationBackEndIsChosenByTheSettingsFlag) {

@@ -22,6 +22,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Time.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiModelView.h"
@@ -417,7 +418,8 @@ TEST_F(AfterWinTest, AFullBarCelebratesTheNextStageThenShowsItsDialogue) {
     EXPECT_TRUE(display->dialogPanel->activeSelf());
     EXPECT_EQ(dialogs, 1);
     Seconds(1.0);
-    EXPECT_EQ(display->manText->text, shipped->ForRelationshipData()->stages[1].manPhrase) << "typed out in a second";
+    EXPECT_EQ(display->manText->text, engine::Localize(shipped->ForRelationshipData()->stages[1].manPhrase))
+        << "typed out in a second";
     display->SaveStatus();
     EXPECT_EQ(relationship->SaveData().stageIndex, 1);
     EXPECT_FLOAT_EQ(relationship->SaveData().fill, 0.f);
@@ -437,7 +439,7 @@ TEST_F(AfterWinTest, ABarThatDoesNotFillLeadsToTheHouseDialogueWhenTheHouseOpens
     EXPECT_FLOAT_EQ(display->progressBar->fill(), 0.35f);
     ASSERT_TRUE(display->dialogPanel->activeSelf());
     Seconds(1.0);
-    EXPECT_EQ(display->manText->text, shipped->ForRelationshipData()->toHomeStage.manPhrase);
+    EXPECT_EQ(display->manText->text, engine::Localize(shipped->ForRelationshipData()->toHomeStage.manPhrase));
     EXPECT_FALSE(display->rvDialogBtn->gameObject().activeSelf());
     EXPECT_EQ(completes, 0);
     display->dialogContinueBtn->Click();
@@ -470,7 +472,7 @@ TEST_F(AfterWinTest, APetLevelShowsOnlyItsDialogueAndMovesOnAfterIt) {
     EXPECT_FALSE(display->statusPanel->activeSelf());
     EXPECT_FALSE(display->rvDialogBtn->gameObject().activeSelf());
     Seconds(1.0);
-    EXPECT_EQ(display->manText->text, shipped->ForRelationshipData()->eggGrownStage.manPhrase);
+    EXPECT_EQ(display->manText->text, engine::Localize(shipped->ForRelationshipData()->eggGrownStage.manPhrase));
     display->dialogContinueBtn->Click();
     EXPECT_TRUE(display->completed());
     Frames(1);

@@ -63,6 +63,38 @@ public:
     bool CanShowReward() const override { return true; }
 };
 
+// Rewarded ads that are available when the test says so and end when it says how.
+class ScriptedSdk final : public ISDKService {
+public:
+    bool available = false;
+    std::function<void()> granted, notGranted;
+    void SendLevelStart(int, int, int) override {}
+    void SendLevelFailed() override {}
+    void SendLevelCompleted() override {}
+    void ShowInterstitial(PlacementID) override {}
+    void ShowRewardAd(std::function<void()> onComplete, const std::string& key) override {
+        ShowRewardAd(std::move(onComplete), key, {});
+    }
+    void ShowRewardAd(std::function<void()> onComplete, const std::string&,
+                      std::function<void()> onNotGranted) override {
+        granted = std::move(onComplete);
+        notGranted = std::move(onNotGranted);
+        available = false;  // the ad is playing
+    }
+    bool CanShowReward() const override { return available; }
+};
+
+// No rewarded ad is ever available.
+class NoAdsSdk final : public ISDKService {
+public:
+    void SendLevelStart(int, int, int) override {}
+    void SendLevelFailed() override {}
+    void SendLevelCompleted() override {}
+    void ShowInterstitial(PlacementID) override {}
+    void ShowRewardAd(std::function<void()>, const std::string&) override {}
+    bool CanShowReward() const override { return false; }
+};
+
 class LevelScreensTest : public test::UiTest {
 protected:
     static void SetUpTestSuite() {
@@ -88,7 +120,7 @@ protected:
         AllServices::Container().RegisterSingle<ILevelLoadService>(levelLoad);
         money = std::make_shared<MoneyService>();
         AllServices::Container().RegisterSingle<IMoneyService>(money);
-        AllServices::Container().RegisterSingle<ISDKService>(std::make_shared<SDKService>());
+        AllServices::Container().RegisterSingle<ISDKService>(std::make_shared<NoAdsSdk>());
         loop.AddSystem(&AnimatorSystem::Instance());
         loop.AddSystem(&tweens);
         manager = world.CreateGameObject("UiScreenManager")->AddComponent<UiScreenManager>();
@@ -186,7 +218,7 @@ TEST_F(LevelScreensTest, LoseTextsAndOffersFollowTheCause) {
             EXPECT_EQ(lose->loseDescriptions[2]->text, "authored");
             EXPECT_EQ(lose->optionBtnText->text, hint.loseOption);
         }
-        // Today's SDK has no rewarded ads: both offers are inert, retry still works.
+        // With no rewarded ad to show both offers are inert; retry still works.
         EXPECT_FALSE(lose->reviveBtn->interactable);
         EXPECT_FALSE(lose->getChanceBtn->interactable);
         Destroy(go);
@@ -218,6 +250,41 @@ TEST_F(LevelScreensTest, LoseRetryAsksOnceAndARewardedChanceRaisesOnceThenHides)
     EXPECT_EQ(chances, 1);
     EXPECT_EQ(revives, 0);
     EXPECT_EQ(sdk->shown, std::vector<std::string>{LoseScreen::ChanceAdKey});
+    Frames(6);
+    EXPECT_FALSE(manager->IsScreenActive(ScreenKeys::LoseScreen));
+}
+
+TEST_F(LevelScreensTest, LoseOffersAreLiveOnlyWithAnAdAndAnAdWithoutRewardKeepsThem) {
+    auto sdk = std::make_shared<ScriptedSdk>();
+    AllServices::Container().RegisterSingle<ISDKService>(sdk);
+    auto* lose = Show<LoseScreen>(ScreenKeys::LoseScreen, LoseCause::Die);
+    ASSERT_NE(lose, nullptr);
+    Frames(6);
+    int revives = 0;
+    subs += lose->OnRevive.Subscribe([&] { ++revives; });
+    EXPECT_FALSE(lose->reviveBtn->interactable);
+    sdk->available = true;  // an ad has loaded
+    Frames(1);
+    ASSERT_TRUE(lose->reviveBtn->interactable);
+
+    lose->reviveBtn->Click();
+    EXPECT_TRUE(lose->IsAdPending());
+    Frames(1);
+    EXPECT_FALSE(lose->reviveBtn->interactable) << "no second ad while one plays";
+    // Closed early: no revive, and the offer is back once an ad can be shown again.
+    sdk->notGranted();
+    EXPECT_EQ(revives, 0);
+    EXPECT_FALSE(lose->IsAdPending());
+    Frames(6);
+    EXPECT_TRUE(manager->IsScreenActive(ScreenKeys::LoseScreen));
+    EXPECT_FALSE(lose->reviveBtn->interactable);
+    sdk->available = true;
+    Frames(1);
+    ASSERT_TRUE(lose->reviveBtn->interactable);
+
+    lose->reviveBtn->Click();
+    sdk->granted();
+    EXPECT_EQ(revives, 1);
     Frames(6);
     EXPECT_FALSE(manager->IsScreenActive(ScreenKeys::LoseScreen));
 }

@@ -14,16 +14,19 @@
 #include "core/data/IStaticDataService.h"
 #include "core/progress/IPersistentProgressService.h"
 #include "core/services/AllServices.h"
+#include "core/settings/LanguageSetting.h"
 #include "core/settings/SettingsService.h"
 #include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/assets/Resources.h"
+#include "platform/input/Keyboard.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
 #include "platform/sdk/SdkBackends.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiTestSupport.h"
@@ -50,6 +53,7 @@
 #include "ui/screens/LoseScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MenuScreensModule.h"
+#include "ui/screens/PauseScreen.h"
 #include "ui/screens/RatingView.h"
 #include "ui/screens/WinScreen.h"
 
@@ -795,6 +799,158 @@ TEST_F(PrivacyEntryTest, ANewAnswerInTheSettingsTakesEffectAtOnce) {
     EXPECT_EQ(prefs.GetInt(UserConsent::PreferenceKey, -1), 1);
     EXPECT_TRUE(backends.ads.HasUserConsent());
     EXPECT_TRUE(backends.analytics.IsSharingAllowed());
+}
+
+}  // namespace
+
+namespace {
+
+// The pause overlay is used while the game's clocks stand still: it must appear, take taps and
+// keys, and open its settings drop-down on real time alone.
+class PauseOverlayTest : public ShippedMenuTest {
+protected:
+    void SetUp() override {
+        ShippedMenuTest::SetUp();
+        Keyboard::ResetForTests();
+        Time::SetPaused(true);
+    }
+    void TearDown() override {
+        Time::SetPaused(false);
+        Keyboard::ResetForTests();
+        ShippedMenuTest::TearDown();
+    }
+    // One frame with `key` pressed in it.
+    void KeyFrame(Key key) {
+        Keyboard::BeginFrame();
+        Keyboard::FeedKey(key, true);
+        Frame();
+        Frames(1);
+        Keyboard::BeginFrame();
+        Keyboard::FeedKey(key, false);
+    }
+    PauseScreen* ShowPause() {
+        flow->ShowPauseScreen();
+        auto* pause = manager->GetActiveScreen<PauseScreen>(ModuleScreenKey::PauseScreen);
+        if (pause) Frames(8);
+        return pause;
+    }
+};
+
+TEST_F(PauseOverlayTest, ItAppearsAndItsButtonsAnswerWhileTheGameIsPaused) {
+    int& resumed = Count(flow->OnResumePressed);
+    int& toMenu = Count(flow->OnPauseMenuPressed);
+    PauseScreen* pause = ShowPause();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(Time::time(), 0.0) << "the game's clock stood still";
+    EXPECT_TRUE(pause->isShowEnded()) << "its show ran on real time";
+    ASSERT_FALSE(UiEventSystem::IsBlocked());
+    ASSERT_TRUE(pause->resumeBtn && pause->menuBtn && pause->settings);
+    TapOn(*pause->menuBtn->GetComponent<RectTransform>());
+    EXPECT_EQ(toMenu, 1);
+    TapOn(*pause->resumeBtn->GetComponent<RectTransform>());
+    EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(PauseOverlayTest, ItsSettingsOpenWhilePausedAndEscClosesThemBeforeResuming) {
+    int& resumed = Count(flow->OnResumePressed);
+    int& pauses = Count(flow->OnPauseRequested);
+    // Over the run's own screen, itself shown while paused (the focus lost as the run started):
+    // its show must still end, or its touch block would leave the overlay dead; the keys then go
+    // to the overlay on top.
+    flow->ShowInGameScreen();
+    Frames(8);
+    PauseScreen* pause = ShowPause();
+    ASSERT_NE(pause, nullptr);
+    ExpandableSettings* settings = pause->settings.Get();
+    ASSERT_NE(settings, nullptr);
+    TapOn(*settings->settingsBtn->GetComponent<RectTransform>());
+    Frames(8);
+    EXPECT_TRUE(settings->isExpanded());
+    EXPECT_FLOAT_EQ(settings->panelRectTr->anchorMin.y, 0.f) << "the panel slid open on real time";
+    KeyFrame(Key::Escape);
+    EXPECT_FALSE(settings->isExpanded()) << "Esc closes the open drop-down first";
+    EXPECT_EQ(resumed, 0);
+    Frames(8);
+    KeyFrame(Key::Escape);
+    EXPECT_EQ(resumed, 1) << "then Esc resumes";
+    KeyFrame(Key::Enter);
+    EXPECT_EQ(resumed, 2) << "and so does Enter";
+    EXPECT_EQ(pauses, 0) << "the in-game screen beneath never saw the keys";
+}
+
+TEST_F(ShippedMenuTest, EscOnTheInGameScreenAsksForAPauseAndEnterStartsFromTheMenu) {
+    Keyboard::ResetForTests();
+    int& pauses = Count(flow->OnPauseRequested);
+    int& started = Count(flow->StartGameTriggered);
+    flow->ShowMainMenuScreen();
+    Frames(8);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Escape, true);
+    Frame();
+    Frames(1);
+    EXPECT_EQ(pauses, 0) << "nothing to pause in the menu";
+    Keyboard::FeedKey(Key::Escape, false);
+    // A modal view over the menu (the consent question) takes the keyboard: Enter or Space must
+    // not start the level beneath it.
+    const int consentView = 0;
+    Keyboard::Block(&consentView);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Enter, true);
+    Keyboard::FeedKey(Key::Space, true);
+    Frames(1);
+    EXPECT_EQ(started, 0);
+    Keyboard::Unblock(&consentView);
+    Keyboard::FeedKey(Key::Space, false);
+    Keyboard::FeedKey(Key::Enter, false);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Enter, true);
+    Frames(1);
+    EXPECT_EQ(started, 1);
+    Keyboard::ResetForTests();
+    flow->ShowInGameScreen();
+    Frames(8);
+    Keyboard::BeginFrame();
+    Keyboard::FeedKey(Key::Back, true);
+    Frames(1);
+    EXPECT_EQ(pauses, 1);
+    Keyboard::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// The settings drop-down's language row: a tap moves to the next language, stores the choice
+// and the keyed labels on screen follow at once; the stored choice is what the next start reads.
+TEST_F(ShippedMenuTest, TheLanguageRowSwitchesTheLabelsAtOnceAndKeepsTheChoice) {
+    PreferenceStore prefs;
+    PreferenceStore::SetMain(&prefs);
+    StringTable::Main().Load(STYLESPRINT_ASSETS, "en");
+    flow->ShowMainMenuScreen();
+    auto* menu = manager->GetActiveScreen<MainMenuScreen>("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    Frames(8);
+    auto* settings = menu->GetComponentInChildren<ExpandableSettings>();
+    ASSERT_TRUE(settings && settings->languageBtn);
+    Text* sound = nullptr;
+    for (Text* text : settings->gameObject().GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
+        if (text->textKey == "Settings.Sound") sound = text;
+    }
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->text, "Sound");
+    TapOn(*settings->settingsBtn->GetComponent<RectTransform>());
+    Frames(8);
+    TapOn(*settings->languageBtn->GetComponent<RectTransform>());
+    Frame();  // the labels take their text when they are next drawn
+    EXPECT_EQ(StringTable::Main().language(), "es");
+    EXPECT_EQ(sound->text, "Sonido") << "the label followed the language";
+    EXPECT_EQ(prefs.GetString(LanguageSetting::Key), "es");
+    EXPECT_EQ(LanguageSetting::Chosen(prefs), "es");
+    TapOn(*settings->languageBtn->GetComponent<RectTransform>());
+    Frame();  // the labels take their text when they are next drawn
+    EXPECT_EQ(sound->text, "Sound") << "and round again to English";
+    StringTable::Main().Reset();
+    PreferenceStore::SetMain(nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
+#include "platform/text/StringTable.h"
 #include "platform/ui/UiTestSupport.h"
 #include "ui/framework/DialogScreen.h"
 #include "ui/framework/LoadingScreen.h"
@@ -382,8 +383,10 @@ TEST_F(ShippedScreensTest, DialogShowsItsRecordAndClosesByItsButton) {
     const auto* record =
         Resources::Load<DialogScreenSettings>(DialogScreenSettings::AssetPath)->Find(DialogScreenType::NoInternet);
     ASSERT_TRUE(dialog->headerText && dialog->bodyText && dialog->closeButton);
-    EXPECT_EQ(dialog->headerText->text, record->headerText);
-    EXPECT_EQ(dialog->bodyText->text, record->bodyText);
+    // The record names its texts by key; the dialog shows them in the player's language.
+    EXPECT_EQ(dialog->headerText->text, engine::Localize(record->headerText));
+    EXPECT_EQ(dialog->bodyText->text, engine::Localize(record->bodyText));
+    EXPECT_NE(dialog->headerText->text, record->headerText) << "the header's key has no text";
     Frames(8);
     EXPECT_TRUE(dialog->isShowEnded());
     dialog->closeButton->Click();

@@ -34,13 +34,6 @@ const BodyStructure* PartsAddMorph::First(BodyPart part) const {
 }
 
 void PartsAddMorph::InitializeSetup(const BodySetupData* bodySetup) {
-    _headStructure = -1;
-    for (size_t i = 0; i < bodyParts.size(); ++i) {
-        if (bodyParts[i].part == BodyPart::Head) {
-            _headStructure = static_cast<int>(i);
-            break;
-        }
-    }
     if (!bodySetup) return;
     for (BodyPart part : bodySetup->missingParts) {
         const BodyStructure* s = First(part);
@@ -56,16 +49,19 @@ void PartsAddMorph::InitializeSetup(const BodySetupData* bodySetup) {
     }
 }
 
+// Looked up whenever it is needed, not once by whoever sets the level up: the heroine's builder
+// is the only one that calls InitializeSetup, and the rival's head (or any other entity's) must
+// fit after a hair change or a part gate just the same.
+const BodyStructure* PartsAddMorph::HeadStructure() const { return First(BodyPart::Head); }
+
 Transform* PartsAddMorph::HeadBone() const {
-    if (_headStructure < 0 || _headStructure >= static_cast<int>(bodyParts.size())) return nullptr;
-    const BodyStructure& head = bodyParts[static_cast<size_t>(_headStructure)];
-    return head.bones.empty() ? nullptr : head.bones.front().transform.Get();
+    const BodyStructure* head = HeadStructure();
+    return !head || head->bones.empty() ? nullptr : head->bones.front().transform.Get();
 }
 
 Vector3 PartsAddMorph::HeadTarget() const {
-    if (_headStructure < 0 || _headStructure >= static_cast<int>(bodyParts.size())) return Vector3(1.f);
-    const BodyStructure& head = bodyParts[static_cast<size_t>(_headStructure)];
-    const Vector3 present = head.bones.empty() ? Vector3(1.f) : head.bones.front().scale;
+    const BodyStructure* head = HeadStructure();
+    const Vector3 present = !head || head->bones.empty() ? Vector3(1.f) : head->bones.front().scale;
     const Vector3 spineScale = spine ? spine->localScale() : Vector3(1.f);
     return Vector3Helper::DivideTwo(present, spineScale, true);
 }
@@ -124,12 +120,22 @@ bool PartsAddMorph::HasPart(BodyPart part) const {
     return glm::dot(d, d) < 1e-10f;
 }
 
+// `value` is what the scale morph was called with: an add's amount (after its divisor), a
+// multiply's factor, or, below 0, a division by its magnitude (a "divide by 2" gate is -2). A
+// division stores the divided scale; reading it as an add (scale * v + 1) would store -1 for a
+// "divide by 2" and make the part tween to a negative scale when it is added later.
 void PartsAddMorph::CheckScale(Transform* bone, BodyPart, float value) {
     if (!bone) return;
     for (BodyStructure& s : bodyParts) {
         for (BoneStructure& b : s.bones) {
             if (b.transform.Get() != bone) continue;
-            b.scale = value < 1.f ? b.scale * value + Vector3(1.f) : b.scale * value;
+            if (value < 0.f) {
+                b.scale = Vector3Helper::DivideTwo(b.scale, Vector3(-value), true);
+            } else if (value < 1.f) {
+                b.scale = b.scale * value + Vector3(1.f);
+            } else {
+                b.scale = b.scale * value;
+            }
         }
     }
 }

@@ -56,7 +56,9 @@ public:
     bool HasPart(BodyPart part) const override;
     // Sets (or tweens) the head so its size in the world does not follow the spine's scale.
     void KeepHead(bool byTween) override;
-    // Keeps the stored present scales in step with a scale gate on a shared bone.
+    // Keeps the stored present scales in step with a scale gate on a shared bone: a division
+    // (value below 0) divides them, a factor of at least 1 multiplies them, and a value in 0..1
+    // (an add after its divisor) turns a stored s into s * value + 1.
     void CheckScale(engine::Transform* bone, BodyPart part, float value);
 
     // The head's local scale that makes up for the spine's current scale.
@@ -67,9 +69,10 @@ public:
 
 private:
     const BodyStructure* First(BodyPart part) const;
+    // The first structure of part Head, or null.
+    const BodyStructure* HeadStructure() const;
     engine::Transform* HeadBone() const;
 
-    int _headStructure = -1;
     engine::Ref<ScaleMorph> _scaleMorph;
     float _tweenDuration = 0.5f;
     engine::Subscription _onScale;

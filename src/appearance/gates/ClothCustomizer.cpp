@@ -7,6 +7,7 @@
 #include "core/utils/MathHelper.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer3D.h"
+#include "platform/text/StringTable.h"
 
 namespace game {
 
@@ -47,8 +48,11 @@ std::string ClothCustomizer::CategoryLabel(ClothCategory category) {
 void ClothCustomizer::Start() {
     Initialize({}, {}, iconSprite, iconColor);
     if (TextRenderer3D* text = label.Get()) {
-        text->SetText(actionType == ActionType::Remove ? "CUT " + CategoryLabel(clothCategory)
-                                                       : CategoryLabel(clothCategory));
+        const EnumInfo* info = EnumInfoOf<ClothCategory>();
+        const char* name = info ? info->NameOf(static_cast<int64_t>(clothCategory)) : nullptr;
+        const std::string category =
+            name ? engine::LocalizeOr(std::string("Cloth.") + name, CategoryLabel(clothCategory)) : std::string();
+        text->SetText(actionType == ActionType::Remove ? engine::LocalizeFormat("Gate.Cut", {category}) : category);
     }
 }
 

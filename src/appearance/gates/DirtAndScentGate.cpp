@@ -4,6 +4,7 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer3D.h"
+#include "platform/text/StringTable.h"
 
 namespace game {
 
@@ -27,7 +28,11 @@ const char* AspectCustomizer::Label(AspectType type) {
 
 void AspectCustomizer::Start() {
     PaintWall(wall.Get(), right);
-    if (engine::TextRenderer3D* text = label.Get()) text->SetText(Label(aspectType));
+    if (engine::TextRenderer3D* text = label.Get()) {
+        const engine::EnumInfo* info = engine::EnumInfoOf<AspectType>();
+        const char* name = info ? info->NameOf(static_cast<int64_t>(aspectType)) : nullptr;
+        text->SetText(name ? engine::LocalizeOr(std::string("Aspect.") + name, Label(aspectType)) : Label(aspectType));
+    }
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "appearance/PetsStorage.h"
 #include "appearance/OutfitsStorage.h"
 #include "appearance/CustomizersData.h"
+#include "appearance/FaceRegions.h"
 #include "appearance/SkinColorsData.h"
 #include "core/data/GlobalSettings.h"
 #include "core/data/ScenesData.h"
@@ -61,6 +62,7 @@ const OutfitsStorage* StaticDataService::ForOutfitsStorage(LevelType levelType) 
 
 void RegisterGameplayAssetKinds() {
     using engine::AssetCatalog;
+    RegisterFaceRegionsAssetKind();
     AssetCatalog::Register<ScenesData>(AssetPath::ScenesData);
     AssetCatalog::Register<LevelsStorage>(AssetPath::LevelsStorage);
     AssetCatalog::Register<LevelBuilder>("Gameplay/Level Builder/");

@@ -40,11 +40,25 @@ void GameLoopState::Subscribe() {
     _subscriptions += ui.OnLoseRevive.Subscribe([this] { OnRevive(); });
     _subscriptions += ui.OnFinishDialog.Subscribe([this] { OnFinishDialog(); });
     _subscriptions += ui.OnContinueReady.Subscribe([this] { AfterScreenEvent([this] { OnContinue(); }); });
-    _subscriptions +=
-        ui.OnRetryPressed.Subscribe([this] { AfterScreenEvent([this] { _levelLoadService->Restart(); }); });
-    _subscriptions +=
-        ui.OnHomeDone.Subscribe([this] { AfterScreenEvent([this] { _levelLoadService->NextLevel(true); }); });
+    _subscriptions += ui.OnRetryPressed.Subscribe([this] {
+        AfterScreenEvent([this] {
+            ReportPendingFail();
+            _levelLoadService->Restart();
+        });
+    });
+    _subscriptions += ui.OnHomeDone.Subscribe([this] {
+        AfterScreenEvent([this] {
+            // Leaving the house is a return to the runway's menu.
+            _sdkService->ShowInterstitial(PlacementID::ReturnToMenu);
+            _levelLoadService->NextLevel(true);
+        });
+    });
     _subscriptions += ui.OnDeveloperWin.Subscribe([] { EventBus::TriggerWin.Raise(); });
+    _subscriptions += ui.OnPauseRequested.Subscribe([this] {
+        if (CanPause()) _pause.Pause(RunPause::Reason::Player);
+    });
+    _subscriptions += ui.OnResumePressed.Subscribe([this] { _pause.Resume(); });
+    _subscriptions += ui.OnPauseMenuPressed.Subscribe([this] { BackToMenuFromPause(); });
     _subscriptions += ui.OnRewardGot.Subscribe([this] { _levelLoadService->ForceNextLevel(LevelType::HomeBuild); });
     _subscriptions += ui.OnMoneyPanelHide.Subscribe([this] { OnMoneyPanelHidden(); });
     if (PlayerBase* player = _player.Get()) {
@@ -58,7 +72,9 @@ void GameLoopState::Subscribe() {
     if (GameSceneControl* scene = GameSceneControl::Instance()) {
         _subscriptions += scene->OnAppQuit.Subscribe([this] { Save(); });
         _subscriptions += scene->OnAppFocus.Subscribe([this](bool hasFocus) {
-            if (!hasFocus) Save();
+            if (hasFocus) return;  // the player resumes from the overlay, not the window manager
+            Save();
+            if (CanPause()) _pause.Pause(RunPause::Reason::FocusLost);
         });
     }
     _subscriptions += EventBus::TriggerWin.Subscribe([this] { Win(); });
@@ -99,7 +115,7 @@ void GameLoopState::StartGame() {
     }
     _uiSpawner->ShowInGameScreen();
     _sdkService->SendLevelStart(_levelLoadService->LevelLoopIndex(), _levelLoadService->LevelCycleIndex(),
-                                _levelLoadService->LevelIndex());
+                                _levelLoadService->LevelIndex(), _levelMeta.levelType);
 }
 
 void GameLoopState::OnPlayerDied() {
@@ -114,7 +130,7 @@ void GameLoopState::Lose(LoseCause cause) {
     engine::Tweens::DelayedCall(
         TriggerLoseDelay, [ui, cause] { ui->OnLose(cause); }, /*unscaled=*/true);
     _soundsService->PlaySound(SoundID::Lose, 1.f);
-    _sdkService->SendLevelFailed();
+    _failReportPending = true;
     EventBus::OnLose.Raise();
 }
 
@@ -145,6 +161,7 @@ void GameLoopState::Win() {
     IUISpawnerService* ui = _uiSpawner;
     engine::Tweens::DelayedCall(
         TriggerWinDelay, [ui] { ui->OnWin(); }, /*unscaled=*/true);
+    _failReportPending = false;  // a second chance wins the lost level
     _sdkService->SendLevelCompleted();
     EventBus::OnWin.Raise();
 }
@@ -171,6 +188,7 @@ void GameLoopState::OnBonusRoad(float distanceOnZ) {
 
 void GameLoopState::OnRevive() {
     if (PlayerBase* player = _player.Get()) player->Revive();
+    _failReportPending = false;
     _gameState = GameLoopStateType::InGame;
     EventBus::OnRevive.Raise();
     _uiSpawner->OnRevive();
@@ -195,7 +213,30 @@ void GameLoopState::AfterScreenEvent(std::function<void()> action) {
 
 void GameLoopState::Save() { _saveLoadService->SaveProgress(); }
 
+void GameLoopState::ReportPendingFail() {
+    if (!_failReportPending) return;
+    _failReportPending = false;
+    _sdkService->SendLevelFailed();
+}
+
+bool GameLoopState::CanPause() const {
+    if (IsHomeLevel()) return false;
+    return _gameState == GameLoopStateType::InGame || _gameState == GameLoopStateType::Finish;
+}
+
+void GameLoopState::BackToMenuFromPause() {
+    if (!_pause.paused()) return;
+    // The clocks run again first, so the restart below is not itself left waiting.
+    _pause.Resume();
+    AfterScreenEvent([this] {
+        ReportPendingFail();
+        _levelLoadService->Restart();
+    });
+}
+
 void GameLoopState::Exit() {
+    ReportPendingFail();
+    _pause.Resume();
     _subscriptions.Clear();
     _guideSubscription.Reset();
     // Pending win and lose screens belong to the level being left.

@@ -11,6 +11,7 @@
 #include "core/sound/SoundsService.h"
 #include "flow/levels/LevelLoadService.h"
 #include "flow/states/IGameStateMachine.h"
+#include "flow/states/RunPause.h"
 #include "meta/RewardService.h"
 #include "platform/object/Ref.h"
 #include "toolkit/SDKService.h"
@@ -40,13 +41,15 @@ public:
           _soundsService(sounds),
           _progressService(progress),
           _ratingSystem(rating),
-          _sdkService(sdk) {}
+          _sdkService(sdk),
+          _pause(ui) {}
 
     void Enter() override;
     void Exit() override;
     const char* TypeName() const override { return "game::GameLoopState"; }
 
     GameLoopStateType state() const { return _gameState; }
+    bool paused() const { return _pause.paused(); }
 
 private:
     void Subscribe();
@@ -68,6 +71,12 @@ private:
     // returned (later in the same frame), so no screen is ended while it is still raising.
     void AfterScreenEvent(std::function<void()> action);
     void Save();
+    // A loss is reported to the SDK once it is final: when the player retries or the level is
+    // left. A revive or a second chance turns it around, and the level reports its win alone.
+    void ReportPendingFail();
+    // A run is in play (running or at its finish) on a runner level: what a pause can stop.
+    bool CanPause() const;
+    void BackToMenuFromPause();
     bool IsHomeLevel() const { return _levelMeta.levelType == LevelType::HomeBuild; }
 
     ISaveLoadService* _saveLoadService;
@@ -78,10 +87,12 @@ private:
     IPersistentProgressService* _progressService;
     IRatingSystem* _ratingSystem;
     ISDKService* _sdkService;
+    RunPause _pause;
     engine::Subscriptions _subscriptions;
     engine::Subscription _guideSubscription;
     LevelMetaData _levelMeta;
     GameLoopStateType _gameState = GameLoopStateType::Initial;
+    bool _failReportPending = false;
     engine::Ref<PlayerBase> _player;
     engine::Ref<OpponentBase> _opponent;
     engine::Ref<LevelSetup> _currentLevel;

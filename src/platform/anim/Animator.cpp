@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/anim/AnimatorSystem.h"
+#include "platform/anim/ClipPose.h"
 #include "platform/object/GameObject.h"
 #include "platform/runtime/Time.h"
 
@@ -360,11 +361,16 @@ void Animator::EnterState(int state, double normalizedTime) {
 void Animator::SampleState(int state, double normalizedTime, Pose& out) const {
     out = Pose();
     const AnimatorState& s = _controller->states[static_cast<size_t>(state)];
-    if (!s.motion) return;
+    if (!s.motion && !s.clip) return;
     MotionTime time;
     time.phase =
         static_cast<float>(s.loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0, 1.0));
     time.seconds = normalizedTime * s.length;
+    if (s.clip) {
+        // A clip spans one play of the state, whatever the two lengths.
+        SampleClipPose(*s.clip, time.phase * s.clip->duration, out);
+        return;
+    }
     s.motion(time, out);
 }
 
@@ -416,7 +422,12 @@ void Animator::LateUpdate() {
     if (AnimatorSystem::Instance().lastFrame() == frame || _evaluatedFrame == frame) return;
     WarnOnce("AnimatorSystem|missing",
              "Animator: AnimatorSystem is not in the frame loop; animators evaluate in their own LateUpdate");
-    Evaluate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    Evaluate(FrameDelta());
+}
+
+float Animator::FrameDelta() const {
+    if (realTime) return Time::realDeltaTime();
+    return unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
 }
 
 }  // namespace engine

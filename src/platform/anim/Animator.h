@@ -41,7 +41,8 @@ class Animator : public Component {
 public:
     AnimatorControllerRef controller;
     float speed = 1.f;          // multiplies every state's speed; below 0 counts as 0
-    bool unscaledTime = false;  // plays on unscaled time (screens that animate while paused)
+    bool unscaledTime = false;  // plays on unscaled time (screens that animate at any time scale)
+    bool realTime = false;      // plays on real time, also while the game is paused (the screens)
 
     Event<const std::string&> onStateEnter;
     Event<const std::string&> onStateExit;
@@ -53,7 +54,11 @@ public:
         v.Field("controller", controller);
         v.Field("speed", speed);
         v.Field("unscaledTime", unscaledTime);
+        v.Field("realTime", realTime);
     }
+
+    // The seconds this animator advances by in the current frame.
+    float FrameDelta() const;
 
     // Parameters. A name the controller lacks, or of another type, is logged once (naming the
     // controller) and ignored; getters then return false / 0.

@@ -119,7 +119,14 @@ std::unique_ptr<AnimatorController> AnimatorController::Compile(const nlohmann::
         }
         AnimatorState state;
         state.name = std::move(s.name);
-        if (!s.motion.empty()) {
+        if (s.motion.find(".glb#") != std::string::npos) {
+            std::vector<std::string> problems;
+            if (GltfModel::CheckPart(s.motion, "clip", problems)) {
+                state.clip = GltfModel::FindClipByName(s.motion);
+            } else {
+                for (const std::string& p : problems) error(FieldPathJoin(path, "motion"), p);
+            }
+        } else if (!s.motion.empty()) {
             state.motion = PoseLibrary::Find(s.motion);
             if (!state.motion) {
                 error(FieldPathJoin(path, "motion"),

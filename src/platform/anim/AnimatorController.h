@@ -1,6 +1,8 @@
 // AnimatorController: the asset an Animator plays (JSON under "Animators/"): its parameters,
 // states with their motion, length and events, the default state and the transitions between
 // states. Loading checks every name it refers to, so an Animator can trust the compiled form.
+// A state's motion is a procedural motion of PoseLibrary by name, or a clip of a model file
+// ("Models/Characters/Clips.glb#Run").
 //
 //   { "parameters": [ { "name": "Move", "type": "Bool" }, { "name": "Jump", "type": "Trigger" } ],
 //     "defaultState": "Idle",
@@ -30,6 +32,7 @@
 #include "platform/anim/PoseLibrary.h"
 #include "platform/assets/Reflection.h"
 #include "platform/assets/Resources.h"
+#include "platform/render/GltfModel.h"
 
 namespace engine {
 
@@ -159,7 +162,8 @@ struct AnimatorTransition {
 struct AnimatorState {
     std::string name;
     std::string motionName;
-    MotionFn motion = nullptr;  // null: rest pose
+    MotionFn motion = nullptr;       // null: rest pose (or the clip)
+    const GltfClip* clip = nullptr;  // a model file's clip ("Models/Characters/Clips.glb#Run")
     float speed = 1.f;
     bool loop = true;
     float length = 1.f;

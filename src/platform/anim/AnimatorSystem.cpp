@@ -22,7 +22,7 @@ void AnimatorSystem::AfterUpdate() {
     for (size_t i = 0; i < _animators.size(); ++i) {
         Animator* a = _animators[i];
         if (!a) continue;
-        a->Evaluate(a->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+        a->Evaluate(a->FrameDelta());
     }
     _running = false;
     if (_holes) {

@@ -1,8 +1,11 @@
 #include "platform/assets/AssetCatalog.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "platform/assets/AssetErrors.h"
+#include "platform/render/GltfModel.h"
 
 namespace engine {
 
@@ -54,7 +57,28 @@ AssetCatalog::Report AssetCatalog::CheckAll() {
         }
         for (auto& p : entry->checker(path)) report.problems.push_back(std::move(p));
     }
+    // Models are binary glTF files beside the JSON; each must load whole.
+    for (const std::string& path : ListModels()) {
+        ++report.assets;
+        std::vector<std::string> errors;
+        GltfModel::Load(path, &errors);
+        for (auto& p : errors) report.problems.push_back(std::move(p));
+    }
     return report;
+}
+
+std::vector<std::string> AssetCatalog::ListModels() {
+    std::vector<std::string> paths;
+    const std::filesystem::path root = Resources::Root().empty() ? std::filesystem::path(".") : Resources::Root();
+    std::error_code ec;
+    std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied,
+                                                     ec);
+    for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".glb") continue;
+        paths.push_back(std::filesystem::relative(it->path(), root, ec).generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 void AssetCatalog::ClearForTests() { Entries().clear(); }

@@ -33,8 +33,11 @@ public:
         std::vector<std::string> problems;
     };
     // Checks every .json file under the content root; files no pattern claims are problems too,
-    // so a misplaced or misspelt file is caught rather than silently ignored.
+    // so a misplaced or misspelt file is caught rather than silently ignored. Every .glb model
+    // under the root must load without problems.
     static Report CheckAll();
+    // Resource paths of every .glb model under the content root ("Models/Characters/Ken.glb"), sorted.
+    static std::vector<std::string> ListModels();
 
     static void ClearForTests();
 };

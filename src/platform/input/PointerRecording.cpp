@@ -124,6 +124,15 @@ std::string PointerRecording::Encode() const {
     header["fixedFrameTime"] = fixedFrameTime;
     header["clockStartMicros"] = clockStartMicros;
     header["frames"] = frames.size();
+    // Only the frames where a key went down or the held keys changed.
+    nlohmann::json keys = nlohmann::json::array();
+    uint16_t heldBefore = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const RecordedFrame& f = frames[i];
+        if (f.keysDown != 0 || f.keysHeld != heldBefore) keys.push_back({i, f.keysHeld, f.keysDown});
+        heldBefore = f.keysHeld;
+    }
+    if (!keys.empty()) header["keys"] = std::move(keys);
     std::string out = std::string(Magic) + "\n" + header.dump() + "\n";
     RecordedFrame before;
     std::string run;
@@ -163,6 +172,11 @@ std::optional<PointerRecording> PointerRecording::Decode(std::string_view data, 
     }
     PointerRecording rec;
     uint64_t frameCount = 0;
+    struct KeyChange {
+        uint64_t frame;
+        uint16_t held, down;
+    };
+    std::vector<KeyChange> keyChanges;
     try {
         const nlohmann::json header = nlohmann::json::parse(data.substr(firstEnd + 1, secondEnd - firstEnd - 1));
         for (const char* key : {"texts", "fixedFrameTime", "clockStartMicros", "frames"}) {
@@ -175,6 +189,17 @@ std::optional<PointerRecording> PointerRecording::Decode(std::string_view data, 
         rec.fixedFrameTime = header.at("fixedFrameTime").get<bool>();
         rec.clockStartMicros = header.at("clockStartMicros").get<int64_t>();
         frameCount = header.at("frames").get<uint64_t>();
+        if (header.contains("keys")) {
+            for (const nlohmann::json& entry : header.at("keys")) {
+                const auto frame = entry.at(0).get<uint64_t>();
+                if (frame >= frameCount || (!keyChanges.empty() && frame <= keyChanges.back().frame)) {
+                    error = source + ": header: keys: frame " + std::to_string(frame) +
+                            ": expected frames in order, below the frame count";
+                    return std::nullopt;
+                }
+                keyChanges.push_back({frame, entry.at(1).get<uint16_t>(), entry.at(2).get<uint16_t>()});
+            }
+        }
     } catch (const nlohmann::json::exception& e) {
         error = source + ": header: expected a JSON object of texts, fixedFrameTime, clockStartMicros and frames (" +
                 e.what() + ")";
@@ -228,6 +253,19 @@ std::optional<PointerRecording> PointerRecording::Decode(std::string_view data, 
             }
         }
         before = rec.frames.back();
+    }
+    // The keys go back on their frames; between changes the held keys stay held.
+    uint16_t held = 0;
+    size_t change = 0;
+    for (size_t i = 0; i < rec.frames.size(); ++i) {
+        RecordedFrame& f = rec.frames[i];
+        f.keysDown = 0;
+        if (change < keyChanges.size() && keyChanges[change].frame == i) {
+            held = keyChanges[change].held;
+            f.keysDown = keyChanges[change].down;
+            ++change;
+        }
+        f.keysHeld = held;
     }
     if (rec.frames.size() != frameCount) {
         error = source + ": frames: the header counts " + std::to_string(frameCount) + " frames, the file holds " +

@@ -1,12 +1,14 @@
 // PointerRecording: what a run's player did, frame by frame, so that the run can be played again
-// exactly: the primary pointer (position, movement, button), the frame's clock, window focus and
-// the screen size. The game adds its own facts (seed, content version, starting data, result) as
+// exactly: the primary pointer (position, movement, button), the game's keys, the frame's clock,
+// window focus and the screen size. The game adds its own facts (seed, content version, starting data, result) as
 // named texts; the engine does not read them.
 //
 // File: a text line "stylesprint-replay 1", one line of JSON (the named texts, the clock mode, the
 // frame count), then the frames in a compact binary form: runs of identical frames, each frame a
 // flags byte followed only by what changed (positions as 32-bit floats, clock steps as varints of
-// microseconds). An idle or steadily held pointer costs a few bytes per run of frames.
+// microseconds). An idle or steadily held pointer costs a few bytes per run of frames. The keys
+// are in the header, as [frame, held, pressed] for each frame whose keys differ from a steady
+// hold (absent in recordings made before the keyboard: no key was used).
 //
 //     PointerRecording rec; rec.SetText("seed", "11"); ... rec.frames.push_back(frame);
 //     std::string error; rec.Save(path, error);
@@ -32,6 +34,8 @@ struct RecordedFrame {
     int screenWidth = 0;
     int screenHeight = 0;
     float screenDpi = 0.f;
+    uint16_t keysHeld = 0;  // KeyboardState::HeldMask / DownMask of the frame
+    uint16_t keysDown = 0;
 
     bool operator==(const RecordedFrame&) const = default;
 };

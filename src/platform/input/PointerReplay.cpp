@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/input/Keyboard.h"
 #include "platform/runtime/Application.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/PointerBridge.h"
@@ -30,6 +31,8 @@ void RecordingBackend::PollEvents() {
     frame.screenWidth = Screen::width();
     frame.screenHeight = Screen::height();
     frame.screenDpi = Screen::dpi();
+    frame.keysHeld = Keyboard::State().HeldMask();
+    frame.keysDown = Keyboard::State().DownMask();
     _recording.frames.push_back(frame);
 }
 
@@ -51,6 +54,8 @@ void ReplayBackend::PollEvents() {
     if (done()) {
         // Past the recording the player has let go; the caller stops here.
         Input::State().RestorePrimary({});
+        Keyboard::State().Restore(0, 0, _keysHeldBefore);
+        _keysHeldBefore = 0;
         PublishPointerToUi(Screen::height());
         return;
     }
@@ -62,6 +67,8 @@ void ReplayBackend::PollEvents() {
     if (frame.screenDpi > 0.f && frame.screenDpi != Screen::dpi()) Screen::SetDpi(frame.screenDpi);
     if (frame.focused != Application::isFocused()) Application::NotifyFocus(frame.focused);
     Input::State().RestorePrimary(frame.pointer);
+    Keyboard::State().Restore(frame.keysHeld, frame.keysDown, _keysHeldBefore);
+    _keysHeldBefore = frame.keysHeld;
     PublishPointerToUi(Screen::height());
     _nowMicros += frame.clockStepMicros;
 }

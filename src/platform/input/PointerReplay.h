@@ -50,6 +50,7 @@ private:
     const PointerRecording& _recording;
     size_t _next = 0;
     int64_t _nowMicros = 0;
+    uint16_t _keysHeldBefore = 0;
 };
 
 }  // namespace engine

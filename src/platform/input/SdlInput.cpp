@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/input/Input.h"
+#include "platform/input/Keyboard.h"
 
 namespace engine {
 
@@ -22,6 +23,23 @@ int ButtonIndex(Uint8 sdlButton) {
         case SDL_BUTTON_RIGHT: return 1;
         case SDL_BUTTON_MIDDLE: return 2;
         default: return -1;
+    }
+}
+
+// The keys the game reads; others are not fed. Alt+Enter is the window's full-screen switch, so
+// it does not press the screen's main button as well.
+bool KeyOfSdlEvent(const SDL_KeyboardEvent& event, Key& key) {
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE: key = Key::Escape; return true;
+        case SDLK_AC_BACK: key = Key::Back; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key = Key::Enter; return (event.keysym.mod & KMOD_ALT) == 0 || event.type == SDL_KEYUP;
+        case SDLK_SPACE: key = Key::Space; return true;
+        case SDLK_LEFT: key = Key::Left; return true;
+        case SDLK_RIGHT: key = Key::Right; return true;
+        case SDLK_a: key = Key::A; return true;
+        case SDLK_d: key = Key::D; return true;
+        default: return false;
     }
 }
 
@@ -71,10 +89,18 @@ bool FeedSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight, flo
             }
             return true;
         }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Key key{};
+            if (!KeyOfSdlEvent(event.key, key)) return false;
+            Keyboard::FeedKey(key, event.type == SDL_KEYDOWN);
+            return true;
+        }
         case SDL_WINDOWEVENT:
             if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
             g_primary.down = false;
             Input::State().ReleaseAll();
+            Keyboard::State().ReleaseAll();
             return true;
         default: return false;
     }

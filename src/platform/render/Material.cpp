@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/assets/Resources.h"
+#include "platform/render/GltfModel.h"
 
 namespace engine {
 
@@ -24,6 +25,14 @@ void Material::Fields(FieldVisitor& v) {
 TextureId Material::mainTexture() const {
     if (_mainTexture != 0) return _mainTexture;
     if (texture.empty()) return 0;
+    if (texture.find(".glb#") != std::string::npos) {
+        // Looked up once per name: a model's image is drawn every frame.
+        if (_modelTextureName != texture) {
+            _modelTextureName = texture;
+            _modelTexture = GltfModel::FindTextureByName(texture);
+        }
+        return _modelTexture;
+    }
     return BuiltinTextures::Get(texture);
 }
 

@@ -45,7 +45,8 @@ public:
     std::string name;
     ShaderKind shader = ShaderKind::Lit;
     Color color;
-    // A built-in texture by name ("White", "SoftDisc", "Circle", "Ring", "Checker"), or empty.
+    // A built-in texture by name ("White", "SoftDisc", "Circle", "Ring", "Checker"), an image of a
+    // model file ("Models/Characters/Heroine.glb#Face"), or empty.
     std::string texture;
     Vector2 textureScale{1.f, 1.f};
     Vector2 textureOffset{0.f, 0.f};
@@ -84,6 +85,9 @@ public:
 
 private:
     TextureId _mainTexture = 0;
+    // The image of a model file named by `texture`, and the name it was looked up for.
+    mutable TextureId _modelTexture = 0;
+    mutable std::string _modelTextureName;
     std::map<std::string, TextureId> _textures;
 };
 

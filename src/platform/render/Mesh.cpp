@@ -7,6 +7,8 @@
 #include <spdlog/spdlog.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/GltfModel.h"
+
 namespace engine {
 
 namespace {
@@ -198,6 +200,7 @@ Mesh::Mesh(const Mesh& o)
       boneWeights(o.boneWeights),
       boneIndices(o.boneIndices),
       bindPoses(o.bindPoses),
+      boneNames(o.boneNames),
       _id(g_nextMeshId++),
       _version(o._version),
       _bounds(o._bounds) {}
@@ -286,6 +289,7 @@ MeshPtr Mesh::Create(std::string name, std::vector<Vector3> positions, std::vect
 MeshPtr Mesh::Find(std::string_view name) {
     auto& meshes = TheLibrary().meshes;
     if (auto it = meshes.find(name); it != meshes.end()) return it->second;
+    if (name.find(".glb#") != std::string_view::npos) return GltfModel::FindMeshByName(name);
     MeshPtr built = MakeBuiltin(name);
     if (!built) {
         spdlog::error(
@@ -303,6 +307,10 @@ MeshPtr Mesh::Find(std::string_view name) {
 bool Mesh::Exists(std::string_view name) {
     auto& meshes = TheLibrary().meshes;
     if (meshes.find(name) != meshes.end()) return true;
+    if (name.find(".glb#") != std::string_view::npos) {
+        std::vector<std::string> errors;
+        return GltfModel::CheckPart(name, "mesh", errors);
+    }
     for (const auto& n : BuiltinNames()) {
         if (n == name) return true;
     }

@@ -48,6 +48,9 @@ public:
     std::vector<Vector4> boneWeights;
     std::vector<glm::u8vec4> boneIndices;
     std::vector<Matrix4> bindPoses;
+    // Names of the bones the bind poses belong to, when the mesh came with them (a model file):
+    // a renderer without bones of its own binds them by these names.
+    std::vector<std::string> boneNames;
 
     // Call after changing the arrays: computes missing normals and the bounds, bumps the version.
     void MarkChanged();
@@ -75,7 +78,8 @@ public:
     //   "Plane"    10 x 10 in XZ, facing up.      "Quad"     1 x 1 in XY, facing -Z (towards a camera looking +Z).
     //   "SkinnedColumn" a column of height 2 (y 0..2), radius 0.25, skinned to 4 bones spaced 0.5
     //                   up Y (bone i bound at y = 0.5 i): a ready-made figure to test skinning.
-    // Also any mesh registered with Register. Null (and one error line) for unknown names.
+    // Also any mesh registered with Register, and a mesh of a model file by "<path>.glb#<node>"
+    // (GltfModel). Null (and one error line) for unknown names.
     static MeshPtr Find(std::string_view name);
     static bool Exists(std::string_view name);
     static void Register(const std::string& name, MeshPtr mesh);

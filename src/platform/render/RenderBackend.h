@@ -74,6 +74,9 @@ public:
     virtual ~IRenderBackend() = default;
 
     virtual const char* name() const = 0;
+    // False for a back-end that never looks at vertex data (headless): skinned meshes are then
+    // handed over unskinned, with their renderer's matrix.
+    virtual bool ReadsVertices() const { return true; }
     // Starts a frame of `width` x `height` pixels; resets the stats.
     virtual void BeginFrame(int width, int height) = 0;
     // Starts a view: clears as asked and draws the sky (one draw call when drawSky).

@@ -1,8 +1,10 @@
 #include "platform/render/RenderModule.h"
 
 #include "platform/assets/AssetCatalog.h"
+#include "platform/assets/AssetErrors.h"
 #include "platform/object/ComponentRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GltfModel.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -24,7 +26,22 @@ void RegisterRenderComponents() {
 }
 
 void RegisterRenderAssetKinds() {
-    AssetCatalog::Register<Material>("Materials/");
+    // A material's texture may be an image of a model file: that file must hold it.
+    AssetCatalog::Register("Materials/", Material::kAssetKind, [](const std::string& path) {
+        std::vector<std::string> errors = Resources::Validate<Material>(path);
+        nlohmann::json json;
+        std::vector<std::string> ignored;
+        if (Resources::ReadJson(path, json, ignored) && json.is_object() && json.contains("texture") &&
+            json["texture"].is_string()) {
+            const std::string texture = json["texture"].get<std::string>();
+            std::vector<std::string> problems;
+            if (texture.find(".glb#") != std::string::npos && !GltfModel::CheckPart(texture, "texture", problems)) {
+                for (const std::string& p : problems)
+                    errors.push_back(ErrorLine(Resources::FileLabel(path), "texture", p));
+            }
+        }
+        return errors;
+    });
     AssetCatalog::Register<RenderSettings>("Rendering/");
 }
 

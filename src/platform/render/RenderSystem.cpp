@@ -199,9 +199,9 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     _opaque.clear();
     _transparent.clear();
     _shadows.clear();
-    // Room for two slots of every live renderer, so that more of them coming into view than
-    // ever before does not grow the lists inside a running frame.
-    const size_t live = LiveList<Renderer>::All().size() * 2;
+    // Room for four slots of every live renderer (a cloth mesh draws up to four colours), so that
+    // more of them coming into view than ever before does not grow the lists inside a running frame.
+    const size_t live = LiveList<Renderer>::All().size() * 4;
     _opaque.reserve(live);
     _transparent.reserve(live);
     _shadows.reserve(live);
@@ -262,9 +262,22 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
             }
             case RendererKind::SkinnedMesh: {
                 auto* smr = static_cast<SkinnedMeshRenderer*>(r);
+                const MeshPtr& shared = smr->sharedMesh();
+                if (!shared || shared->indices.empty()) continue;
+                if (smr->castShadows) addShadow(*smr);
+                // Skinning is the dearest part of collecting a frame: only for what the camera
+                // sees (the renderer's bounds hold every pose), and only when the back-end reads
+                // the vertices (the headless one counts draws and never looks at them).
+                Vector3 c;
+                float radius;
+                smr->WorldSphere(c, radius);
+                if (!frustum.Sees(c, radius)) continue;
+                if (!_backend.ReadsVertices()) {
+                    addMeshSlots(*smr, *shared, smr->transform().localToWorldMatrix(), c);
+                    break;
+                }
                 const MeshPtr& mesh = smr->SkinnedWorldMesh();
                 if (!mesh || mesh->indices.empty()) continue;
-                if (smr->castShadows) addShadow(*smr);
                 addMeshSlots(*smr, *mesh, Matrix4(1.f), mesh->bounds().center);
                 break;
             }
@@ -343,6 +356,20 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     const Material* quadMaterial = nullptr;
     TextureId quadTexture = 0;
     _quads.clear();
+    // Room for every quad of the pass at once: however the transparent meshes between them split
+    // the batches, a batch never grows the list inside a running frame.
+    size_t quadCount = 0;
+    for (const TransparentItem& item : _transparent) {
+        if (item.kind == TransparentKind::Sprite) {
+            ++quadCount;
+        } else if (item.kind == TransparentKind::Text) {
+            quadCount += static_cast<TextRenderer3D*>(item.source)->LocalGlyphs().size();
+        } else if (item.kind == TransparentKind::Particles) {
+            quadCount += static_cast<ParticleSystem*>(item.source)->particles().size();
+        }
+    }
+    // Twice what is needed when it grows, so a few more glyphs later do not grow it again.
+    if (_quads.capacity() < quadCount * 4) _quads.reserve(quadCount * 8);
     for (const TransparentItem& item : _transparent) {
         if (item.kind == TransparentKind::Mesh) {
             FlushQuads(quadMaterial, quadTexture);

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "platform/object/GameObject.h"
+#include "platform/render/GltfModel.h"
 #include "platform/render/RenderRegistry.h"
 
 namespace engine {
 
 bool MeshName::Check(std::vector<std::string>& errors) const {
-    if (path.empty() || Mesh::Exists(path)) return true;
+    if (path.empty()) return true;
+    // A model file's mesh: the model's own problems say more than "no such mesh".
+    if (path.find(".glb#") != std::string::npos) return GltfModel::CheckPart(path, "mesh", errors);
+    if (Mesh::Exists(path)) return true;
     errors.push_back("no mesh named \"" + path +
                      "\" (expected Box, Sphere, Capsule, Cylinder, Plane, Quad, SkinnedColumn or a registered mesh)");
     return false;
@@ -36,6 +40,8 @@ void Renderer::EnsureMaterials() {
     _resolved = true;
     for (const auto& asset : _materialAssets) {
         _slots.push_back(asset.Empty() ? nullptr : Material::Shared(asset.path));
+        // A model file's image is found now, while the object comes alive, not in a drawn frame.
+        if (_slots.back()) _slots.back()->mainTexture();
     }
 }
 

@@ -72,6 +72,11 @@ const MeshPtr& SkinnedMeshRenderer::SkinnedWorldMesh() {
         _skinned->boneWeights.clear();  // drawn as a plain mesh
         _skinned->boneIndices.clear();
     }
+    if (bones.empty() && !source->boneNames.empty() && !_boundByMesh) {
+        _boundByMesh = true;
+        Transform* start = rootBone.Get() ? rootBone.Get() : transform().parent();
+        if (start) RebindBones(start, source->boneNames);
+    }
     const Matrix4& self = transform().localToWorldMatrix();
     const size_t boneCount = source->bindPoses.size();
     _palette.resize(boneCount);

@@ -1,7 +1,9 @@
 // SkinnedMeshRenderer: a mesh bent by a skeleton. Each vertex follows up to four bones
 // (Transforms, held as Ref) through the mesh's bind poses; skinning runs on the CPU once per
 // drawn frame into a private mesh that is drawn as it is. RebindBones moves the mesh onto
-// another skeleton by bone name (clothes put on a different character).
+// another skeleton by bone name (clothes put on a different character). A renderer given no
+// bones whose mesh names its own (a model file's skin) binds them by name on first draw, under
+// the root bone, else under its parent.
 #pragma once
 
 #include <vector>
@@ -42,6 +44,7 @@ private:
     MeshPtr _skinned;
     std::vector<Matrix4> _palette;
     std::vector<std::string> _boneNames;  // remembered so slots can rebind after their bone died
+    bool _boundByMesh = false;            // the bones were looked up once by the mesh's bone names
 };
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "platform/render/SpriteRenderer.h"
+#include "platform/text/StringTable.h"
 
 namespace engine {
 
 void TextRenderer3D::Fields(FieldVisitor& v) {
     v.Field("text", text);
+    v.Field("textKey", textKey);
     v.Field("characterSize", characterSize);
     v.Field("color", color);
     v.Field("alignment", alignment);
@@ -60,7 +62,16 @@ float TextRenderer3D::laidCharacterSize() {
     return _fittedSize;
 }
 
+void TextRenderer3D::ApplyTextKey() {
+    if (textKey.empty()) return;
+    StringTable& table = StringTable::Main();
+    if (_textKeyGeneration == table.generation() && _textKeyGeneration != 0) return;
+    text = table.Get(textKey);
+    _textKeyGeneration = table.generation();
+}
+
 const std::vector<GlyphQuad>& TextRenderer3D::LocalGlyphs() {
+    ApplyTextKey();
     if (_laidText == text && _laidSize == characterSize && _laidAlignment == alignment && _laidMaxWidth == maxWidth) {
         return _glyphs;
     }

@@ -26,6 +26,7 @@ public:
     TextRenderer3D() : Renderer(RendererKind::Text) {}
 
     std::string text;
+    std::string textKey;         // set: the text is this key's in the string table, in the current language
     float characterSize = 0.5f;  // line height in world units, before the object's scale
     Color color;
     WorldTextAlignment alignment = WorldTextAlignment::Center;
@@ -35,7 +36,13 @@ public:
     // The line height the last layout used: characterSize, or less when a word did not fit.
     float laidCharacterSize();
 
-    void SetText(std::string value) { text = std::move(value); }
+    // A text set by code replaces the key's (a language change leaves it alone).
+    void SetText(std::string value) {
+        text = std::move(value);
+        textKey.clear();
+    }
+    // Takes the key's text from the string table when the language changed since last time.
+    void ApplyTextKey();
 
     // Glyphs in the object's local units (x right, y up; the line's middle at y = 0), laid out
     // again only when the text, size or alignment changed.
@@ -47,6 +54,7 @@ public:
     void Fields(FieldVisitor& v) override;
 
 private:
+    uint64_t _textKeyGeneration = 0;
     std::vector<GlyphQuad> _glyphs;
     std::string _laidText;
     float _laidSize = -1.f;

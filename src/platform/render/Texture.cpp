@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace engine {
@@ -14,6 +15,24 @@ Store& TheStore() {
     return store;
 }
 }  // namespace
+
+void TexelRect::Include(const TexelRect& other) {
+    if (other.empty()) return;
+    if (empty()) {
+        *this = other;
+        return;
+    }
+    x0 = std::min(x0, other.x0);
+    y0 = std::min(y0, other.y0);
+    x1 = std::max(x1, other.x1);
+    y1 = std::max(y1, other.y1);
+}
+
+TexelRect TexelRect::Intersect(const TexelRect& other) const {
+    TexelRect r{std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+    if (r.empty()) return {};
+    return r;
+}
 
 TextureId Textures::Create(TextureData data) {
     Store& s = TheStore();

@@ -15,9 +15,27 @@
 namespace engine {
 
 namespace {
-constexpr int kAtlasSize = 512;
+constexpr int kAtlasWidth = 1024, kAtlasHeight = 512;
 constexpr float kBakeHeight = 48.f;  // pixels per line in the atlas
-constexpr int kFirstChar = 32, kCharCount = 95;
+// Printable ASCII and the Latin-1 supplement, so the labels of every Western European language
+// (é, ñ, ü, ¿ ...) draw; the C1 controls in between bake as empty cells.
+constexpr int kFirstChar = 32, kCharCount = 224;
+
+// The next code point of UTF-8 `text` from `at` (advanced past it); a broken sequence is one
+// unknown character.
+uint32_t NextCodepoint(std::string_view text, size_t& at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at++);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    uint32_t cp = lead & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(at++) & 0x3F);
+    }
+    return cp;
+}
 }  // namespace
 
 struct WorldFont::Baked {
@@ -38,10 +56,12 @@ std::unique_ptr<WorldFont> WorldFont::Load(const std::string& file) {
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::unique_ptr<WorldFont> font(new WorldFont());
     font->_baked = std::make_unique<Baked>();
-    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasSize) * kAtlasSize);
-    const int rows = stbtt_BakeFontBitmap(bytes.data(), 0, kBakeHeight, alpha.data(), kAtlasSize, kAtlasSize,
-                                          kFirstChar, kCharCount, font->_baked->chars);
-    if (rows == 0 || bytes.empty()) {
+    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
+    const int rows = bytes.empty() ? 0
+                                   : stbtt_BakeFontBitmap(bytes.data(), 0, kBakeHeight, alpha.data(), kAtlasWidth,
+                                                          kAtlasHeight, kFirstChar, kCharCount, font->_baked->chars);
+    if (rows < 0) spdlog::warn("font: '{}': only {} characters fit the atlas", file, -rows);
+    if (rows == 0) {
         spdlog::error("font: '{}' is not a TrueType font stb_truetype can read", file);
         return nullptr;
     }
@@ -53,7 +73,8 @@ std::unique_ptr<WorldFont> WorldFont::Load(const std::string& file) {
     }
     TextureData data;
     data.name = "WorldFont " + file;
-    data.width = data.height = kAtlasSize;
+    data.width = kAtlasWidth;
+    data.height = kAtlasHeight;
     data.rgba.resize(alpha.size() * 4);
     for (size_t i = 0; i < alpha.size(); ++i) {
         data.rgba[i * 4 + 0] = data.rgba[i * 4 + 1] = data.rgba[i * 4 + 2] = 255;
@@ -80,17 +101,18 @@ WorldFont* WorldFont::Default() {
 float WorldFont::Layout(std::string_view text, std::vector<GlyphQuad>& out) const {
     float x = 0.f, y = 0.f, widest = 0.f;
     const float em = 1.f / kBakeHeight;
-    for (char ch : text) {
-        if (ch == '\n') {
+    for (size_t at = 0; at < text.size();) {
+        const uint32_t cp = NextCodepoint(text, at);
+        if (cp == '\n') {
             widest = std::max(widest, x);
             x = 0.f;
             y += kBakeHeight;
             continue;
         }
-        int c = static_cast<unsigned char>(ch);
-        if (c < kFirstChar || c >= kFirstChar + kCharCount) c = '?';
+        int c = static_cast<int>(cp);
+        if (cp < static_cast<uint32_t>(kFirstChar) || cp >= static_cast<uint32_t>(kFirstChar + kCharCount)) c = '?';
         stbtt_aligned_quad q;
-        stbtt_GetBakedQuad(_baked->chars, kAtlasSize, kAtlasSize, c - kFirstChar, &x, &y, &q, 1);
+        stbtt_GetBakedQuad(_baked->chars, kAtlasWidth, kAtlasHeight, c - kFirstChar, &x, &y, &q, 1);
         if (q.x1 > q.x0) {
             GlyphQuad g;
             g.min = {q.x0 * em, -q.y1 * em};

@@ -23,6 +23,8 @@ struct ApplicationState {
     bool internetReachable = true;
     std::filesystem::path persistentDataPath;
     UrlOpener::Handler urlOpener = UrlOpener::System();
+    bool fullscreen = false;
+    std::function<bool(bool)> fullscreenSwitch;
 };
 
 ApplicationState& AppShared() {
@@ -105,6 +107,20 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 void Application::SetUrlOpener(UrlOpener::Handler opener) { AppShared().urlOpener = std::move(opener); }
+
+bool Application::isFullscreen() { return AppShared().fullscreen; }
+
+void Application::SetFullscreen(bool fullscreen) {
+    ApplicationState& s = AppShared();
+    if (!s.fullscreenSwitch || s.fullscreen == fullscreen) return;
+    s.fullscreen = s.fullscreenSwitch(fullscreen);
+}
+
+void Application::SetFullscreenSwitch(std::function<bool(bool)> fullscreenSwitch, bool current) {
+    ApplicationState& s = AppShared();
+    s.fullscreenSwitch = std::move(fullscreenSwitch);
+    s.fullscreen = s.fullscreenSwitch ? current : false;
+}
 
 void Application::BeginRun() {
     ApplicationState& state = AppShared();

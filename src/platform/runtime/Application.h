@@ -13,6 +13,7 @@
 #include "platform/runtime/UrlOpener.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -57,6 +58,13 @@ public:
     static bool OpenURL(std::string_view url);
     // An empty handler makes OpenURL refuse everything.
     static void SetUrlOpener(UrlOpener::Handler opener);
+
+    // Full screen. The window back-end installs the switch (it is given the state asked for and
+    // returns the state reached); without one, as headless, asking changes nothing.
+    static bool isFullscreen();
+    static void SetFullscreen(bool fullscreen);
+    static void ToggleFullscreen() { SetFullscreen(!isFullscreen()); }
+    static void SetFullscreenSwitch(std::function<bool(bool)> fullscreenSwitch, bool current);
 
     // Back to the start-up defaults, except that URLs go to UrlOpener::Logging() so tests never
     // start a browser. Drops every handler of both events.

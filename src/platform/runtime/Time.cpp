@@ -18,12 +18,16 @@ struct Clock {
     double unscaledTime = 0.0;
     double time = 0.0;
     double unscaledDelta = 0.0;
+    double realTime = 0.0;
+    double realDelta = 0.0;
+    double pausedRealTime = 0.0;
     double scaledDelta = 0.0;
     double fixedDelta = DefaultFixedDelta;
     float timeScale = 1.f;
     int64_t frameCount = 0;
     int fixedStepsThisFrame = 0;
     bool inFixedStep = false;
+    bool paused = false;
     FixedStepAccumulator accumulator;
 };
 
@@ -56,6 +60,11 @@ double Time::time() { return theClock.time; }
 double Time::unscaledTime() { return theClock.unscaledTime; }
 int64_t Time::frameCount() { return theClock.frameCount; }
 float Time::timeScale() { return theClock.timeScale; }
+float Time::realDeltaTime() { return static_cast<float>(theClock.realDelta); }
+double Time::realTime() { return theClock.realTime; }
+bool Time::paused() { return theClock.paused; }
+double Time::pausedRealTime() { return theClock.pausedRealTime; }
+void Time::SetPaused(bool paused) { theClock.paused = paused; }
 
 void Time::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0.f) {
@@ -89,11 +98,21 @@ void Time::AdvanceFrame(double unscaledDelta) {
         spdlog::warn("Time::AdvanceFrame inside a fixed step; closing the step");
         theClock.inFixedStep = false;
     }
+    theClock.realDelta = unscaledDelta;
+    theClock.realTime += unscaledDelta;
+    ++theClock.frameCount;
+    if (theClock.paused) {
+        // The game's clocks wait; the leftover of a fixed step waits with them.
+        theClock.pausedRealTime += unscaledDelta;
+        theClock.unscaledDelta = 0.0;
+        theClock.scaledDelta = 0.0;
+        theClock.fixedStepsThisFrame = 0;
+        return;
+    }
     theClock.unscaledDelta = unscaledDelta;
     theClock.scaledDelta = unscaledDelta * static_cast<double>(theClock.timeScale);
     theClock.unscaledTime += unscaledDelta;
     theClock.time += theClock.scaledDelta;
-    ++theClock.frameCount;
     theClock.fixedStepsThisFrame = theClock.accumulator.Advance(theClock.scaledDelta, theClock.fixedDelta);
 }
 

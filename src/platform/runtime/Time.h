@@ -56,6 +56,13 @@ private:
 // changes. fixedDeltaTime is scaled time: with timeScale 0 no fixed steps run.
 // Before the first AdvanceFrame (and after Reset) every time, delta and count is 0, timeScale is
 // 1 and fixedDeltaTime is 0.02 s.
+//
+// Pause (SetPaused, taking effect from the next AdvanceFrame like the time scale): while paused
+// the game's clocks stand still, scaled and unscaled alike (deltas 0, time() and unscaledTime()
+// frozen, no fixed steps), so runners, tweens, animators, delayed calls and coroutines all wait
+// where they are. Frames still count, and realDeltaTime() / realTime() keep the wall clock for
+// the few things that must move while the game waits (the pause overlay itself). Running
+// unpaused costs one branch per frame.
 class Time {
 public:
     // Scaled seconds of the current frame, or fixedDeltaTime() inside a fixed step.
@@ -66,6 +73,16 @@ public:
     static double unscaledTime();
     // Frames advanced since the start of the run: 0 before the first frame, 1 during it.
     static int64_t frameCount();
+
+    // The frame's real seconds, paused or not (equal to unscaledDeltaTime() while running).
+    static float realDeltaTime();
+    static double realTime();
+
+    // Real seconds spent paused since the start of the run: wall-clock timers that count play
+    // time subtract it.
+    static double pausedRealTime();
+    static bool paused();
+    static void SetPaused(bool paused);
 
     static float timeScale();
     // Negative or NaN scales are logged and set to 0 (paused); so is +infinity.

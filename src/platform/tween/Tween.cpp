@@ -203,6 +203,7 @@ void Tween::Clear() {
     _target.Reset();
     _hasTarget = false;
     _unscaled = false;
+    _realTime = false;
     _relative = false;
     _paused = false;
     _easeSet = false;

@@ -97,6 +97,7 @@ public:
     void SetId(std::string id) { More().id = std::move(id); }
     void SetTarget(const Object* target);
     void SetUnscaled(bool unscaled) { _unscaled = unscaled; }
+    void SetRealTime(bool realTime) { _realTime = realTime; }
     void SetEase(Ease ease, float param);
     void SetEase(EaseFunction curve);
     void SetRelative(bool relative) { _relative = relative; }
@@ -115,6 +116,7 @@ public:
     // A tween whose target was given and has been destroyed.
     bool TargetLost() const { return _hasTarget && _target.GetObject() == nullptr; }
     bool unscaled() const { return _unscaled; }
+    bool realTime() const { return _realTime; }
     bool paused() const { return _paused; }
     bool started() const { return _started; }
     bool complete() const { return _complete; }
@@ -185,6 +187,7 @@ protected:
     bool _ticked = false;
     bool _hasTarget = false;
     bool _unscaled = false;
+    bool _realTime = false;
     bool _relative = false;
     bool _easeSet = false;
     bool _hasCustomEase = false;

@@ -78,6 +78,11 @@ public:
     Self& SetUpdate(bool unscaled) {
         return Apply([&](Tween& t) { t.SetUnscaled(unscaled); });
     }
+    // true: runs on the wall clock and keeps going while the game is paused (Time::SetPaused);
+    // for the pause overlay and what it opens, never for the level's own tweens.
+    Self& SetRealTime(bool realTime) {
+        return Apply([&](Tween& t) { t.SetRealTime(realTime); });
+    }
     Self& SetEase(Ease ease, float param = std::numeric_limits<float>::quiet_NaN()) {
         return Apply([&](Tween& t) { t.SetEase(ease, param); });
     }

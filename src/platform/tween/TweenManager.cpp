@@ -101,13 +101,14 @@ void TweenManager::Compact() {
     _released.clear();
 }
 
-void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+void TweenManager::Update(float scaledDelta, float unscaledDelta, float realDelta) {
     if (_updating) {
         spdlog::warn("tween: TweenManager::Update called from inside an update; ignored");
         return;
     }
     const double scaled = std::isfinite(scaledDelta) && scaledDelta > 0.f ? scaledDelta : 0.0;
     const double unscaled = std::isfinite(unscaledDelta) && unscaledDelta > 0.f ? unscaledDelta : 0.0;
+    const double real = std::isfinite(realDelta) && realDelta > 0.f ? realDelta : 0.0;
     _updating = true;
     const size_t count = _active.size();
 
@@ -124,7 +125,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         }
         t->_ticked = true;
         if (t->_paused || t->_complete) continue;
-        t->_elapsed += t->_unscaled ? unscaled : scaled;
+        t->_elapsed += t->_realTime ? real : (t->_unscaled ? unscaled : scaled);
         TweenEventSink sink(_events, t);
         t->Render(t->_elapsed, sink);
     }

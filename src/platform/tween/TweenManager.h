@@ -36,10 +36,12 @@ public:
 
     static TweenManager& Main();
 
-    // Advances scaled tweens by `scaledDelta` and SetUpdate(true) ones by `unscaledDelta`
-    // seconds. Negative or non-finite deltas count as 0. Not re-entrant (a nested call is
-    // ignored with a warning).
-    void Update(float scaledDelta, float unscaledDelta);
+    // Advances scaled tweens by `scaledDelta`, SetUpdate(true) ones by `unscaledDelta` and
+    // SetRealTime(true) ones by `realDelta` seconds (by `unscaledDelta` when not given).
+    // Negative or non-finite deltas count as 0. Not re-entrant (a nested call is ignored with a
+    // warning).
+    void Update(float scaledDelta, float unscaledDelta) { Update(scaledDelta, unscaledDelta, unscaledDelta); }
+    void Update(float scaledDelta, float unscaledDelta, float realDelta);
 
     // --- creation (the factories of Tweens.h build on these) ---
     // A blank tween of kind T (a Tween subclass with KindId), from the pool when one is free.

@@ -8,6 +8,6 @@ namespace engine {
 
 TweenSystem::TweenSystem() : _manager(TweenManager::Main()) {}
 
-void TweenSystem::AfterUpdate() { _manager.Update(Time::deltaTime(), Time::unscaledDeltaTime()); }
+void TweenSystem::AfterUpdate() { _manager.Update(Time::deltaTime(), Time::unscaledDeltaTime(), Time::realDeltaTime()); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // TweenSystem: plugs a TweenManager into the frame loop (loop.AddSystem(&tweenSystem)); each
 // frame, after every component's Update, it advances the tweens by Time::deltaTime() and, for
-// unscaled ones, Time::unscaledDeltaTime().
+// unscaled ones, Time::unscaledDeltaTime() (both 0 while the game is paused) and, for real-time
+// ones, Time::realDeltaTime().
 #pragma once
 
 #include "platform/runtime/FrameLoop.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/text/StringTable.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiDrawContext.h"
 
@@ -66,6 +67,7 @@ std::string_view Unquote(std::string_view v) {
 void Text::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
     v.Field("text", text);
+    v.Field("textKey", textKey);
     v.Field("fontSize", fontSize);
     v.Field("alignment", alignment);
     v.Field("wordWrap", wordWrap);
@@ -317,7 +319,16 @@ void Text::Rebuild(const UiRect& r, float ppu) {
     }
 }
 
+void Text::ApplyTextKey() {
+    if (textKey.empty()) return;
+    StringTable& table = StringTable::Main();
+    if (_textKeyGeneration == table.generation() && _textKeyGeneration != 0) return;
+    text = table.Get(textKey);
+    _textKeyGeneration = table.generation();
+}
+
 void Text::Populate(UiDrawContext& ctx) {
+    ApplyTextKey();
     const UiRect& r = ctx.rect();
     const float ppu = ctx.pixelsPerUnit();
     if (ppu <= 0.f || text.empty()) return;

@@ -5,6 +5,9 @@
 // <b> (faux bold), <size=NN> or <size=NN%>, each closed by its </tag>; other tags print as
 // written. Auto-size picks the largest size in [fontSizeMin, fontSizeMax] that fits.
 // The layout is cached and rebuilt only when the text, the settings or the rect change.
+// A label with a textKey shows that key's text from the string table (StringTable.h), set at
+// Awake and again whenever the language changes; its `text` keeps the English as authored, for
+// the label before it first wakes. SetText (a text made by code) drops the key.
 #pragma once
 
 #include <string>
@@ -37,6 +40,7 @@ struct EnumNames<TextOverflow> {
 class Text : public Graphic {
 public:
     std::string text;
+    std::string textKey;  // empty: `text` is shown as it is
     float fontSize = 36.f;
     TextAlignment alignment = TextAlignment::Center;
     bool wordWrap = true;
@@ -52,7 +56,14 @@ public:
 
     void Fields(FieldVisitor& v) override;
     void Populate(UiDrawContext& context) override;
-    void SetText(std::string value) { text = std::move(value); }
+    // A text set by code replaces the key's (a language change leaves it alone).
+    void SetText(std::string value) {
+        text = std::move(value);
+        textKey.clear();
+    }
+    void Awake() override { ApplyTextKey(); }
+    // Takes the key's text from the string table when the language changed since last time.
+    void ApplyTextKey();
 
     // Lays the text out for a rect (canvas units) at an on-screen scale (pixels per unit);
     // Populate does this when needed. The accessors below describe the last layout.
@@ -73,6 +84,8 @@ public:
     static void Parse(const std::string& text, bool rich, float size, bool bold, std::vector<Char>& out);
 
 private:
+    uint64_t _textKeyGeneration = 0;
+
     struct Glyph {
         UiRect local;  // canvas units, y up
         Vector2 uvMin, uvMax;

@@ -1,6 +1,7 @@
 #include "platform/window/HeadlessBackend.h"
 
 #include "platform/input/Input.h"
+#include "platform/input/Keyboard.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/PointerBridge.h"
@@ -9,6 +10,7 @@ namespace engine {
 
 void HeadlessBackend::PollEvents() {
     Input::BeginFrame();
+    Keyboard::BeginFrame();
     if (_pointer) _pointer->Step();
     if (_driver) _driver();
     PublishPointerToUi(Screen::height());

@@ -1,11 +1,16 @@
 // SdlWindowBackend: the desktop window. Implements: an SDL2 window (portrait 540x960 by
 // default, resizable, high-DPI aware; a wider window letterboxes the portrait game) with an OpenGL 3.3 core context (or OpenGL ES 3.0),
 // window focus, background and quit events mapped to Application, the frame clock, buffer
-// swaps with vsync when available and a sleep that holds the target frame rate otherwise.
+// swaps with vsync when available and a sleep that holds the target frame rate otherwise; full
+// screen (at start, by Application::SetFullscreen, and on F11 or Alt+Enter), a window icon from
+// a PNG, and the windowed size and position to remember (a remembered position that lies on no
+// display is dropped for a centred window).
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/math/Math.h"
@@ -22,6 +27,14 @@ struct WindowSettings {
     int width = 540;
     int height = 960;
     bool gles = false;  // ask for an OpenGL ES 3.0 context
+    bool fullscreen = false;
+    std::optional<int> x, y;     // the window's top-left corner on the desktop; unset: centred
+    std::filesystem::path icon;  // a PNG; empty or unreadable (logged): the system's default icon
+};
+
+// Where a window stands on the desktop when it is not full screen (SDL window coordinates).
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
 };
 
 class SdlWindowBackend final : public IFrameBackend {
@@ -49,6 +62,9 @@ public:
     // (an overlay under the pointer took it). Quit, focus and size events always reach the game.
     void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { _filter = std::move(filter); }
     SDL_Window* window() const { return _window; }
+    // The last size and position the window had while not full screen, to start there next time.
+    const WindowGeometry& windowedGeometry() const { return _windowed; }
+    bool fullscreen() const { return _fullscreen; }
     void* glContext() const { return _context; }
     // Frames advance the game by the loop's fixed step instead of the clock's time, so a
     // screenshot of frame N shows the same moment however busy the machine is.
@@ -58,6 +74,9 @@ public:
 private:
     SdlWindowBackend() = default;
     void RefreshDrawableSize();
+    bool SwitchFullscreen(bool on);
+    void RememberWindowedGeometry();
+    void SetIcon(const std::filesystem::path& png);
 
     std::function<void()> _driver;
     std::function<bool(const SDL_Event&)> _filter;
@@ -65,6 +84,8 @@ private:
     void* _context = nullptr;
     bool _vsync = false;
     bool _fixedFrameTime = false;
+    bool _fullscreen = false;
+    WindowGeometry _windowed;
     double _lastPresent = 0.0;
     int _drawableWidth = 0;
     int _drawableHeight = 0;

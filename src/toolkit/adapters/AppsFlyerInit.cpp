@@ -35,7 +35,7 @@ engine::Task AppsFlyerInit::InitializeAsync() {
 void AppsFlyerInit::OnRevenuePaid(const engine::AdInfo& info) {
     _attribution.LogAdRevenue(info.networkName, "AppsFlyerAdRevenueMediationNetworkTypeApplovinMax", info.revenue,
                               "USD",
-                              {{"ad_unit", info.adUnitId},
+                              {{"ad_unit", SDKSettings::Instance().NameOfKey(info.adUnitId)},
                                {"ad_type", engine::AdMediation::FormatName(info.format)},
                                {"placement", info.placement},
                                {"ecpm_payload", "encrypt"}});

@@ -29,7 +29,7 @@ engine::Task GameAnalyticsInit::InitializeAsync() {
                                         engine::AdFormat::AppOpen, engine::AdFormat::Banner}) {
             _impressions.push_back(
                 _mediation.Callbacks(format).OnRevenuePaid.Subscribe([this](const engine::AdInfo& info) {
-                    _analytics.AddImpression(info.networkName, info.adUnitId,
+                    _analytics.AddImpression(info.networkName, SDKSettings::Instance().NameOfKey(info.adUnitId),
                                              engine::AdMediation::FormatName(info.format), info.revenue);
                 }));
         }

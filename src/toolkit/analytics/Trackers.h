@@ -1,12 +1,27 @@
 // The analytics trackers: each sends design events to one analytics back-end. Which trackers
 // serve which event category comes from the analytics settings asset, matched by class name.
+// The game-analytics trackers send design events (every parameter as a custom field) and level
+// progression events ("World", the level number, "Phase"); the attribution one sends in-app
+// events; the dummy and offline ones only compose a line for the toolkit's logger.
 #pragma once
 
 #include <string>
 
+namespace engine {
+struct SdkBackends;
+}
+
 namespace game {
 
 class DesignEvent;
+
+// The SDK back-ends the trackers send to: the process's own unless a toolkit over other
+// back-ends (a test's) has been made since.
+class TrackerBackends {
+public:
+    static engine::SdkBackends& Current();
+    static void Use(engine::SdkBackends* backends);
+};
 
 class ITracker {
 public:

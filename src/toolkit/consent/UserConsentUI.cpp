@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/input/Keyboard.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
@@ -17,7 +18,14 @@ void UserConsentUI::Fields(engine::FieldVisitor& v) {
 
 void UserConsentUI::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
 
-void UserConsentUI::OnDestroy() { _buttons.Clear(); }
+void UserConsentUI::OnEnable() { engine::Keyboard::Block(this); }
+
+void UserConsentUI::OnDisable() { engine::Keyboard::Unblock(this); }
+
+void UserConsentUI::OnDestroy() {
+    engine::Keyboard::Unblock(this);
+    _buttons.Clear();
+}
 
 void UserConsentUI::SetUp(std::string link, Callback callback) {
     _link = std::move(link);

@@ -29,6 +29,9 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
+    // While up it takes the keyboard from the game (engine::Keyboard::Block).
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Stores the link and the callback and wires the buttons.

@@ -24,6 +24,7 @@ void EventsObserver::UnsubscribeFromEvent(const std::string& eventName, EventHan
 }
 
 void EventsObserver::RaiseEvent(const std::string& eventName, const EventPayload& data) {
+    ++_raises;
     auto it = _listeners.find(eventName);
     if (it == _listeners.end() || it->second.registredActions.empty()) return;
     // Handlers may subscribe or unsubscribe while being called: that changes only later raises.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ public:
     // One entry per name ever subscribed.
     const std::map<std::string, EventData, std::less<>>& listenersDictionary() const { return _listeners; }
     size_t HandlerCount(std::string_view eventName) const;
+    // Raises so far, heard or not.
+    uint64_t RaiseCount() const { return _raises; }
 
     // A typed read of a payload value; `fallback` when absent or of another type.
     template <class T>
@@ -69,6 +72,7 @@ public:
 
 private:
     std::map<std::string, EventData, std::less<>> _listeners;
+    uint64_t _raises = 0;
 };
 
 }  // namespace game

@@ -1,35 +1,35 @@
 #include "toolkit/pacing/AdsLimiter.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Time.h"
+#include "toolkit/events/AdEventNames.h"
 #include "toolkit/events/EventsNameCreator.h"
 #include "toolkit/events/ObservableEventKeys.h"
 #include "toolkit/remoteconfig/RemoteConfigValues.h"
+#include "toolkit/startup/ToolkitClock.h"
 
 namespace game {
 
+engine::PreferenceStore& AdsLimiter::Prefs() const { return _prefs ? *_prefs : engine::PreferenceStore::Main(); }
+
 AdsLimiter::Clock AdsLimiter::Clock::System() {
-    return Clock{[] {
-                     using namespace std::chrono;
-                     return duration<double>(steady_clock::now().time_since_epoch()).count();
-                 },
-                 [] { return engine::Time::time(); }};
+    // Time paused in a run is not play time: the toolkit's clock (the engine's unscaled time)
+    // stands still with the game, so the cooldowns and the played seconds wait too.
+    return Clock{[] { return ToolkitClock::Now(); }, [] { return engine::Time::time(); }};
 }
 
 AdsLimiter::AdsLimiter() : AdsLimiter(Clock::System()) {}
 
-AdsLimiter::AdsLimiter(Clock clock, engine::PreferenceStore* prefs)
-    : _clock(std::move(clock)), _prefs(prefs ? prefs : &engine::PreferenceStore::Main()) {
+AdsLimiter::AdsLimiter(Clock clock, engine::PreferenceStore* prefs) : _clock(std::move(clock)), _prefs(prefs) {
     const double now = _clock.now();
     _startUpTime = now;
     _lastAdTime = now;
     _lastAppOpenAdTime = now;
     InitValues();
     InitEvents();
-    _prefs->SetInt(SessionCountKey, CurrentSessionCount() + 1);
+    Prefs().SetInt(SessionCountKey, CurrentSessionCount() + 1);
 }
 
 AdsLimiter::~AdsLimiter() { UnsubscribeEvents(); }
@@ -68,6 +68,7 @@ void AdsLimiter::InitEvents() {
     bus.SubscribeToEvent(RewardedHidden(), EventHandler::Of<&AdsLimiter::OnRewardedHiden>(this));
     bus.SubscribeToEvent(AppOpenHidden(), EventHandler::Of<&AdsLimiter::OnAppOpenAdHidden>(this));
     bus.SubscribeToEvent(LevelStart(), EventHandler::Of<&AdsLimiter::OnLevelStarted>(this));
+    bus.SubscribeToEvent(AdEventNames::AppOpenWatched, EventHandler::Of<&AdsLimiter::OnAppOpenWatched>(this));
 }
 
 void AdsLimiter::UnsubscribeEvents() {
@@ -76,6 +77,7 @@ void AdsLimiter::UnsubscribeEvents() {
     bus.UnsubscribeFromEvent(RewardedHidden(), EventHandler::Of<&AdsLimiter::OnRewardedHiden>(this));
     bus.UnsubscribeFromEvent(AppOpenHidden(), EventHandler::Of<&AdsLimiter::OnAppOpenAdHidden>(this));
     bus.UnsubscribeFromEvent(LevelStart(), EventHandler::Of<&AdsLimiter::OnLevelStarted>(this));
+    bus.UnsubscribeFromEvent(AdEventNames::AppOpenWatched, EventHandler::Of<&AdsLimiter::OnAppOpenWatched>(this));
 }
 
 int64_t AdsLimiter::SecondsSince(double since) const {
@@ -83,15 +85,15 @@ int64_t AdsLimiter::SecondsSince(double since) const {
     return elapsed <= 0.0 ? 0 : static_cast<int64_t>(std::floor(elapsed));
 }
 
-int AdsLimiter::CurrentSessionCount() const { return _prefs->GetInt(SessionCountKey, 0); }
+int AdsLimiter::CurrentSessionCount() const { return Prefs().GetInt(SessionCountKey, 0); }
 
 int64_t AdsLimiter::PlayedTime() {
     const int64_t whole = SecondsSince(_startUpTime);
     // Only the whole seconds counted move the slice start, so frequent reads do not lose the
     // fractions in between.
     _startUpTime += static_cast<double>(whole);
-    const int64_t total = _prefs->GetInt64(PlayedTimeKey, 0) + whole;
-    _prefs->SetInt(PlayedTimeKey, total);
+    const int64_t total = Prefs().GetInt64(PlayedTimeKey, 0) + whole;
+    Prefs().SetInt(PlayedTimeKey, total);
     return total;
 }
 
@@ -136,6 +138,11 @@ void AdsLimiter::OnRewardedHiden(const EventPayload&) {
 }
 
 void AdsLimiter::OnAppOpenAdHidden(const EventPayload&) { _lastAppOpenAdTime = _clock.now(); }
+
+void AdsLimiter::OnAppOpenWatched(const EventPayload&) {
+    _lastAdIsInter = true;
+    _lastAdTime = _clock.now();
+}
 
 void AdsLimiter::OnLevelStarted(const EventPayload& data) {
     _curLevel = EventsObserver::Get<int>(data, ObservableEventKeys::LevelNumber, _curLevel);

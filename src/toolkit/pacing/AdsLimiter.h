@@ -2,7 +2,8 @@
 // first-interstitial gate (level number or play time), cooldowns after full-screen and app-open
 // ads, the launch-time window between cold-start and return-to-app app-open ads, and a minimum
 // launch count for the cold-start one. Thresholds are remote values read at each decision.
-// Cooldowns and play time run on a monotonic clock, so changing the wall clock moves nothing.
+// Cooldowns and play time run on the toolkit's clock (the engine's unscaled time, monotonic for
+// the process), so changing the wall clock moves nothing and a replay paces its ads alike.
 // Rewarded ads are never limited. A build may derive its own limiter and override the rules.
 #pragma once
 
@@ -20,7 +21,7 @@ namespace game {
 class AdsLimiter {
 public:
     struct Clock {
-        std::function<double()> now;       // monotonic seconds (cooldowns, play time)
+        std::function<double()> now;       // monotonic seconds, less the time paused (cooldowns, play time)
         std::function<double()> gameTime;  // the engine's scaled seconds since launch
         static Clock System();
     };
@@ -54,6 +55,9 @@ public:
     void OnInterHiden(const EventPayload& data);
     void OnRewardedHiden(const EventPayload& data);
     void OnAppOpenAdHidden(const EventPayload& data);
+    // The return-to-app gift page after an app-open ad: the cooldown starts over as after an
+    // interstitial, so no interstitial follows right away.
+    void OnAppOpenWatched(const EventPayload& data);
     void OnLevelStarted(const EventPayload& data);
 
 protected:
@@ -65,6 +69,9 @@ protected:
     int64_t SecondsSince(double since) const;
 
     Clock _clock;
+    // The given store, else the main one at each use: the process's toolkit outlives a run's
+    // store (the in-process app tests start several runs).
+    engine::PreferenceStore& Prefs() const;
     engine::PreferenceStore* _prefs;
     double _startUpTime = 0.0;
     int _curLevel = 0;

@@ -75,6 +75,8 @@ void RateUsManager::ShowRateUs(std::function<void()> callback) {
     }
     if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->sortingOrder = ViewSortingOrder;
     ++_shownCount;
+    spdlog::info("RateUsManager: asks the player for a rating (session level {})",
+                 _gameStatistic ? _gameStatistic->SessionLevel() : 0);
     view->Show([this](int stars) { ProcessRateUsSubmit(stars); }, std::move(callback));
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/input/Keyboard.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
@@ -51,7 +52,12 @@ void RateUsView::Awake() {
     gameObject().SetActive(false);
 }
 
+void RateUsView::OnEnable() { engine::Keyboard::Block(this); }
+
+void RateUsView::OnDisable() { engine::Keyboard::Unblock(this); }
+
 void RateUsView::OnDestroy() {
+    engine::Keyboard::Unblock(this);
     auto& showing = ShowingRateUsViews();
     std::erase(showing, this);
     _subscriptions.Clear();

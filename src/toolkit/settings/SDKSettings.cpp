@@ -74,6 +74,17 @@ std::map<std::string, std::string> SDKSettings::Decrypt() const {
     }
 }
 
+std::string SDKSettings::NameOfKey(const std::string& key) const {
+    try {
+        for (const auto& [name, value] : Decrypt()) {
+            if (value == key) return name;
+        }
+    } catch (const std::runtime_error&) {
+        // An unreadable list names nothing.
+    }
+    return "unknown";
+}
+
 std::string SDKSettings::GetKey(const std::string& keyName) const {
     const std::map<std::string, std::string> keys = Decrypt();
     auto it = keys.find(keyName);

@@ -92,6 +92,9 @@ public:
     std::map<std::string, std::string> Decrypt() const;
     // One key, or "" when the list does not name it. Decrypts afresh on every call.
     std::string GetKey(const std::string& keyName) const;
+    // The name under which the list holds `key` ("MAX_InterKey"), or "unknown": what reports of
+    // an ad unit write instead of the unit itself, so no key of the list is ever written out.
+    std::string NameOfKey(const std::string& key) const;
 
     // Parses decrypted key-list text; the same rules as Decrypt.
     static std::map<std::string, std::string> ParseKeyList(const std::string& json);

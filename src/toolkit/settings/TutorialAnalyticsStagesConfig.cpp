@@ -10,6 +10,18 @@ const TutorialAnalyticsStagesConfig& TutorialAnalyticsStagesConfig::Instance() {
     return asset ? *asset : empty;
 }
 
+std::string TutorialAnalyticsStagesConfig::GetValueByNameOfEvent(const std::string& stageName,
+                                                                 TutorialAnalyticsStageData::SDK sdk) const {
+    for (const TutorialAnalyticsStage& stage : _stages) {
+        if (stage.StageName != stageName) continue;
+        for (const TutorialAnalyticsStageData& data : stage.StageData) {
+            if (data.SDKValue == sdk) return data.Value;
+        }
+        return stageName;
+    }
+    return stageName;
+}
+
 void TutorialAnalyticsStagesConfig::Release() { engine::Resources::Unload(ResourcePath); }
 
 }  // namespace game

@@ -37,6 +37,10 @@ public:
     static const TutorialAnalyticsStagesConfig& Instance();
     static void Release();
 
+    // The value `sdk` reports for the stage `stageName`: the first stage of that name, in it the
+    // first record for that SDK; `stageName` itself when either is missing.
+    std::string GetValueByNameOfEvent(const std::string& stageName, TutorialAnalyticsStageData::SDK sdk) const;
+
     std::vector<TutorialAnalyticsStage> _stages;
     void Fields(engine::FieldVisitor& v) { v.Field("_stages", _stages); }
 };

@@ -19,27 +19,37 @@ class CoroutineScheduler;
 
 namespace game {
 
+class AdUnitLoader;
+
 class ImplementationsFactory {
 public:
-    // In start order: ApplovingInit, AppsFlyerInit, GameAnalyticsInit.
-    static std::vector<std::unique_ptr<ISDKInit>> CreateSDKinits(engine::SdkBackends& backends);
+    // In start order: ApplovingInit, AppsFlyerInit, GameAnalyticsInit. `scheduler` and `loader`
+    // go to the mediation adapter (its delayed events, start retries and unit loads).
+    static std::vector<std::unique_ptr<ISDKInit>> CreateSDKinits(engine::SdkBackends& backends,
+                                                                 engine::CoroutineScheduler* scheduler = nullptr,
+                                                                 AdUnitLoader* loader = nullptr);
 
     // These throw std::runtime_error when the mediation back-end cannot read its ad units.
     static std::shared_ptr<IAllAdRoles> CreateInterstitialImplementation(std::shared_ptr<IAllAdRoles> possible,
-                                                                         engine::SdkBackends& backends);
+                                                                         engine::SdkBackends& backends,
+                                                                         AdUnitLoader* loader = nullptr);
     static std::shared_ptr<IAllAdRoles> CreateRewardedImplementation(std::shared_ptr<IAllAdRoles> possible,
-                                                                     engine::SdkBackends& backends);
+                                                                     engine::SdkBackends& backends,
+                                                                     AdUnitLoader* loader = nullptr);
     static std::shared_ptr<IAllAdRoles> CreateAppOpenAdImplementation(std::shared_ptr<IAllAdRoles> possible,
-                                                                      engine::SdkBackends& backends);
+                                                                      engine::SdkBackends& backends,
+                                                                      AdUnitLoader* loader = nullptr);
     // The banner always goes to the mediation back-end when no candidate is given.
     static std::shared_ptr<IAllAdRoles> CreateBannerImplementation(std::shared_ptr<IAllAdRoles> possible,
-                                                                   engine::SdkBackends& backends);
+                                                                   engine::SdkBackends& backends,
+                                                                   AdUnitLoader* loader = nullptr);
     static std::unique_ptr<IRateUs> CreateRateUsImplementation();
     static std::unique_ptr<IRemoteConfig> CreateRemoteConfigImplementation(engine::SdkBackends& backends,
                                                                            engine::CoroutineScheduler* scheduler);
 
 private:
-    static std::shared_ptr<IAllAdRoles> CreateAds(std::shared_ptr<IAllAdRoles> possible, engine::SdkBackends& backends);
+    static std::shared_ptr<IAllAdRoles> CreateAds(std::shared_ptr<IAllAdRoles> possible, engine::SdkBackends& backends,
+                                                  AdUnitLoader* loader);
 };
 
 }  // namespace game

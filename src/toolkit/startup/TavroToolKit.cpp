@@ -9,11 +9,14 @@
 #include "platform/runtime/Time.h"
 #include "platform/sdk/SdkBackends.h"
 #include "toolkit/ads/AdManager.h"
+#include "toolkit/ads/AdUnitLoader.h"
 #include "toolkit/ads/OfflineAdBackends.h"
 #include "toolkit/analytics/AnalyticsImplementationFactory.h"
 #include "toolkit/analytics/AnalyticsManager.h"
 #include "toolkit/analytics/GameStatistic.h"
+#include "toolkit/analytics/Trackers.h"
 #include "toolkit/consent/ConsentFlow.h"
+#include "toolkit/loading/LoadingScreen.h"
 #include "toolkit/pacing/AdsLimiter.h"
 #include "toolkit/rateus/PushNotificationManager.h"
 #include "toolkit/rateus/RateUs.h"
@@ -40,11 +43,15 @@ TavroToolKit& TavroToolKit::Instance() {
     return *instance;
 }
 
-TavroToolKit::TavroToolKit(engine::SdkBackends& backends) : _backends(backends) {}
+TavroToolKit::TavroToolKit(engine::SdkBackends& backends)
+    : _backends(backends), _adUnits(std::make_unique<AdUnitLoader>(backends.ads, &_routines)) {
+    TrackerBackends::Use(&backends);
+}
 
 TavroToolKit::~TavroToolKit() {
     if (_pumping && _pumpScheduler) _pumpScheduler->Stop(_pumpHandle);
     _routines.StopAll();
+    if (&TrackerBackends::Current() == &_backends) TrackerBackends::Use(nullptr);
     if (RemoteConfigValues::Manager() == _remoteConfigManager.get()) RemoteConfigValues::SetManager(nullptr);
 }
 
@@ -100,9 +107,9 @@ bool TavroToolKit::Step(const char* name, F&& step) {
 }
 
 engine::Task TavroToolKit::StartUp() {
-    // The cold-start loading screen belongs to the ads; it is shown from their side.
     Step("GameStatistic", [&] { _gameStatistic = std::make_unique<GameStatistic>(); });
-    Step("SDK adapters", [&] { _sdksToInit = ImplementationsFactory::CreateSDKinits(_backends); });
+    Step("SDK adapters",
+         [&] { _sdksToInit = ImplementationsFactory::CreateSDKinits(_backends, &_routines, _adUnits.get()); });
 
     Step("managers", [&] {
         _rateUsManager =
@@ -115,11 +122,20 @@ engine::Task TavroToolKit::StartUp() {
         _adsLimiter = std::make_unique<AdsLimiter>();
         _adManager = std::make_unique<AdManager>(
             std::make_shared<NoInternetInterstitial>(), std::make_shared<NoInternetRewarded>(), _adsLimiter.get(),
-            std::make_shared<NoInternetBanner>(), std::make_shared<NoInternetAppOpen>(), _gameStatistic.get());
+            std::make_shared<NoInternetBanner>(), std::make_shared<NoInternetAppOpen>(), _gameStatistic.get(),
+            &_backends.ads, &_routines);
         _analyticsManager = std::make_unique<AnalyticsManager>(_gameStatistic.get(),
                                                                AnalyticsTrackersHolder::NoInternetTrackersHolder());
         _pushNotificationManager = std::make_unique<PushNotificationManager>();
         _readyChecks = {_adManager.get(), _analyticsManager.get(), _pushNotificationManager.get(), _nativeRateUs.get()};
+    });
+    // The cold-start loading screen: made once the ad manager that decides its wait is there
+    // (nothing is drawn between the start of this routine and here).
+    Step("cold loading screen", [&] {
+        AdManager* ads = _adManager.get();
+        // Offline no ad can come: the screen takes its short wait.
+        LoadingScreen::ShowCold(
+            [ads] { return ads && ApplicationStatus::IsInternetReachable() && ads->IsColdAppOpenAdAvailable(); });
     });
     DebugConsoleHandler::Init();
 
@@ -148,10 +164,10 @@ engine::Task TavroToolKit::StartUp() {
 
     std::shared_ptr<IAllAdRoles> interstitial, rewarded, banner, appOpen;
     const bool adsChosen = Step("ad back-ends", [&] {
-        interstitial = ImplementationsFactory::CreateInterstitialImplementation(nullptr, _backends);
-        rewarded = ImplementationsFactory::CreateRewardedImplementation(interstitial, _backends);
-        banner = ImplementationsFactory::CreateBannerImplementation(interstitial, _backends);
-        appOpen = ImplementationsFactory::CreateAppOpenAdImplementation(nullptr, _backends);
+        interstitial = ImplementationsFactory::CreateInterstitialImplementation(nullptr, _backends, _adUnits.get());
+        rewarded = ImplementationsFactory::CreateRewardedImplementation(interstitial, _backends, _adUnits.get());
+        banner = ImplementationsFactory::CreateBannerImplementation(interstitial, _backends, _adUnits.get());
+        appOpen = ImplementationsFactory::CreateAppOpenAdImplementation(nullptr, _backends, _adUnits.get());
     });
     if (_remoteConfigManager) {
         Step("remote configuration", [&] {

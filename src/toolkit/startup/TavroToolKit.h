@@ -35,6 +35,7 @@ class PushNotificationManager;
 class RateUsManager;
 class RemoteConfigManager;
 class IAllAdRoles;
+class AdUnitLoader;
 
 class TavroToolKit {
 public:
@@ -61,6 +62,7 @@ public:
     // The player's consent and the view that asks for it; made before the SDK adapters run.
     ConsentFlow* consentFlow() const { return _consentFlow.get(); }
     const std::vector<std::unique_ptr<ISDKInit>>& sdksToInit() const { return _sdksToInit; }
+    AdUnitLoader* adUnits() const { return _adUnits.get(); }
 
     bool wasInitialized() const { return _wasInitialized; }
     engine::Event<> Initialized;
@@ -86,6 +88,7 @@ private:
     bool _pumping = false;
     bool _starting = false;
 
+    std::unique_ptr<AdUnitLoader> _adUnits;  // after _routines: its retries run there
     std::vector<std::unique_ptr<ISDKInit>> _sdksToInit;
     std::unique_ptr<GameStatistic> _gameStatistic;
     std::unique_ptr<RateUsManager> _rateUsManager;

@@ -2,7 +2,8 @@
 // its ScreenKey, stacks among the other screens (canvas sorting order and depth) and destroys
 // after its hide. Game screens override exactly ScreenKey, OnDataSet, InitializeButtons and
 // DeinitializeButtons; buttons are subscribed once the show has started and unsubscribed when
-// the hide starts.
+// the hide starts. The topmost screen whose show has ended is offered the keys (ScreenKeyRouter):
+// Esc / Back calls OnBackKey, Enter OnConfirmKey; a screen that has a use for them overrides.
 #pragma once
 
 #include <string>
@@ -30,6 +31,11 @@ public:
     // The key of the template in the views storage. Must not depend on the screen's state: the
     // manager asks a bare instance of the type to learn which template is which.
     virtual std::string ScreenKey() const = 0;
+
+    // Esc or Back on the topmost screen: close it, a drop-down on it, or pause. False: no use.
+    virtual bool OnBackKey() { return false; }
+    // Enter on the topmost screen: press its main button. False: it has none.
+    virtual bool OnConfirmKey() { return false; }
 
     // The screen's UI rectangle (its own RectTransform, looked up once).
     engine::RectTransform* Rect();

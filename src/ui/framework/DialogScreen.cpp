@@ -1,8 +1,10 @@
 // DialogScreen: texts from the payload and the close button (see DialogScreen.h).
 #include "ui/framework/DialogScreen.h"
+#include "ui/framework/ScreenKeyRouter.h"
 
 #include <spdlog/spdlog.h>
 
+#include "platform/text/StringTable.h"
 #include "ui/framework/DialogScreenSettings.h"
 
 namespace game::ui {
@@ -14,8 +16,8 @@ void DialogScreen::OnDataSet(const ViewPayload& payload) {
                      "DialogScreen", "DialogScreenSettings.Data");
         return;
     }
-    if (engine::Text* header = headerText.Get()) header->SetText(data->headerText);
-    if (engine::Text* body = bodyText.Get()) body->SetText(data->bodyText);
+    if (engine::Text* header = headerText.Get()) header->SetText(engine::Localize(data->headerText));
+    if (engine::Text* body = bodyText.Get()) body->SetText(engine::Localize(data->bodyText));
 }
 
 void DialogScreen::InitializeButtons() {
@@ -25,5 +27,11 @@ void DialogScreen::InitializeButtons() {
 }
 
 void DialogScreen::DeinitializeButtons() { _closeClick.Reset(); }
+
+bool DialogScreen::OnBackKey() {
+    if (ScreenKeyRouter::Press(closeButton.Get())) return true;
+    Hide();
+    return true;
+}
 
 }  // namespace game::ui

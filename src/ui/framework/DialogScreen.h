@@ -28,6 +28,9 @@ public:
     }
 
     std::string ScreenKey() const override { return ModuleScreenKey::Dialog; }
+    // Esc / Back and Enter close the dialog, as its close button does.
+    bool OnBackKey() override;
+    bool OnConfirmKey() override { return OnBackKey(); }
 
 protected:
     // A Data record fills the two labels; anything else keeps the template's texts.

@@ -9,6 +9,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
+#include "ui/framework/ScreenKeyRouter.h"
 #include "ui/framework/ScreenKeys.h"
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/ViewsSorter.h"
@@ -27,6 +28,12 @@ void UiScreenManager::Awake() {
     // no dispatcher to look for or to create here.
     ViewsSorter::Initialize();
     UiEventSystem::Initialize();
+}
+
+void UiScreenManager::Update() {
+    if (!ScreenKeyRouter::AnyKeyPressed()) return;
+    ActiveScreens(_keyScreens);
+    ScreenKeyRouter::Route(_keyScreens);
 }
 
 void UiScreenManager::OnDestroy() {

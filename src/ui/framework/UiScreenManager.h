@@ -74,6 +74,8 @@ public:
     void ActiveScreens(std::vector<AnimatedScreen*>& out) const;
 
     void Awake() override;
+    // Offers the frame's Esc / Back and Enter to the topmost screen (ScreenKeyRouter).
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -93,6 +95,7 @@ private:
     static inline engine::Ref<UiScreenManager> s_instance;
 
     std::vector<LiveScreen> _activeScreens;
+    std::vector<AnimatedScreen*> _keyScreens;  // kept between frames: the key routing allocates nothing
     // Keys of the catalogue's templates, worked out once per loaded catalogue.
     const ViewsStorage* _keyedStorage = nullptr;
     uint64_t _keyedGeneration = 0;

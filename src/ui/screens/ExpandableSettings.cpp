@@ -3,10 +3,12 @@
 #include "ui/screens/ExpandableSettings.h"
 
 #include "core/services/AllServices.h"
+#include "core/settings/LanguageSetting.h"
 #include "core/settings/SettingsService.h"
 #include "core/sound/SoundsService.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/object/GameObject.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -42,6 +44,7 @@ void ExpandableSettings::Fields(engine::FieldVisitor& v) {
     v.Field("soundSetting", soundSetting);
     v.Field("musicSetting", musicSetting);
     v.Field("hapticSetting", hapticSetting);
+    v.Field("languageBtn", languageBtn);
     v.Field("privacyBtn", privacyBtn);
 }
 
@@ -57,6 +60,9 @@ SettingOption& ExpandableSettings::Option(Kind kind) {
 void ExpandableSettings::Start() {
     if (engine::Button* button = settingsBtn.Get()) {
         _subscriptions += button->onClick.Subscribe([this] { SwitchExpanded(); });
+    }
+    if (engine::Button* language = languageBtn.Get()) {
+        _subscriptions += language->onClick.Subscribe([this] { NextLanguage(); });
     }
     if (engine::Button* button = privacyBtn.Get()) {
         _subscriptions += button->onClick.Subscribe([this] { AskConsentAgain(); });
@@ -100,6 +106,11 @@ void ExpandableSettings::Apply(Kind kind, bool on, bool click) {
     if (click) ClickEffect();
 }
 
+void ExpandableSettings::NextLanguage() {
+    ClickEffect();
+    LanguageSetting::ChooseNext(engine::PreferenceStore::Main());
+}
+
 void ExpandableSettings::SwitchExpanded() {
     _isExpanded = !_isExpanded;
     ClickEffect();
@@ -118,7 +129,9 @@ void ExpandableSettings::MoveBottomAnchor(float to, bool hideAtEnd) {
                                      },
                                      to, ExpandDuration)
                       .SetTarget(panel.Get())
-                      .SetUpdate(/*unscaled=*/true);
+                      .SetUpdate(/*unscaled=*/true)
+                      // The pause overlay's drop-down opens while the game's clocks stand still.
+                      .SetRealTime(true);
     if (hideAtEnd) {
         _panelTween.OnComplete([panel] {
             if (panel) panel->gameObject().SetActive(false);

@@ -1,9 +1,10 @@
 // ExpandableSettings: the main menu's settings drop-down. The gear button opens and closes a
-// panel of three switches (sound, music, vibration); each switch shows its on or off icon and
-// writes its setting through the settings service. The panel opens by moving its bottom anchor
-// from 1 (collapsed) to 0 over 0.5 s, and closes the same way back. Its "Privacy" entry asks the
-// player again whether the game may share data with its ad and analytics partners; the new
-// answer takes effect at once.
+// panel of three switches (sound, music, vibration), the language row and a "Privacy" entry;
+// each switch shows its on or off icon and writes its setting through the settings service; the
+// language row moves to the next language with a table (LanguageSetting), and the keyed labels
+// follow at once. The panel opens by moving its bottom anchor from 1 (collapsed) to 0 over 0.5 s,
+// and closes the same way back. The "Privacy" entry asks the player again whether the game may
+// share data with its ad and analytics partners; the new answer takes effect at once.
 #pragma once
 
 #include <string>
@@ -47,6 +48,7 @@ public:
     SettingOption soundSetting;
     SettingOption musicSetting;
     SettingOption hapticSetting;
+    engine::Ref<engine::Button> languageBtn;  // unset: no language row
     engine::Ref<engine::Button> privacyBtn;  // may be unset
 
     void Fields(engine::FieldVisitor& v) override;
@@ -55,6 +57,8 @@ public:
 
     // The gear: flips the panel open or closed.
     void SwitchExpanded();
+    // The language row: the next language.
+    void NextLanguage();
     bool isExpanded() const { return _isExpanded; }
     // The "Privacy" entry: shows the consent view of the running toolkit.
     void AskConsentAgain();

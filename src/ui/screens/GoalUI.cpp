@@ -11,6 +11,7 @@
 #include "core/services/AllServices.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -204,7 +205,8 @@ void GoalUI::FillTexts() {
         auto* staticData = AllServices::Container().Single<IStaticDataService>();
         const LevelsStorage* levels = staticData ? staticData->ForLevelsStorage() : nullptr;
         if (engine::Text* description = preset.description.Get(); description && levels) {
-            description->SetText(levels->GetLevelDescription(_levelMeta.levelType, _levelMeta.levelTrackType));
+            description->SetText(
+                engine::Localize(levels->GetLevelDescription(_levelMeta.levelType, _levelMeta.levelTrackType)));
         }
     }
     const EntityOutfitSet* set = _levelMeta.goalOutfit == OutfitType::Unset ? nullptr : GoalSet(_levelMeta);

@@ -5,6 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/ProgressBar.h"
+#include "ui/framework/ScreenKeyRouter.h"
 
 namespace game::ui {
 
@@ -67,5 +68,7 @@ void GuideScreen::Close() {
         HideImmediately();
     }
 }
+
+bool GuideScreen::OnConfirmKey() { return ScreenKeyRouter::Press(closeBtn.Get()); }
 
 }  // namespace game::ui

@@ -31,6 +31,9 @@ public:
     // the buttons.
     void Start() override;
     void OnDestroy() override;
+    // Enter, Esc or Back: "got it", once its button shows.
+    bool OnConfirmKey() override;
+    bool OnBackKey() override { return OnConfirmKey(); }
 
     bool buttonsShown() const { return _buttonsShown; }
 

@@ -13,6 +13,7 @@
 #include "meta/MoneyService.h"
 #include "platform/devtools/DevPanel.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "runner/PlayerBase.h"
@@ -55,6 +56,7 @@ void InGameScreen::Fields(engine::FieldVisitor& v) {
     v.Field("levelLabel", levelLabel);
     v.Field("uiEffects", uiEffects);
     v.Field("cheatBtn", cheatBtn);
+    v.Field("pauseBtn", pauseBtn);
     v.Field("goalTemplate", goalTemplate);
     v.Field("ratingTemplate", ratingTemplate);
 }
@@ -135,7 +137,7 @@ void InGameScreen::SpawnRating() {
     _ratingView = view;
     _rating = std::make_unique<RatingUI>(view, AllServices::Container().Single<ISoundsService>());
     std::string rival = NamesGenerator::RandomName();
-    _rating->Prepare(rival.empty() ? FallbackRivalName : rival);
+    _rating->Prepare(rival.empty() ? engine::LocalizeOr("Rating.Rival", FallbackRivalName) : rival);
     _subscriptions += _rating->OnFinishDisplay.Subscribe([this] { OnRatingFinishDisplay.Raise(); });
     _subscriptions +=
         _rating->OnDisplayRating.Subscribe([this](engine::Vector3 point) { GoalPlaceForRating(_goal.Get(), point); });
@@ -175,6 +177,12 @@ void InGameScreen::OnMakeupFinished() {
 
 void InGameScreen::InitializeButtons() {
     if (engine::Button* retry = retryBtn.Get()) _buttons += retry->onClick.Subscribe([this] { Retry(); });
+    if (engine::Button* pause = pauseBtn.Get()) {
+        _buttons += pause->onClick.Subscribe([this] {
+            PlayClickEffect();
+            OnPause.Raise();
+        });
+    }
     if (engine::Button* cheat = cheatBtn.Get()) {
         // A release build has no developer tools, so its players never see the win button.
         if (!engine::DevPanel::Available()) cheat->gameObject().SetActive(false);
@@ -183,6 +191,11 @@ void InGameScreen::InitializeButtons() {
 }
 
 void InGameScreen::DeinitializeButtons() { _buttons.Clear(); }
+
+bool InGameScreen::OnBackKey() {
+    OnPause.Raise();
+    return true;
+}
 
 void InGameScreen::Retry() {
     engine::Haptics::Selection();

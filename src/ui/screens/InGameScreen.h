@@ -44,12 +44,15 @@ public:
     engine::Event<> OnRetry;
     // The developer button: win the level now.
     engine::Event<> OnDeveloperWin;
+    // The player asked to pause (the pause button, or Esc / Back); the game loop pauses.
+    engine::Event<> OnPause;
 
     engine::Ref<engine::Button> retryBtn;
     engine::Ref<engine::Text> moneyCounter;
     engine::Ref<engine::Text> levelLabel;
     engine::Ref<UIEffects> uiEffects;
     engine::Ref<engine::Button> cheatBtn;  // developer button: wins the level
+    engine::Ref<engine::Button> pauseBtn;  // unset: pausing by key and focus loss only
     engine::TemplateRef goalTemplate;      // empty: no goal card
     engine::TemplateRef ratingTemplate;    // empty: no rating display
 
@@ -68,6 +71,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    bool OnBackKey() override;
 
     RatingUI* Rating() const { return _rating.get(); }
     RatingView* ratingView() const { return _ratingView.Get(); }

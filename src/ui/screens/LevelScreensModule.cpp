@@ -9,9 +9,11 @@
 #include "meta/roulette/RouletteManager.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/object/ComponentRegistry.h"
+#include "platform/text/StringTable.h"
 #include "runner/level/GameSceneControl.h"
 #include "ui/screens/InGameScreen.h"
 #include "ui/screens/LoseScreen.h"
+#include "ui/screens/PauseScreen.h"
 #include "ui/screens/RatingView.h"
 #include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
@@ -22,6 +24,7 @@ void RegisterLevelScreens() {
     engine::ComponentRegistry::Register<ui::InGameScreen>("InGameScreen");
     engine::ComponentRegistry::Register<ui::WinScreen>("WinScreen");
     engine::ComponentRegistry::Register<ui::LoseScreen>("LoseScreen");
+    engine::ComponentRegistry::Register<ui::PauseScreen>("PauseScreen");
     engine::ComponentRegistry::Register<ui::RatingView>("RatingView");
     engine::ComponentRegistry::Register<ui::RewardScreen>("RewardScreen");
     engine::ComponentRegistry::Register<ui::WinMoneyPanel>("WinMoneyPanel");
@@ -49,12 +52,18 @@ LevelHint LevelHintFor(const LevelMetaData& levelMeta) {
         empty.levelTrackType = levelMeta.levelTrackType;
         return empty;
     }
-    return storage->GetLevelHint(levelMeta.levelType, levelMeta.levelTrackType);
+    // The storage names the texts by key; the screens get them in the player's language.
+    LevelHint hint = storage->GetLevelHint(levelMeta.levelType, levelMeta.levelTrackType);
+    hint.description = engine::Localize(hint.description);
+    for (std::string& line : hint.loseDescription) line = engine::Localize(line);
+    hint.loseOption = engine::Localize(hint.loseOption);
+    hint.winDescription = engine::Localize(hint.winDescription);
+    return hint;
 }
 
 std::string LevelLabelText() {
     auto* levelLoad = AllServices::Container().Single<ILevelLoadService>();
-    return "LEVEL " + std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1);
+    return engine::LocalizeFormat("Level.Label", {std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1)});
 }
 
 void PlayClickEffect() {

@@ -13,9 +13,10 @@ namespace ui {
 
 // The scene's level (GameSceneControl); a regular two-road level when there is no scene.
 LevelMetaData CurrentLevelMeta();
-// The hint texts of the level's type and track; empty texts (logged) when there is no storage.
+// The hint texts of the level's type and track in the player's language; empty texts (logged)
+// when there is no storage.
 LevelHint LevelHintFor(const LevelMetaData& levelMeta);
-// "LEVEL n" with the level-load service's loop index (1 without the service).
+// "LEVEL n" ("Level.Label") with the level-load service's loop index (1 without the service).
 std::string LevelLabelText();
 // A selection haptic and the Click sound.
 void PlayClickEffect();

@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "toolkit/SDKService.h"
+#include "ui/framework/ScreenKeyRouter.h"
 #include "ui/screens/LevelScreensModule.h"
 
 namespace game::ui {
@@ -49,11 +50,17 @@ void LoseScreen::OnDataSet(const ViewPayload& payload) {
         if (engine::Button* revive = reviveBtn.Get()) revive->gameObject().SetActive(false);
     }
 
+    _adPending = false;
+    RefreshOffers();
+}
+
+void LoseScreen::Update() { RefreshOffers(); }
+
+void LoseScreen::RefreshOffers() {
     auto* sdk = AllServices::Container().Single<ISDKService>();
-    if (!sdk || !sdk->CanShowReward()) {
-        if (engine::Button* revive = reviveBtn.Get()) revive->interactable = false;
-        if (engine::Button* chance = getChanceBtn.Get()) chance->interactable = false;
-    }
+    const bool live = !_adPending && sdk && sdk->CanShowReward();
+    if (engine::Button* revive = reviveBtn.Get()) revive->interactable = live;
+    if (engine::Button* chance = getChanceBtn.Get()) chance->interactable = live;
 }
 
 void LoseScreen::InitializeButtons() {
@@ -63,6 +70,11 @@ void LoseScreen::InitializeButtons() {
 }
 
 void LoseScreen::DeinitializeButtons() { _buttons.Clear(); }
+
+bool LoseScreen::OnConfirmKey() {
+    return ScreenKeyRouter::Press(reviveBtn.Get()) || ScreenKeyRouter::Press(getChanceBtn.Get()) ||
+           ScreenKeyRouter::Press(retryBtn.Get());
+}
 
 void LoseScreen::Retry() {
     PlayClickEffect();
@@ -81,17 +93,26 @@ void LoseScreen::ReviveClick() {
 
 void LoseScreen::RewardedThen(const char* key, engine::Event<>& event) {
     auto* sdk = AllServices::Container().Single<ISDKService>();
-    if (!sdk || !sdk->CanShowReward()) return;
+    if (_adPending || !sdk || !sdk->CanShowReward()) return;
     engine::Ref<LoseScreen> self(this);
-    // An ad that never completes leaves the screen as it is.
+    _adPending = true;
+    RefreshOffers();
     sdk->ShowRewardAd(
         [self, &event] {
             LoseScreen* screen = self.Get();
             if (!screen) return;
+            screen->_adPending = false;
             event.Raise();
             if (screen->gameObject().activeSelf()) screen->Hide();
         },
-        key);
+        key,
+        [self] {
+            // No reward: the offer stays, live again once an ad can be shown.
+            if (LoseScreen* screen = self.Get()) {
+                screen->_adPending = false;
+                screen->RefreshOffers();
+            }
+        });
 }
 
 }  // namespace game::ui

@@ -1,6 +1,8 @@
 // LoseScreen: the "Lose" screen after a failed level. Its payload is a LoseCause: a lost rating
 // explains the loss with the level hint's texts and offers a second chance, a death says what
-// killed her (the only deadly obstacle is the bomb) and offers a revive. Both offers need a rewarded ad; without one only retry works.
+// killed her (the only deadly obstacle is the bomb) and offers a revive. Both offers need a
+// rewarded ad: their buttons are live only while one can be shown, and not while one is playing.
+// An ad that ends without its reward (closed early, failed) leaves the offer where it was.
 #pragma once
 
 #include <string>
@@ -42,11 +44,17 @@ public:
 
     // The cause the screen was last given (Rating until a payload says otherwise).
     LoseCause cause() const { return _cause; }
+    bool IsAdPending() const { return _adPending; }
+
+    // Keeps the offers live exactly while a rewarded ad can be shown.
+    void Update() override;
 
 protected:
     // A LoseCause sets the panels and texts; any other payload is logged and read as Rating.
     void OnDataSet(const ViewPayload& payload) override;
     void InitializeButtons() override;
+    // Enter: revive or the chance when offered, else retry.
+    bool OnConfirmKey() override;
     void DeinitializeButtons() override;
 
 private:
@@ -55,8 +63,10 @@ private:
     void ReviveClick();
     // Asks the SDK for the rewarded ad `key`; when it completes, raises `event` and hides.
     void RewardedThen(const char* key, engine::Event<>& event);
+    void RefreshOffers();
 
     LoseCause _cause = LoseCause::Rating;
+    bool _adPending = false;
     engine::Subscriptions _buttons;
 };
 

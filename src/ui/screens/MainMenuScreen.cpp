@@ -8,13 +8,17 @@
 #include "core/services/AllServices.h"
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
+#include "platform/input/Keyboard.h"
 #include "platform/object/Transform.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/Tweens.h"
 #include "runner/PlayerBase.h"
 #include "runner/level/GameSceneControl.h"
 #include "toolkit/SDKService.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/CustomButton.h"
+#include "ui/framework/UiEventSystem.h"
+#include "ui/screens/ExpandableSettings.h"
 #include "ui/screens/GoalUI.h"
 #include "ui/screens/LevelScreensModule.h"
 
@@ -54,7 +58,8 @@ void MainMenuScreen::Start() {
 
     auto* levelLoad = services.Single<ILevelLoadService>();
     if (engine::Text* label = levelLabel.Get()) {
-        label->SetText("LEVEL " + std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1));
+        label->SetText(
+            engine::LocalizeFormat("Level.Label", {std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1)}));
     }
     RefreshBalance(money ? money->Money() : 0.f);
     // The home button (shown when the level-load service reports HomeLevelOpened) is set up here
@@ -184,6 +189,31 @@ void MainMenuScreen::OpenShop() {
     if (auto* flow = services.Single<IUISpawnerService>()) flow->ShowShopMenuScreen();
     if (auto* sdk = services.Single<ISDKService>()) sdk->ShowInterstitial(PlacementID::OpenPopup);
     PlayClickEffect();
+}
+
+bool MainMenuScreen::OnConfirmKey() {
+    if (!_startPress.Active()) return false;
+    StartGame();
+    return true;
+}
+
+bool MainMenuScreen::OnBackKey() {
+    auto* dropDown = GetComponentInChildren<ExpandableSettings>();
+    if (!dropDown || !dropDown->isExpanded()) return false;
+    dropDown->SwitchExpanded();
+    return true;
+}
+
+void MainMenuScreen::Update() {
+    // Space, or a steering key, is the keyboard's finger put down on start: she runs while it is
+    // held, as after a tap on start that stays down.
+    using engine::Key;
+    using engine::Keyboard;
+    if (!_startPress.Active() || UiEventSystem::IsBlocked()) return;
+    if (Keyboard::GetKeyDown(Key::Space) || Keyboard::GetKeyDown(Key::Left) || Keyboard::GetKeyDown(Key::Right) ||
+        Keyboard::GetKeyDown(Key::A) || Keyboard::GetKeyDown(Key::D)) {
+        StartGame();
+    }
 }
 
 void MainMenuScreen::StartGame() {

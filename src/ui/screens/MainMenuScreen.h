@@ -57,7 +57,11 @@ public:
     void SetLevel(const LevelMetaData& levelMeta);
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+    // Enter starts the level; Esc / Back closes the open settings drop-down.
+    bool OnConfirmKey() override;
+    bool OnBackKey() override;
 
     // Start pressed: clears the magic-helper flag, raises TriggerStartGame, ends the screen.
     void StartGame();

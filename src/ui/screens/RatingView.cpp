@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/object/Transform.h"
+#include "platform/text/StringTable.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -92,7 +93,9 @@ void RatingView::SetCardVisible(RatingColumn column, bool visible) {
 void RatingView::ResetCard(RatingColumn column, const std::string& criterion, bool complete) {
     RatingColumnWidgets& widgets = Column(column);
     if (engine::RectTransform* rect = widgets.cardRect.Get()) rect->anchoredPosition = Path(column).start;
-    if (engine::Text* text = widgets.cardText.Get()) text->SetText(criterion);
+    // Criteria are named by body part or piece; a name without a translation shows as written.
+    if (engine::Text* text = widgets.cardText.Get())
+        text->SetText(engine::LocalizeOr("Criterion." + criterion, criterion));
     if (engine::Image* image = widgets.cardImage.Get()) image->color = complete ? completeColor : incompleteColor;
 }
 

@@ -12,6 +12,7 @@
 #include "meta/RewardService.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/object/ObjectTemplate.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -187,7 +188,8 @@ void RewardScreen::FillEnded() {
 
 void RewardScreen::ShowGetReward() {
     if (!_itemData) return;
-    if (engine::Text* name = itemNameText.Get()) name->SetText("GET " + _itemData->name);
+    if (engine::Text* name = itemNameText.Get())
+        name->SetText(engine::LocalizeFormat("Reward.GetItem", {_itemData->name}));
     if (engine::UiModelView* holder = itemHolder.Get()) ShowPreview(*holder);
     RewardSetActive(fillContainer.Get(), false);
     RewardSetActive(getRewardContainer.Get(), true);

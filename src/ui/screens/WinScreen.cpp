@@ -7,6 +7,7 @@
 #include "meta/MoneyService.h"
 #include "platform/tween/Tweens.h"
 #include "ui/UISpawnerService.h"
+#include "ui/framework/ScreenKeyRouter.h"
 #include "ui/framework/UiScreenManager.h"
 #include "ui/screens/LevelScreensModule.h"
 
@@ -119,6 +120,8 @@ void WinScreen::InitializeButtons() {
 }
 
 void WinScreen::DeinitializeButtons() { _nextClick.Reset(); }
+
+bool WinScreen::OnConfirmKey() { return ScreenKeyRouter::Press(nextLevelBtn.Get()); }
 
 void WinScreen::RefreshBalance(float money) {
     if (engine::Text* counter = moneyCounter.Get()) counter->SetText(ToUiFormat(money));

@@ -49,6 +49,8 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // Enter takes the next level once its button shows.
+    bool OnConfirmKey() override;
 
 protected:
     void OnDataSet(const ViewPayload&) override {}

@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "transitions[0].conditions[0].mode: does not fit parameter \"Go\": a Trigger takes only If"},
         BadCase{"NeverWaits", WithTransition({{"from", "A"}, {"to", "B"}}), "transitions[0]: expected conditions"},
         BadCase{"UnknownMotion", WithState(State("C", "Moonwalk", 1)), "states[2].motion: unknown motion \"Moonwalk\""},
+        BadCase{"MissingClipFile", WithState(State("C", "Models/Nowhere.glb#Run", 1)),
+                "states[2].motion: no such model \"Models/Nowhere.glb\""},
         BadCase{"ZeroLength", WithState(State("C", "Run", 0)), "states[2].length: expected a length in seconds"},
         BadCase{"ReservedName", WithState(State("Any", "Run", 1)), "states[2].name: expected a state name"},
         BadCase{"EventOutOfRange", WithState({{"name", "C"}, {"events", {{{"time", 1.5}, {"function", "FootStep"}}}}}),

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/input/Input.h"
+#include "platform/input/Keyboard.h"
 #include "platform/input/PointerRecording.h"
 #include "platform/input/PointerReplay.h"
 #include "platform/runtime/Application.h"
@@ -41,7 +42,10 @@ std::vector<RecordedFrame> Sample(bool clocked) {
     resized.screenHeight = 1920;
     resized.screenDpi = 320.f;
     resized.focused = false;
+    resized.keysHeld = 0b101;  // two keys held from here on
+    resized.keysDown = 0b100;
     frames.push_back(resized);
+    resized.keysDown = 0;
     for (int i = 0; i < 3; ++i) frames.push_back(resized);
     return frames;
 }
@@ -90,6 +94,10 @@ TEST(PointerRecordingTest, DamagedFilesAreRefusedNamingTheFileAndWhatIsWrong) {
         {"cut short", good.substr(0, good.size() - 3), "frame"},
         {"fewer frames than counted", good.substr(0, body), "frames: the header counts"},
         {"a run past the count", good + std::string("\x7f\x00", 2), "past the header"},
+        {"keys out of order",
+         afterMagic("\n{\"texts\":{},\"fixedFrameTime\":true,\"clockStartMicros\":0,"
+                    "\"frames\":3,\"keys\":[[2,1,1],[1,0,0]]}\n"),
+         "keys: frame 1"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -109,7 +117,19 @@ public:
     double clock = 1000.0;
     void PollEvents() override {
         Input::BeginFrame();
+        Keyboard::BeginFrame();
         ++frame;
+        if (frame == 5) Keyboard::FeedKey(Key::Right, true);
+        if (frame == 6) Keyboard::FeedKey(Key::Right, true);  // a repeat
+        if (frame == 9) {
+            Keyboard::FeedKey(Key::Right, false);
+            Keyboard::FeedKey(Key::Space, true);
+        }
+        if (frame == 10) {
+            Keyboard::FeedKey(Key::Escape, true);  // tapped within one frame
+            Keyboard::FeedKey(Key::Escape, false);
+        }
+        if (frame == 14) Keyboard::FeedKey(Key::Space, false);
         if (frame == 3) Input::FeedPointerDown(270.f, 384.f);
         if (frame > 3 && frame < 20) Input::FeedPointerMove(270.f + 0.7f * frame, 384.f);
         if (frame == 12) Input::FeedPointerMove(270.f, 390.f);  // two moves in one frame
@@ -129,6 +149,7 @@ public:
 
 TEST(PointerReplayTest, ARecordedWindowRunPlaysBackTheSameInputAndClockFrameForFrame) {
     Input::ResetForTests();
+    Keyboard::ResetForTests();
     Screen::Reset();
     Application::ResetForTests();
     FakeWindow window;
@@ -137,8 +158,20 @@ TEST(PointerReplayTest, ARecordedWindowRunPlaysBackTheSameInputAndClockFrameForF
     std::vector<PointerFrame> live;
     std::vector<double> liveClock{recorder.Now()};
     std::vector<bool> liveFocus;
+    // Every key's state as three bits (down, held, up), a number per frame.
+    const auto keys = [] {
+        uint64_t state = 0;
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+            const Key key = static_cast<Key>(k);
+            state = state << 3 | (Keyboard::GetKeyDown(key) ? 4u : 0u) | (Keyboard::GetKey(key) ? 2u : 0u) |
+                    (Keyboard::GetKeyUp(key) ? 1u : 0u);
+        }
+        return state;
+    };
+    std::vector<uint64_t> liveKeys;
     for (int i = 0; i < 25; ++i) {
         recorder.PollEvents();
+        liveKeys.push_back(keys());
         live.push_back(Input::State().Primary());
         liveClock.push_back(recorder.Now());
         liveFocus.push_back(Application::isFocused());
@@ -149,6 +182,7 @@ TEST(PointerReplayTest, ARecordedWindowRunPlaysBackTheSameInputAndClockFrameForF
     ASSERT_TRUE(loaded.has_value()) << error;
 
     Input::ResetForTests();
+    Keyboard::ResetForTests();
     Screen::Reset();
     Application::ResetForTests();
     ReplayBackend replay(*loaded);
@@ -157,6 +191,7 @@ TEST(PointerReplayTest, ARecordedWindowRunPlaysBackTheSameInputAndClockFrameForF
     for (int i = 0; i < 25; ++i) {
         replay.PollEvents();
         EXPECT_EQ(Input::State().Primary(), live[static_cast<size_t>(i)]) << "frame " << i;
+        EXPECT_EQ(keys(), liveKeys[static_cast<size_t>(i)]) << "keys at frame " << i;
         EXPECT_EQ(replay.Now(), liveClock[static_cast<size_t>(i) + 1]) << "frame " << i;
         EXPECT_EQ(Application::isFocused(), liveFocus[static_cast<size_t>(i)]) << "frame " << i;
         if (i >= 14) {
@@ -164,6 +199,8 @@ TEST(PointerReplayTest, ARecordedWindowRunPlaysBackTheSameInputAndClockFrameForF
         }
     }
     EXPECT_TRUE(replay.done());
+    EXPECT_NE(liveKeys[4], 0u) << "the script pressed keys";
+    Keyboard::ResetForTests();
     Screen::Reset();
     Application::ResetForTests();
     Input::ResetForTests();

@@ -10,6 +10,7 @@
 #include <stb/stb_image.h>
 
 #include "RenderTestWorld.h"
+#include "platform/paint/PaintSurface.h"
 #include "platform/render/Light.h"
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/window/SdlWindowBackend.h"
@@ -135,6 +136,48 @@ TEST_F(GlImageTest, ScreenQuadsDrawOverTheWorldWithTheirClip) {
     EXPECT_EQ(inside[1], 255);
     const uint8_t* clipped = p.At(110, 110);
     EXPECT_NE(clipped[1], 255) << "outside the clip rectangle";
+}
+
+// A painted texture is sent again only where it changed: the first stamp's texels, then a second
+// stamp elsewhere, each show after their frame's publish, and the first survives the second.
+TEST_F(GlImageTest, APaintedTextureShowsEachFramesChangedRectangle) {
+    RenderTestWorld t;
+    RenderSystem system(*gl);
+    system.SetViewportSize(window->drawableWidth(), window->drawableHeight());
+    TextureData data;
+    data.width = data.height = 4;
+    data.filterLinear = false;
+    data.rgba.assign(4 * 4 * 4, 255);
+    const TextureId tex = Textures::Create(std::move(data));
+    PaintSurface surface(tex);
+    Brush red;
+    red.color = Color(1, 0, 0, 1);
+    auto draw = [&] {
+        DrawList2D::Main().Clear();
+        DrawList2D::Main().AddRect(0, 0, kSize, kSize, Color(1, 1, 1, 1), tex);
+        system.Draw();
+        Picture p;
+        EXPECT_TRUE(gl->ReadPixels(p.width, p.height, p.rgb));
+        window->Present();
+        return p;
+    };
+    Picture p = draw();  // the whole texture goes up once
+    EXPECT_EQ(p.At(10, 10)[1], 255);
+    surface.Stamp({0.5f, 0.5f}, red, 0.5f);  // texel (0, 0): the top-left 32 x 32 pixels
+    ASSERT_TRUE(surface.Publish());
+    p = draw();
+    EXPECT_EQ(p.At(10, 10)[0], 255);
+    EXPECT_EQ(p.At(10, 10)[1], 0);
+    EXPECT_EQ(p.At(100, 100)[1], 255);
+    surface.Stamp({3.5f, 3.5f}, red, 0.5f);  // texel (3, 3): the bottom-right corner
+    ASSERT_TRUE(surface.Publish());
+    EXPECT_EQ(Textures::Get(tex)->changed, (TexelRect{3, 3, 4, 4}));
+    p = draw();
+    EXPECT_EQ(p.At(100, 100)[1], 0);
+    EXPECT_EQ(p.At(10, 10)[1], 0);
+    EXPECT_EQ(p.At(70, 10)[1], 255);
+    DrawList2D::Main().Clear();
+    Textures::Release(tex);
 }
 
 // A portrait picture in a wider framebuffer: drawn only inside its area, the rest black.

@@ -242,3 +242,33 @@ TEST(UrlOpenerPrintable, EscapesAndCuts) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Full screen goes through the switch the window installs; without a window nothing changes, and
+// a switch that refuses (a display that cannot) leaves the state it reports.
+TEST_F(ApplicationTest, FullScreenFollowsTheWindowsSwitch) {
+    Application::ToggleFullscreen();
+    EXPECT_FALSE(Application::isFullscreen()) << "no window: nothing to switch";
+    std::vector<bool> asked;
+    bool refuse = false;
+    Application::SetFullscreenSwitch(
+        [&](bool on) {
+            asked.push_back(on);
+            return refuse ? !on : on;
+        },
+        false);
+    Application::ToggleFullscreen();
+    EXPECT_TRUE(Application::isFullscreen());
+    Application::SetFullscreen(true);
+    EXPECT_EQ(asked, std::vector<bool>{true}) << "already full screen: not asked again";
+    refuse = true;
+    Application::ToggleFullscreen();
+    EXPECT_TRUE(Application::isFullscreen()) << "the window stayed full screen";
+    Application::SetFullscreenSwitch(nullptr, false);
+    EXPECT_FALSE(Application::isFullscreen()) << "the window went away";
+}
+
+}  // namespace
+}  // namespace engine

@@ -194,3 +194,34 @@ TEST(FixedStepAccumulatorTest, InvalidStepRunsNothingAndKeepsTheRemainder) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A pause stops the game's clocks, scaled and unscaled, from the next frame; frames still count,
+// the real clock runs on, and the part of a fixed step carried over waits for the resume.
+TEST_F(TimeTest, APauseHoldsTheGameClocksAndKeepsTheRealOne) {
+    Time::SetFixedDeltaTime(0.02);
+    Time::AdvanceFrame(0.03);  // one step, 0.01 carried
+    ASSERT_EQ(Time::fixedStepsThisFrame(), 1);
+    Time::SetPaused(true);
+    for (int i = 0; i < 600; ++i) {
+        Time::AdvanceFrame(Frame);
+        ASSERT_EQ(Time::deltaTime(), 0.f);
+        ASSERT_EQ(Time::unscaledDeltaTime(), 0.f);
+        ASSERT_EQ(Time::fixedStepsThisFrame(), 0);
+        ASSERT_FLOAT_EQ(Time::realDeltaTime(), static_cast<float>(Frame));
+    }
+    EXPECT_DOUBLE_EQ(Time::time(), 0.03);
+    EXPECT_DOUBLE_EQ(Time::unscaledTime(), 0.03);
+    EXPECT_NEAR(Time::realTime(), 0.03 + 10.0, 1e-9);
+    EXPECT_NEAR(Time::pausedRealTime(), 10.0, 1e-9);
+    EXPECT_EQ(Time::frameCount(), 601);
+    Time::SetPaused(false);
+    Time::AdvanceFrame(0.01);  // with the 0.01 carried from before the pause: a whole step
+    EXPECT_EQ(Time::fixedStepsThisFrame(), 1);
+    EXPECT_DOUBLE_EQ(Time::time(), 0.04);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,11 +1,12 @@
 // The house-ad view over the mediation: the creative with its countdown while an ad plays, the
-// viewer's close (no reward) and tap (a click), and the banner strip.
+// viewer's close (no reward) and tap (a click), the game held behind it, and the banner strip.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/object/World.h"
+#include "platform/runtime/Time.h"
 #include "platform/sdk/ads/HouseAdView.h"
 #include "platform/sdk/network/NetworkReachability.h"
 
@@ -33,7 +34,10 @@ protected:
         ads.LoadAd(AdFormat::Rewarded, "rw");
         Advance(0.2);
     }
-    void TearDown() override { NetworkReachability::ResetForTests(); }
+    void TearDown() override {
+        NetworkReachability::ResetForTests();
+        Time::Reset();
+    }
     void Advance(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1) ads.Tick(now += 0.1);
     }
@@ -64,6 +68,37 @@ TEST_F(HouseAdViewTest, AWatchedCreativeRewardsAndTheViewCloses) {
     Advance(5.1);
     EXPECT_FALSE(view.IsAdVisible());
     EXPECT_EQ(calls, (std::vector<std::string>{"reward", "hidden"}));
+}
+
+TEST_F(HouseAdViewTest, OnlyARewardedAdPromisesARewardAndAnyFullScreenAdHoldsTheGame) {
+    struct Case {
+        AdFormat format;
+        const char* unit;
+        const char* countdown;
+    };
+    for (const Case c :
+         {Case{AdFormat::Rewarded, "rw", "Reward in 5 s"}, Case{AdFormat::Interstitial, "in", "Ad ends in 5 s"},
+          Case{AdFormat::AppOpen, "ao", "Ad ends in 5 s"}}) {
+        ads.LoadAd(c.format, c.unit);
+        Advance(0.6);
+        Time::SetTimeScale(1.f);
+        ads.ShowAd(c.format, c.unit, "placement");
+        ASSERT_TRUE(view.IsAdVisible()) << c.unit;
+        EXPECT_EQ(view.Countdown(), c.countdown) << c.unit;
+        EXPECT_EQ(Time::timeScale(), 0.f) << c.unit << ": nothing runs behind a full-screen ad";
+        view.PressClose();
+        EXPECT_EQ(Time::timeScale(), 1.f) << c.unit;
+    }
+}
+
+TEST_F(HouseAdViewTest, TheMediationDebuggerShowsWhatTheSdkKnowsAndCloses) {
+    ads.ShowMediationDebugger();
+    ASSERT_TRUE(view.IsDebuggerVisible());
+    const std::string report = ads.DebuggerReport();
+    EXPECT_NE(report.find("SDK: initialised"), std::string::npos) << report;
+    EXPECT_NE(report.find("REWARDED rw: ready"), std::string::npos) << report;
+    view.HideDebugger();
+    EXPECT_FALSE(view.IsDebuggerVisible());
 }
 
 TEST_F(HouseAdViewTest, TheBannerStripShowsAHouseAdAndHides) {

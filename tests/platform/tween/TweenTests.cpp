@@ -303,3 +303,32 @@ TEST_F(TweenTest, BadNumbersAreCorrectedNotFatal) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+// While the game is paused its deltas are 0: the level's tweens and delayed calls wait, and only
+// the real-time ones (the pause overlay's) go on.
+TEST_F(TweenTest, WhilePausedOnlyRealTimeTweensAdvance) {
+    float scaled = 0.f, unscaled = 0.f, real = 0.f;
+    Linear(scaled, 1.f, 1.f);
+    Linear(unscaled, 1.f, 1.f).SetUpdate(true);
+    Linear(real, 1.f, 1.f).SetUpdate(true).SetRealTime(true);
+    bool called = false;
+    Tweens::DelayedCall(
+        0.2f, [&called] { called = true; }, /*unscaled=*/true);
+    for (int i = 0; i < 5; ++i) TweenManager::Main().Update(0.f, 0.f, 0.1f);
+    EXPECT_FLOAT_EQ(scaled, 0.f);
+    EXPECT_FLOAT_EQ(unscaled, 0.f);
+    EXPECT_FALSE(called);
+    EXPECT_NEAR(real, 0.5f, 1e-5f);
+    // Running again, the waiting ones go on from where they stood.
+    TweenManager::Main().Update(0.3f, 0.3f, 0.3f);
+    EXPECT_NEAR(scaled, 0.3f, 1e-5f);
+    EXPECT_NEAR(unscaled, 0.3f, 1e-5f);
+    EXPECT_NEAR(real, 0.8f, 1e-5f);
+    EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace engine

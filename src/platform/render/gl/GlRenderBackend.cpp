@@ -537,6 +537,27 @@ uint32_t GlRenderBackend::TextureFor(TextureId id) {
     GpuTexture& t = _textures[id];
     t.lastUsed = _frame;
     if (t.name != 0 && t.version == data->version) return t.name;
+    // A painted texture changes a little every frame: send only the rectangle that moved since
+    // the copy we hold, straight out of the full rows.
+    if (t.name != 0 && data->changedSince != 0 && t.version == data->changedSince && t.width == data->width &&
+        t.height == data->height) {
+        const TexelRect r = data->changed.Intersect({0, 0, data->width, data->height});
+        glBindTexture(GL_TEXTURE_2D, t.name);
+        if (!r.empty()) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, data->width);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x0);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y0);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, r.x0, r.y0, r.width(), r.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            data->rgba.data());
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+            if (data->filterLinear) glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        t.version = data->version;
+        return t.name;
+    }
     if (t.name == 0) glGenTextures(1, &t.name);
     glBindTexture(GL_TEXTURE_2D, t.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -561,6 +582,8 @@ uint32_t GlRenderBackend::TextureFor(TextureId id) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     t.version = data->version;
+    t.width = data->width;
+    t.height = data->height;
     return t.name;
 }
 

@@ -3,7 +3,8 @@
 // version moves, instanced mesh draws (per-instance matrix and tint through
 // glVertexAttribDivisor), wrapped-diffuse sun, ambient and distance fog, a sky gradient,
 // soft blob shadows, alpha-blended world quads (sprites, text, particles, ring fills), screen
-// quads with scissor clips, texture upload by version, and reading the back buffer as RGB.
+// quads with scissor clips, texture upload by version (only the changed rectangle when the texture
+// names one), and reading the back buffer as RGB.
 // Needs a current GL context (SdlWindowBackend makes one) before Init.
 #pragma once
 
@@ -53,6 +54,7 @@ private:
     struct GpuTexture {
         uint32_t name = 0;
         uint32_t version = 0;
+        int width = 0, height = 0;
         int64_t lastUsed = 0;
     };
     struct Program {

@@ -13,6 +13,7 @@ namespace engine {
 class NullRenderBackend final : public IRenderBackend {
 public:
     const char* name() const override { return "null"; }
+    bool ReadsVertices() const override { return false; }
     void BeginFrame(int width, int height) override;
     void BeginView(const ViewParams& view) override;
     void DrawMesh(const Mesh& mesh, size_t subMesh, const Material& material, std::span<const MeshInstance> instances,

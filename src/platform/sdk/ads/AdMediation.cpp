@@ -64,14 +64,16 @@ std::string AdMediation::NextCreative() {
 
 void AdMediation::LoadAd(AdFormat format, const std::string& adUnitId) {
     if (format == AdFormat::Banner) return;  // the banner loads with CreateBanner
+    ++_activity;
     _loads.push_back(PendingLoad{format, adUnitId, _now + _script.loadLatencySeconds, NextFill()});
 }
 
 bool AdMediation::IsAdReady(AdFormat format, const std::string& adUnitId) const {
-    return _initialized && _ready.count({static_cast<int>(format), adUnitId}) > 0;
+    return _initialized && _ready.count(std::pair<int, std::string_view>{static_cast<int>(format), adUnitId}) > 0;
 }
 
 void AdMediation::ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement) {
+    ++_activity;
     AdInfo info;
     info.adUnitId = adUnitId;
     info.format = format;
@@ -110,6 +112,7 @@ void AdMediation::ClickShowingAd() {
 }
 
 void AdMediation::Finish(const Showing& showing) {
+    ++_activity;
     if (_presenter) _presenter->Dismiss();
     AdCallbacks& callbacks = Callbacks(showing.info.format);
     if (showing.clicked) callbacks.OnClicked.Raise(showing.info);
@@ -138,7 +141,41 @@ void AdMediation::HideBanner(const std::string& adUnitId) {
     if (_presenter) _presenter->SetBannerVisible(false, {});
 }
 
+std::string AdMediation::DebuggerReport() const {
+    std::string report = std::string("SDK: ") + (_initialized ? "initialised" : (_initAt ? "starting" : "not started"));
+    report += std::string("\nConsent: ") + (_consent ? "yes" : "no") +
+              ", age restricted: " + (_ageRestricted ? "yes" : "no") + ", do not sell: " + (_doNotSell ? "yes" : "no");
+    for (const auto& [key, creative] : _ready) {
+        report += std::string("\n") + FormatName(static_cast<AdFormat>(key.first)) + " " + key.second + ": ready (" +
+                  creative + ")";
+    }
+    for (const PendingLoad& load : _loads) {
+        report += std::string("\n") + FormatName(load.format) + " " + load.unit + ": loading";
+    }
+    report += std::string("\nBanner: ") + (_bannerCreated ? (_bannerVisible ? "showing" : "hidden") : "not created");
+    report += "\nScript: fill " + std::to_string(_script.fillRate).substr(0, 4) +
+              (_script.fillPattern.empty() ? std::string() : " pattern " + _script.fillPattern) + ", watch " +
+              std::to_string(_script.watchSeconds).substr(0, 4) + " s" +
+              (_script.displayFails ? ", showing fails" : "");
+    return report;
+}
+
+void AdMediation::ShowMediationDebugger() {
+    spdlog::info("AdMediation: mediation debugger opened");
+    if (_presenter) _presenter->ShowDebugger(DebuggerReport());
+}
+
 void AdMediation::Tick(double now) {
+    // A clock started again (a new run in the same process) moves every deadline with it.
+    if (now < _now) {
+        const double shift = now - _now;
+        for (PendingLoad& load : _loads) load.readyAt += shift;
+        if (_initAt) *_initAt += shift;
+        if (_showing) {
+            _showing->endsAt += shift;
+            _showing->creativeEndsAt += shift;
+        }
+    }
     _now = now;
     if (_initAt && now >= *_initAt) {
         _initAt.reset();
@@ -155,6 +192,7 @@ void AdMediation::Tick(double now) {
             ++it;
         }
     }
+    if (!due.empty()) ++_activity;
     for (const PendingLoad& load : due) {
         if (!NetworkReachability::IsReachable()) {
             Callbacks(load.format).OnLoadFailed.Raise(load.unit, AdError{ErrorNoNetwork, "no network"});

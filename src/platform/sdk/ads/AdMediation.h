@@ -17,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/Event.h"
@@ -52,6 +53,8 @@ public:
     virtual void UpdateCountdown(double secondsLeft) = 0;
     virtual void Dismiss() = 0;
     virtual void SetBannerVisible(bool visible, const std::string& creative) = 0;
+    // The mediation debugger: a page with what the SDK knows (`report`, one line per fact).
+    virtual void ShowDebugger(const std::string& report) { (void)report; }
 };
 
 struct AdCallbacks {
@@ -112,11 +115,20 @@ public:
 
     AdCallbacks& Callbacks(AdFormat format) { return _callbacks[static_cast<int>(format)]; }
 
+    // The mediation debugger: the SDK's state, its units and its script, one line each; shown
+    // by the presenter.
+    std::string DebuggerReport() const;
+    void ShowMediationDebugger();
+
     // Monotonic seconds.
     void Tick(double now);
     double Now() const { return _now; }
 
     static const char* FormatName(AdFormat format);
+
+    // Counts what the SDK did (load requests, loads resolved, shows, closes), so a caller can tell
+    // a frame in which ads were busy.
+    uint64_t ActivityCount() const { return _activity; }
 
 private:
     struct PendingLoad {
@@ -147,7 +159,17 @@ private:
     std::optional<double> _initAt;
     double _now = 0.0;
     std::vector<PendingLoad> _loads;
-    std::map<std::pair<int, std::string>, std::string> _ready;  // (format, unit) -> creative
+    // Orders (format, unit) keys and looks them up by a unit's view, so asking whether an ad is
+    // ready (every frame, by a live reward button) copies nothing.
+    struct ReadyKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            if (a.first != b.first) return a.first < b.first;
+            return std::string_view(a.second) < std::string_view(b.second);
+        }
+    };
+    std::map<std::pair<int, std::string>, std::string, ReadyKeyLess> _ready;  // (format, unit) -> creative
     std::optional<Showing> _showing;
     std::string _bannerUnit;
     BannerPosition _bannerPosition = BannerPosition::BottomCenter;
@@ -155,6 +177,7 @@ private:
     bool _bannerCreated = false, _bannerVisible = false;
     std::mt19937_64 _random;
     size_t _fillIndex = 0, _creativeIndex = 0;
+    uint64_t _activity = 0;
 };
 
 }  // namespace engine

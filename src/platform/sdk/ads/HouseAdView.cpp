@@ -4,6 +4,8 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "platform/runtime/Time.h"
+#include "platform/text/StringTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -50,7 +52,7 @@ constexpr Color kBadge{1.f, 0.85f, 0.25f, 1.f};
 }  // namespace
 
 void HouseAdView::Build() {
-    if (_root) return;
+    if (_root && _bannerRoot) return;
     World& world = World::Current();
     GameObject* root = world.CreateGameObject("HouseAdView");
     root->AddComponent<RectTransform>();
@@ -78,9 +80,31 @@ void HouseAdView::Build() {
     Label(world, close, "X", {0, 0}, {130, 130}, 64, kWhite, true)->SetText("X");
     ad->SetActive(false);
 
-    GameObject* banner = &Element(world, root, "Banner", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 150})->gameObject();
+    GameObject* debugger =
+        &Element(world, root, "MediationDebugger", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+    Fill(debugger, Color{0.05f, 0.05f, 0.08f, 0.97f});
+    Label(world, debugger, "Heading", {0, 820}, {900, 100}, 60, kBadge, true)->SetText("Mediation debugger");
+    _debuggerText = Label(world, debugger, "Report", {0, 100}, {940, 1300}, 36, kWhite);
+    GameObject* closeDebugger =
+        &Element(world, debugger, "Close", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -760}, {360, 120})
+             ->gameObject();
+    Fill(closeDebugger, kCard);
+    _buttons += closeDebugger->AddComponent<Button>()->onClick.Subscribe([this] { HideDebugger(); });
+    Label(world, closeDebugger, "CloseLabel", {0, 0}, {360, 120}, 48, kWhite, true)->SetText("Close");
+    debugger->SetActive(false);
+    _debugger = debugger;
+
+    // The banner has a canvas of its own, under the game's screens.
+    GameObject* bannerRoot = world.CreateGameObject("HouseAdBanner");
+    bannerRoot->AddComponent<RectTransform>();
+    bannerRoot->AddComponent<Canvas>()->sortingOrder = BannerSortingOrder;
+    world.DontDestroyOnLoad(bannerRoot);
+    _bannerRoot = bannerRoot;
+    GameObject* banner =
+        &Element(world, bannerRoot, "Banner", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, BannerHeight})->gameObject();
     Fill(banner, Color{0.f, 0.f, 0.f, 1.f});
     _bannerText = Label(world, banner, "BannerText", {0, 0}, {1000, 130}, 44, kWhite);
+    Label(world, banner, "BannerBadge", {-470, 40}, {90, 50}, 30, kBadge, true)->SetText("Ad");
     banner->SetActive(false);
     _banner = banner;
 }
@@ -88,18 +112,33 @@ void HouseAdView::Build() {
 void HouseAdView::Present(const AdInfo& info, double watchSeconds) {
     Build();
     _title->SetText(info.creative.empty() ? "Style Sprint" : info.creative);
+    _rewarded = info.format == AdFormat::Rewarded;
     UpdateCountdown(watchSeconds);
     _ad->SetActive(true);
+    // A full-screen ad holds the game as a phone's ad activity would: nothing runs on behind it.
+    if (Time::timeScale() != 0.f) {
+        _holdsGame = true;
+        _heldTimeScale = Time::timeScale();
+        Time::SetTimeScale(0.f);
+    }
 }
 
 void HouseAdView::UpdateCountdown(double secondsLeft) {
     if (!_countdown) return;
     const int seconds = static_cast<int>(std::ceil(std::max(0.0, secondsLeft)));
-    _countdown->SetText(seconds > 0 ? "Reward in " + std::to_string(seconds) + " s" : "");
+    // Only a rewarded ad promises something at its end.
+    _countdown->SetText(seconds > 0
+                            ? LocalizeFormat(_rewarded ? "Ads.RewardIn" : "Ads.EndsIn", {std::to_string(seconds)})
+                            : std::string());
 }
 
 void HouseAdView::Dismiss() {
     if (_ad) _ad->SetActive(false);
+    if (_holdsGame) {
+        _holdsGame = false;
+        // Left as it is when something else changed the time scale meanwhile.
+        if (Time::timeScale() == 0.f) Time::SetTimeScale(_heldTimeScale);
+    }
 }
 
 void HouseAdView::SetBannerVisible(bool visible, const std::string& creative) {
@@ -107,6 +146,18 @@ void HouseAdView::SetBannerVisible(bool visible, const std::string& creative) {
     if (visible) _bannerText->SetText(creative);
     _banner->SetActive(visible);
 }
+
+void HouseAdView::ShowDebugger(const std::string& report) {
+    Build();
+    _debuggerText->SetText(report);
+    _debugger->SetActive(true);
+}
+
+void HouseAdView::HideDebugger() {
+    if (_debugger) _debugger->SetActive(false);
+}
+
+bool HouseAdView::IsDebuggerVisible() const { return _debugger && _debugger->activeSelf(); }
 
 bool HouseAdView::IsAdVisible() const { return _ad && _ad->activeSelf(); }
 bool HouseAdView::IsBannerVisible() const { return _banner && _banner->activeSelf(); }

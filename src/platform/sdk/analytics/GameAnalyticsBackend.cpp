@@ -68,13 +68,15 @@ void GameAnalyticsBackend::AddDesignEvent(const std::string& eventId, std::optio
 }
 
 void GameAnalyticsBackend::AddProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2,
-                                               const std::string& p3) {
+                                               const std::string& p3,
+                                               const std::map<std::string, std::string>& fields) {
     const char* name = status == ProgressionStatus::Start      ? "Start"
                        : status == ProgressionStatus::Complete ? "Complete"
                                                                : "Fail";
     nlohmann::json event{{"category", "progression"}, {"status", name}, {"progression01", p1}};
     if (!p2.empty()) event["progression02"] = p2;
     if (!p3.empty()) event["progression03"] = p3;
+    if (!fields.empty()) event["custom_fields"] = fields;
     Record(std::move(event));
 }
 

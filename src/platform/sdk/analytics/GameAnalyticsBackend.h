@@ -44,7 +44,7 @@ public:
     void AddDesignEvent(const std::string& eventId, std::optional<double> value = std::nullopt,
                         const std::map<std::string, std::string>& fields = {});
     void AddProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2 = {},
-                             const std::string& p3 = {});
+                             const std::string& p3 = {}, const std::map<std::string, std::string>& fields = {});
     void AddBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
                           const std::string& itemId, const std::string& cartType);
     void AddAdEvent(const std::string& action, const std::string& adType, const std::string& sdkName,

@@ -115,6 +115,13 @@ void ShopMenuScreen::CloseClick() {
     if (auto* flow = AllServices::Container().Single<IUISpawnerService>()) flow->HideShopMenuScreen();
 }
 
+bool ShopMenuScreen::OnBackKey() {
+    engine::Button* close = closeBtn.Get();
+    if (!close || !close->IsInteractable()) return false;
+    close->Click();
+    return true;
+}
+
 void ShopMenuScreen::ChangePage(int pageIndex) {
     if (pageIndex < 0 || pageIndex >= static_cast<int>(pages.size())) return;
     if (_currentPage >= 0 && pages[static_cast<size_t>(pageIndex)].category == pages[_currentPage].category) return;

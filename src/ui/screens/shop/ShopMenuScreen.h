@@ -95,6 +95,8 @@ public:
     void ItemClick(ShopItemUI& cell);
     void RewardedMoneyClick();
     void CloseClick();
+    // Esc / Back closes the shop, as its close button does.
+    bool OnBackKey() override;
 
     const ShopPageUI* currentPage() const { return _currentPage < 0 ? nullptr : &pages[_currentPage]; }
     int currentPageIndex() const { return _currentPage; }

@@ -11,6 +11,7 @@
 #include "core/utils/MathHelper.h"
 #include "meta/RelationshipService.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/text/StringTable.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -28,11 +29,14 @@ void RelationshipSetActive(engine::GameObject* object, bool active) {
 void RelationshipSetActive(engine::Button* button, bool active) {
     if (button) button->gameObject().SetActive(active);
 }
+// The ladder's lines are string-table keys in the content; an empty line stays empty.
+std::string RelationshipPhrase(const std::string& key) { return key.empty() ? std::string() : engine::Localize(key); }
 }  // namespace
 
 std::string RelationshipDisplay::StageName(RelationshipType stage) {
     const char* name = engine::EnumInfoOf<RelationshipType>()->NameOf(static_cast<int64_t>(stage));
-    return StringHelper::SplitInWords(name ? name : "");
+    const std::string words = StringHelper::SplitInWords(name ? name : "");
+    return name ? engine::LocalizeOr(std::string("Relationship.Stage.") + name, words) : words;
 }
 
 void RelationshipDisplay::Fields(engine::FieldVisitor& v) {
@@ -221,10 +225,12 @@ void RelationshipDisplay::ShowDialog() {
     RelationshipSetActive(rvDialogBtn.Get(), BonusCanFill());
     if (engine::Text* man = manText.Get()) {
         _typing.Kill();
-        _typing = engine::UiTweens::Typewriter(*man, _stage.manPhrase, TypeDuration).SetUpdate(true);
+        _typing =
+            engine::UiTweens::Typewriter(*man, RelationshipPhrase(_stage.manPhrase), TypeDuration).SetUpdate(true);
     }
-    if (engine::Text* reply = rvPlayerText.Get()) reply->SetText(_stage.womanPhrase);
-    if (engine::Text* reply = continuePlayerText.Get()) reply->SetText(_stage.womanPhrase);
+    const std::string reply = RelationshipPhrase(_stage.womanPhrase);
+    if (engine::Text* text = rvPlayerText.Get()) text->SetText(reply);
+    if (engine::Text* text = continuePlayerText.Get()) text->SetText(reply);
     if (engine::Text* bonus = bonusRVText.Get(); bonus && _data)
         bonus->SetText(fmt::format("+{}%", _data->bonusRVStep));
     RelationshipSetActive(dialogPanel.Get(), true);
