@@ -6,7 +6,11 @@ ARGS   ?=
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_TIME ?= 60
 
-.PHONY: play test test-asan build deps bench fuzz asset-check level-bake balance replays install art clean
+.PHONY: play test test-asan build deps bench fuzz asset-check level-bake balance replays install art clean web web-serve
+# `make web-serve` listens on this address: the loopback one unless asked for another, e.g.
+# WEB_HOST=0.0.0.0 to let a phone on the same network open the game.
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,7 +22,10 @@ build: deps
 play: build
 	@bash scripts/play.sh build/$(PRESET)/src/app/stylesprint $(ARGS)
 
+# The browser test (web_browser_test) plays the web build when the web tools are installed
+# (`bash scripts/install-deps.sh web`); without them it is skipped and says why.
 test: build
+	@bash scripts/web-build.sh --if-installed $(JOBS)
 	@ctest --preset $(PRESET) -j $(JOBS)
 
 test-asan:
@@ -68,6 +75,15 @@ art:
 	@blender -b --factory-startup -noaudio -t 1 --python-exit-code 1 --python tools/art/build.py -- $(ARGS) \
 		| grep -E '^(built|Error|Traceback)' || true
 	@test -z "$$(git status --porcelain assets/Models 2>/dev/null)" || echo "art: models changed (git status assets/Models)"
+
+# The game for the browser (WebAssembly and WebGL2) in build/web/page, with emscripten.
+web:
+	@bash scripts/install-deps.sh web
+	@bash scripts/web-build.sh $(JOBS)
+
+# Serves build/web/page (see WEB_HOST above; the phone needs the machine's address on its network).
+web-serve: web
+	@/usr/bin/python3 scripts/web-serve.py --host $(WEB_HOST) --port $(WEB_PORT) build/web/page
 
 clean:
 	@rm -rf build

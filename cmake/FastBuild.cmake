@@ -11,6 +11,8 @@ function(stylesprint_fast_library TARGET)
     set_target_properties(${TARGET} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${STYLESPRINT_UNITY_BATCH})
     # In a batch every source is an included file, so g++ takes a coroutine frame that holds a
     # file-local type for a header's type with no linkage; the warning says nothing then.
-    target_compile_options(${TARGET} PRIVATE -Wno-subobject-linkage)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${TARGET} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()

@@ -3,9 +3,10 @@
 # Idempotent and quiet when everything is present; run as root or with sudo available.
 # `install-deps.sh fuzz` also installs what `make fuzz` needs (clang and its libFuzzer runtime),
 # `install-deps.sh balance` what the balance report needs on top (its charts) and
-# `install-deps.sh replays` what recording the window replay needs (xdotool) and
+# `install-deps.sh replays` what recording the window replay needs (xdotool),
 # `install-deps.sh art` what rebuilding the models needs (Blender, and numpy for its glTF
-# exporter), so that `make test` never pulls them in.
+# exporter) and `install-deps.sh web` what the browser build and its test need (emscripten,
+# Chromium), so that `make test` never pulls them in.
 set -euo pipefail
 
 PACKAGES=(
@@ -25,6 +26,7 @@ case "${1:-}" in
   balance) PACKAGES+=(python3 python3-matplotlib) ;;
   replays) PACKAGES+=(python3 xdotool) ;;
   art) PACKAGES+=(blender python3-numpy) ;;
+  web) PACKAGES+=(emscripten chromium python3) ;;
 esac
 
 missing=()

@@ -43,7 +43,11 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/HeadlessBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebBackend.h"
+#else
 #include "platform/window/SdlWindowBackend.h"
+#endif
 #ifdef STYLESPRINT_DEVTOOLS
 #include "platform/devtools/imgui/DevOverlay.h"
 #endif
@@ -251,6 +255,13 @@ AppResult RunApp(const AppOptions& givenOptions) {
         std::unique_ptr<IFrameBackend> backend;
         if (!options.headless) {
             std::string error;
+#ifdef __EMSCRIPTEN__
+            // In a browser the page's canvas is the window, and saves must reach its storage.
+            if (auto web = WebBackend::Create(error)) {
+                web->PersistSavesOf(prefs);
+                backend = std::move(web);
+            }
+#else
             WindowSettings settings;
             settings.gles = options.gles;
             settings.width = options.windowWidth;
@@ -259,6 +270,7 @@ AppResult RunApp(const AppOptions& givenOptions) {
             settings.icon = options.assetsDir / WindowIconFile;
             if (!options.windowGiven) WindowMemory::Recall(prefs, settings);
             backend = SdlWindowBackend::Create(settings, error);
+#endif
             if (!backend) spdlog::warn("stylesprint: {}; running headless instead", error);
         }
         int64_t frames = options.frames;
@@ -281,12 +293,12 @@ AppResult RunApp(const AppOptions& givenOptions) {
             if (!options.headless && frames < 0) frames = kFallbackFrames;
         } else if (autoplay) {
             // In a window the built-in player's pointer joins the real one (screenshots, demos).
-            if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get())) {
-                sdl->SetPointerDriver([&autoplayer] { autoplayer.Step(); });
+            if (auto* window = dynamic_cast<IWindowBackend*>(backend.get())) {
+                window->SetPointerDriver([&autoplayer] { autoplayer.Step(); });
             }
         }
-        if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get()); sdl && options.fixedStep) {
-            sdl->SetFixedFrameTime(true);
+        if (auto* window = dynamic_cast<IWindowBackend*>(backend.get()); window && options.fixedStep) {
+            window->SetFixedFrameTime(true);
         }
 
         // The frames come from the recording on a replay; otherwise the real source is recorded.
@@ -298,13 +310,13 @@ AppResult RunApp(const AppOptions& givenOptions) {
         }
 
         // Drawing: OpenGL in a window, the recording null renderer otherwise.
-        auto* window = dynamic_cast<SdlWindowBackend*>(backend.get());
+        auto* window = dynamic_cast<IWindowBackend*>(backend.get());
         std::unique_ptr<IRenderBackend> renderBackend;
         GlRenderBackend* glBackend = nullptr;
         if (window) {
             auto gl = std::make_unique<GlRenderBackend>();
             std::string error;
-            if (gl->Init(options.gles, error)) {
+            if (gl->Init(window->gles(), error)) {
                 glBackend = gl.get();
                 renderBackend = std::move(gl);
             } else {
@@ -340,9 +352,9 @@ AppResult RunApp(const AppOptions& givenOptions) {
         std::unique_ptr<DevOverlay> devOverlay;
         DevPanel::Main().open = options.devPanel || !options.devSelect.empty();
         DevPanel::Main().selectOnStart = options.devSelect;
-        if (window) {
+        if (auto* sdlWindow = dynamic_cast<SdlWindowBackend*>(window)) {
             std::string error;
-            devOverlay = DevOverlay::Create(*window, render, DevPanel::Main(), world, options.gles, error);
+            devOverlay = DevOverlay::Create(*sdlWindow, render, DevPanel::Main(), world, options.gles, error);
             if (devOverlay) {
                 loop.AddSystem(devOverlay.get());
             } else {
@@ -374,7 +386,9 @@ AppResult RunApp(const AppOptions& givenOptions) {
                 result.logicMsPerFrame = loop.gameWorkSeconds() * 1000.0 / result.frames;
             }
         }
+#ifndef __EMSCRIPTEN__
         if (auto* sdl = dynamic_cast<SdlWindowBackend*>(backend.get())) WindowMemory::Remember(prefs, *sdl);
+#endif
         // A run that could not keep the player's progress must not look like a good one to a script.
         if (!prefs.Save() && options.headless && result.exitCode == 0) {
             spdlog::error("stylesprint: the last save of the progress failed; exiting with status 1");

@@ -8,24 +8,31 @@
 #include "core/data/RunnerTypes.h"
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 
 namespace game {
 
 // Materials are held by resource path ("Materials/Level/Road Snow") and checked as material
-// assets when the storage is validated.
+// assets when the storage is validated. Beyond the road and the platform, a location paints the
+// level's ground (`groundMaterial`) and gives the world its palette: the sky, fog, ambient and
+// toon light of its render settings (`look`). Either may be empty: the level keeps its own.
 struct LocationChangeData {
     std::string roadMaterial;
     engine::Vector2 roadUVScale{1.f, 1.f};
     std::string finishPlatformMaterial;
     std::string finishAccentMaterial;
     bool removeRegularRoad = false;
+    std::string groundMaterial;
+    engine::AssetRef<engine::RenderSettings> look;
     void Fields(engine::FieldVisitor& v) {
         MaterialField(v, "roadMaterial", roadMaterial);
         v.Field("roadUVScale", roadUVScale);
         MaterialField(v, "finishPlatformMaterial", finishPlatformMaterial);
         MaterialField(v, "finishAccentMaterial", finishAccentMaterial);
         v.Field("removeRegularRoad", removeRegularRoad);
+        MaterialField(v, "groundMaterial", groundMaterial);
+        v.Field("look", look);
     }
 
 private:

@@ -24,6 +24,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer3D.h"
 
@@ -166,6 +167,45 @@ TEST_F(GatesTest, ClothGateShowsItsIconCategoryAndWall) {
     EXPECT_NE(gate->icon->texture(), 0u);
     EXPECT_EQ(gate->label->text, "HEAD ACCESSORY");
     EXPECT_EQ(GateIcons::Texture("Cloth/Nothing"), 0u) << "not a gate icon";
+}
+
+// ---- sparkles ------------------------------------------------------------------------------------
+
+// Each kind settles `right` in its own start (a body gate by its rule), and only then may the
+// twinkle show: an Add gate on the legs authored right is wrong, and must not sparkle.
+TEST_F(GatesTest, OnlyARightGateSparklesOnceItsSideIsSettled) {
+    struct Case {
+        const char* name;
+        Customizer* gate;
+        bool sparkles;
+    };
+    auto withSparkles = [&](Customizer* gate) {
+        gate->sparkles = world.CreateGameObject("Sparkles", &gate->transform())->AddComponent<engine::ParticleSystem>();
+        return gate;
+    };
+    auto cloth = [&](bool right) {
+        auto* gate = Gate<ClothCustomizer>();
+        gate->right = right;
+        return withSparkles(gate);
+    };
+    auto aspect = [&](bool right) {
+        auto* gate = Gate<AspectCustomizer>();
+        gate->right = right;
+        return withSparkles(gate);
+    };
+    const Case cases[] = {
+        {"right cloth", cloth(true), true},
+        {"wrong cloth", cloth(false), false},
+        {"right aspect", aspect(true), true},
+        {"wrong aspect", aspect(false), false},
+        {"growing body part", withSparkles(Body(ActionType::Multiply, BodyPart::Legs, 2.f, true)), true},
+        {"adding legs, authored right", withSparkles(Body(ActionType::Add, BodyPart::Legs, 500.f, true)), false},
+    };
+    Frame();
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.gate->sparkles->gameObject().activeSelf(), c.sparkles) << c.name;
+        EXPECT_EQ(c.gate->Right(), c.sparkles) << c.name;
+    }
 }
 
 // ---- selection ----------------------------------------------------------------------------------

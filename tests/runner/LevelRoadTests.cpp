@@ -11,6 +11,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/object/World.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "runner/level/LevelRoadModule.h"
 #include "runner/level/LevelSetup.h"
@@ -137,6 +138,27 @@ TEST_F(LevelRoadTest, ChangeAfterLocationDressesThePlayerRoad) {
     EXPECT_GT(player->version(), version) << "the mesh is rebuilt";
     EXPECT_FALSE(player->dirty());
     EXPECT_TRUE(player->gameObject().activeSelf());
+}
+
+// The ground and the palette come with every location, also one that takes the road away.
+TEST_F(LevelRoadTest, ChangeAfterLocationPaintsTheGroundAndMakesItsLookCurrent) {
+    for (bool removeRoad : {false, true}) {
+        BuiltRoad road = MakeRoad(world, true);
+        engine::RenderSettings::Current() = engine::RenderSettings();
+        LocationChangeData data;
+        data.groundMaterial = "Materials/Level/Sand";
+        data.look.path = "Rendering/Dusk";
+        data.removeRegularRoad = removeRoad;
+
+        road.setup->ChangeAfterLocation(data);
+
+        EXPECT_EQ(road.setup->preRoads[1]->sharedMaterial(), engine::Material::Shared("Materials/Level/Sand"))
+            << "the ground, road removed: " << removeRoad;
+        const engine::RenderSettings& look = engine::RenderSettings::Current();
+        EXPECT_EQ(look.skyHorizon, engine::Color(1.f, 0xb0 / 255.f, 0x90 / 255.f, 1.f));
+        EXPECT_FLOAT_EQ(look.rimStrength, 0.5f);
+    }
+    engine::RenderSettings::Current() = engine::RenderSettings();
 }
 
 TEST_F(LevelRoadTest, ChangeAfterLocationRemovingTheRoadHidesEveryRoad) {

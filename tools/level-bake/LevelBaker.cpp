@@ -393,8 +393,8 @@ private:
     // Only the gates' reference fields are moved, so that a value that happens to match a child's
     // name (an enum, a text) stays as it is.
     static bool IsReferenceField(const std::string& key) {
-        static const std::set<std::string> keys{"fXPoint",  "icon",   "wall",     "label",  "valueText",
-                                                "renderer", "holder", "collider", "target", "mover"};
+        static const std::set<std::string> keys{"fXPoint", "icon",     "wall",   "label", "valueText", "renderer",
+                                                "holder",  "collider", "target", "mover", "sparkles"};
         return keys.count(key) != 0;
     }
     static void Relocate(Json& node, const std::string& prefix, const Json& gateRoot) {

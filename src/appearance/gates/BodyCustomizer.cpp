@@ -78,6 +78,7 @@ void BodyCustomizer::Awake() {
 
 void BodyCustomizer::Start() {
     SetRight();
+    ShowSparkles();
     if (Renderer* model = renderer.Get()) {
         // An own copy, so that one gate's colour does not paint every gate sharing the material.
         if (MaterialPtr m = model->material()) m->color = right ? Color(1, 1, 1, 1) : Color(1, 0, 0, 1);

@@ -46,6 +46,7 @@ std::string ClothCustomizer::CategoryLabel(ClothCategory category) {
 }
 
 void ClothCustomizer::Start() {
+    ShowSparkles();
     Initialize({}, {}, iconSprite, iconColor);
     if (TextRenderer3D* text = label.Get()) {
         const EnumInfo* info = EnumInfoOf<ClothCategory>();

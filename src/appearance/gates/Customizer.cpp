@@ -3,6 +3,7 @@
 #include "appearance/gates/GateIcons.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Sprites.h"
@@ -24,6 +25,11 @@ void Customizer::Fields(FieldVisitor& v) {
     v.Field("deactivateOnSelect", deactivateOnSelect);
     v.Field("collectFX", collectFX);
     v.Field("fXPoint", fXPoint);
+    v.Field("sparkles", sparkles);
+}
+
+void Customizer::ShowSparkles() {
+    if (ParticleSystem* twinkle = sparkles.Get()) twinkle->gameObject().SetActive(right);
 }
 
 Vector3 Customizer::FXPoint() const { return fXPoint ? fXPoint->position() : Vector3(0.f); }

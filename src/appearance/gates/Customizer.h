@@ -11,8 +11,9 @@
 #include "platform/object/Transform.h"
 
 namespace engine {
+class ParticleSystem;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +29,8 @@ public:
     bool deactivateOnSelect = true;
     FxEnum collectFX = FxEnum::None;
     engine::Ref<engine::Transform> fXPoint;
+    // A twinkle that plays around the gate while it is right; a wrong gate hides it. Optional.
+    engine::Ref<engine::ParticleSystem> sparkles;
 
     ActionType Action() const override { return actionType; }
     void SetAction(ActionType action) override { actionType = action; }
@@ -55,6 +58,9 @@ public:
 protected:
     // Raises OnCollectReady: the builder customizes now unless it did on contact.
     virtual void ReadyToCollect();
+    // Shows the sparkles on a right gate and hides them on a wrong one; the kinds call it when
+    // their start has settled `right`.
+    void ShowSparkles();
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@ const char* AspectCustomizer::Label(AspectType type) {
 }
 
 void AspectCustomizer::Start() {
+    ShowSparkles();
     PaintWall(wall.Get(), right);
     if (engine::TextRenderer3D* text = label.Get()) {
         const engine::EnumInfo* info = engine::EnumInfoOf<AspectType>();

@@ -10,7 +10,13 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/null/NullAudioBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebAudioBackend.h"
+using DeviceAudioBackend = engine::WebAudioBackend;
+#else
 #include "platform/audio/sdl/SdlAudioBackend.h"
+using DeviceAudioBackend = engine::SdlAudioBackend;
+#endif
 
 namespace engine {
 
@@ -57,8 +63,8 @@ void Audio::Init(bool headless) {
     // The old device must be closed before a new one can open.
     SetBackend(nullptr);
     std::string error;
-    std::unique_ptr<SdlAudioBackend> sdl = SdlAudioBackend::Create(error);
-    if (!sdl) {
+    std::unique_ptr<DeviceAudioBackend> device = DeviceAudioBackend::Create(error);
+    if (!device) {
         AudioState& s = AudioShared();
         if (!s.warnedNoDevice) {
             s.warnedNoDevice = true;
@@ -66,7 +72,7 @@ void Audio::Init(bool headless) {
         }
         return;
     }
-    SetBackend(std::move(sdl));
+    SetBackend(std::move(device));
 }
 
 void Audio::Shutdown() { SetBackend(nullptr); }

@@ -24,6 +24,7 @@ public:
     double Now() override;
     void Present() override { _inner.Present(); }
     bool FixedFrameTime() const override { return _inner.FixedFrameTime(); }
+    void DriveFrames(const std::function<bool()>& frame) override { _inner.DriveFrames(frame); }
 
 private:
     IFrameBackend& _inner;

@@ -377,6 +377,7 @@ bool PreferenceStore::Save() {
     const bool wasFailing = _lastSaveFailed;
     _lastSaveFailed = !saved;
     if (!saved && !wasFailing) OnSaveFailing.Raise();
+    if (saved) OnSaved.Raise();
     return saved;
 }
 
@@ -423,9 +424,9 @@ bool PreferenceStore::WriteAtomically(const std::string& text) {
              if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return errno;
              if (::link(file.c_str(), backup.c_str()) == 0) return 0;
              if (errno == ENOENT) return 0;  // no prefs.json yet: nothing to keep
-             if (errno != EPERM && errno != EOPNOTSUPP) return errno;
-             // A file system without hard links: move the file instead, which leaves a moment
-             // with no prefs.json (loading then takes the backup).
+             if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
+             // A file system without hard links (a browser's in-memory one says EMLINK): move the
+             // file instead, which leaves a moment with no prefs.json (loading then takes the backup).
              if (::rename(file.c_str(), backup.c_str()) == 0) {
                  movedToBackup = true;
                  return 0;

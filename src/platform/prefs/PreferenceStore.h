@@ -124,6 +124,9 @@ public:
     // Raised when a save fails after the previous one succeeded (or after the store was opened),
     // so a listener hears once per run of failures, not once per retry.
     Event<> OnSaveFailing;
+    // Raised after each save that wrote the file (a storage that must be flushed on top of the
+    // file system, as a browser's is, listens).
+    Event<> OnSaved;
 
     bool IsDirty() const { return _dirty; }
     LoadOutcome LastLoadOutcome() const { return _lastLoadOutcome; }

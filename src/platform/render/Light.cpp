@@ -31,6 +31,9 @@ void RenderSettings::Fields(FieldVisitor& v) {
     v.Field("fogEnd", fogEnd);
     v.Field("shadowGroundHeight", shadowGroundHeight);
     v.Field("shadowStrength", shadowStrength);
+    v.Field("shadeLevel", shadeLevel);
+    v.Field("rimColor", rimColor);
+    v.Field("rimStrength", rimStrength);
 }
 
 RenderSettings& RenderSettings::Current() {

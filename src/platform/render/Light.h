@@ -37,6 +37,11 @@ struct RenderSettings {
     float fogEnd = 90.f;
     float shadowGroundHeight = 0.f;  // blob shadows lie on this plane
     float shadowStrength = 0.45f;    // darkness at the centre of a shadow, 0..1
+    // Toon lighting: how much of the sun still reaches the shaded side (0 none, 1 no shading),
+    // and the rim light along silhouettes (its colour, and its strength, 0 for none).
+    float shadeLevel = 0.3f;
+    Color rimColor{1.f, 0.97f, 0.92f, 1.f};
+    float rimStrength = 0.35f;
 
     void Fields(FieldVisitor& v);
 

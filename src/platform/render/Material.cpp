@@ -5,8 +5,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/assets/AssetErrors.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/GltfModel.h"
+#include "platform/render/ProceduralTextures.h"
 
 namespace engine {
 
@@ -97,6 +99,9 @@ MaterialPtr Material::Shared(const std::string& path) {
         const size_t slash = path.find_last_of('/');
         shared->name = slash == std::string::npos ? path : path.substr(slash + 1);
     }
+    // A built-in texture is drawn when first asked for: ask now, as the level loads, rather than
+    // in the frame the material first comes into view.
+    shared->mainTexture();
     store.byPath.emplace(path, shared);
     return shared;
 }
@@ -166,6 +171,10 @@ TextureId MakeBuiltinTexture(const std::string& name) {
             return odd ? Color(0.8f, 0.8f, 0.8f) : Color(1.f, 1.f, 1.f);
         });
     }
+    if (ProceduralTextures::Knows(name)) {
+        // The water's pattern is soft and seen small; the ground's is seen large and near.
+        return Textures::Create(ProceduralTextures::Make(name, name == "Ripples" ? 128 : 256));
+    }
     return 0;
 }
 
@@ -178,10 +187,51 @@ TextureId BuiltinTextures::Get(const std::string& name) {
     }
     const TextureId id = MakeBuiltinTexture(name);
     if (id == 0) {
-        spdlog::error("material: no built-in texture named '{}' (White, SoftDisc, Circle, Ring, Checker)", name);
+        spdlog::error("material: no built-in texture named '{}' ({})", name, BuiltinTextures::NameList());
     }
     made[name] = id;  // unknown names are remembered as 0, so they are reported once
     return id;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+constexpr const char* kDrawnTextureNames[] = {"White", "SoftDisc", "Circle", "Ring", "Checker"};
+}  // namespace
+
+bool BuiltinTextures::Knows(const std::string& name) {
+    for (const char* known : kDrawnTextureNames) {
+        if (name == known) return true;
+    }
+    return ProceduralTextures::Knows(name);
+}
+
+std::string BuiltinTextures::NameList() {
+    std::string list;
+    auto add = [&](const char* name) { list += (list.empty() ? "" : ", ") + std::string(name); };
+    for (const char* known : kDrawnTextureNames) add(known);
+    for (const char* known : ProceduralTextures::Names()) add(known);
+    return list;
+}
+
+std::unique_ptr<Material> ResourceLoader<Material>::Load(const nlohmann::json& json, const std::string& file,
+                                                         std::vector<std::string>& errors) {
+    auto material = std::make_unique<Material>();
+    std::vector<std::string> problems = ReadRecord(json, *material, file);
+    errors.insert(errors.end(), problems.begin(), problems.end());
+    if (material->texture.find(".glb#") != std::string::npos) {
+        // A model's own image ("Models/Heroine.glb#Face"): the model must hold it.
+        std::vector<std::string> missing;
+        GltfModel::CheckPart(material->texture, "texture", missing);
+        for (const std::string& line : missing) errors.push_back(ErrorLine(file, "texture", line));
+    } else if (!material->texture.empty() && !BuiltinTextures::Knows(material->texture)) {
+        errors.push_back(ErrorLine(
+            file, "texture",
+            "no built-in texture named \"" + material->texture + "\"; expected one of " + BuiltinTextures::NameList()));
+    }
+    return material;
 }
 
 }  // namespace engine

@@ -9,26 +9,27 @@
 #include <string>
 
 #include "platform/assets/Reflection.h"
+#include "platform/assets/Resources.h"
 #include "platform/math/Math.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
 
 enum class ShaderKind {
-    Lit,       // sun (wrapped diffuse), ambient, fog
+    Lit,       // toon: the sun in two soft-edged tones, ambient, a rim light on the silhouette, fog
     Unlit,     // colour x texture, fog
     Sprite,    // unlit, alpha blended, camera-facing or flat quads
     Particle,  // unlit, alpha blended; a soft round dot when there is no texture
     Ring,      // a ring fill: float "_Arc2" is the empty arc in degrees, clockwise from the top
+    Water,     // a still pool's surface: the colour deepens to the sky's towards the horizon, and the
+               // texture (default "Ripples") drifts over it in two layers, in world space
 };
 
 template <>
 struct EnumNames<ShaderKind> {
-    static constexpr std::pair<ShaderKind, const char*> values[] = {{ShaderKind::Lit, "Lit"},
-                                                                    {ShaderKind::Unlit, "Unlit"},
-                                                                    {ShaderKind::Sprite, "Sprite"},
-                                                                    {ShaderKind::Particle, "Particle"},
-                                                                    {ShaderKind::Ring, "Ring"}};
+    static constexpr std::pair<ShaderKind, const char*> values[] = {
+        {ShaderKind::Lit, "Lit"},           {ShaderKind::Unlit, "Unlit"}, {ShaderKind::Sprite, "Sprite"},
+        {ShaderKind::Particle, "Particle"}, {ShaderKind::Ring, "Ring"},   {ShaderKind::Water, "Water"}};
 };
 
 class Material;
@@ -92,10 +93,22 @@ private:
 };
 
 // Textures drawn by code, by name, made on first use: "White", "SoftDisc" (radial fade),
-// "Circle" (anti-aliased disc), "Ring", "Checker". 0 for unknown names.
+// "Circle" (anti-aliased disc), "Ring", "Checker", and the tiling ground and surface patterns of
+// ProceduralTextures ("Meadow", "Road", "Ripples", ...). 0 for unknown names.
 class BuiltinTextures {
 public:
     static TextureId Get(const std::string& name);
+    static bool Knows(const std::string& name);
+    // Every known name, comma separated (for messages).
+    static std::string NameList();
+};
+
+// A material file is a record, and its texture must be one of the built-in names or an image a
+// model holds: a misspelt one would otherwise draw plain white without a word until the game runs.
+template <>
+struct ResourceLoader<Material> {
+    static std::unique_ptr<Material> Load(const nlohmann::json& json, const std::string& file,
+                                          std::vector<std::string>& errors);
 };
 
 }  // namespace engine

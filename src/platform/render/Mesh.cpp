@@ -179,6 +179,10 @@ MeshPtr MakeBuiltin(std::string_view name) {
     if (name == "Sphere") return MakeRoundedColumn(0.5f, 0.f, 12, 16);
     if (name == "Capsule") return MakeRoundedColumn(0.5f, 1.f, 12, 16);
     if (name == "Cylinder") return MakeCylinder(0.5f, 2.f, 24);
+    // Few-sided forms of the two, for props a level repeats by the dozen (gate arches): a
+    // software rasterizer pays for every triangle, and toon light hides the facets.
+    if (name == "Rod") return MakeRoundedColumn(0.5f, 1.f, 2, 8);
+    if (name == "Ball") return MakeRoundedColumn(0.5f, 0.f, 4, 8);
     if (name == "Plane") return MakePlane();
     if (name == "Quad") return MakeQuad();
     if (name == "SkinnedColumn") return MakeSkinnedColumn();
@@ -293,7 +297,7 @@ MeshPtr Mesh::Find(std::string_view name) {
     MeshPtr built = MakeBuiltin(name);
     if (!built) {
         spdlog::error(
-            "mesh: no mesh named '{}' (built-in: Box, Sphere, Capsule, Cylinder, Plane, Quad, "
+            "mesh: no mesh named '{}' (built-in: Box, Sphere, Capsule, Rod, Ball, Cylinder, Plane, Quad, "
             "SkinnedColumn; or one registered by code)",
             name);
         return nullptr;
@@ -323,7 +327,7 @@ void Mesh::Register(const std::string& name, MeshPtr mesh) {
 }
 
 std::vector<std::string> Mesh::BuiltinNames() {
-    return {"Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad", "SkinnedColumn"};
+    return {"Box", "Sphere", "Capsule", "Rod", "Ball", "Cylinder", "Plane", "Quad", "SkinnedColumn"};
 }
 
 }  // namespace engine

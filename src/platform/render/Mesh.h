@@ -75,6 +75,8 @@ public:
     // Built-in meshes, shared, made on first use:
     //   "Box"      1 x 1 x 1, centred.           "Sphere"   diameter 1.
     //   "Capsule"  height 2, radius 0.5, along Y. "Cylinder" height 2, radius 0.5, along Y.
+    //   "Rod", "Ball" a capsule and a sphere of the same sizes with eight sides (48 and 64
+    //                 triangles), for props repeated many times.
     //   "Plane"    10 x 10 in XZ, facing up.      "Quad"     1 x 1 in XY, facing -Z (towards a camera looking +Z).
     //   "SkinnedColumn" a column of height 2 (y 0..2), radius 0.25, skinned to 4 bones spaced 0.5
     //                   up Y (bone i bound at y = 0.5 i): a ready-made figure to test skinning.

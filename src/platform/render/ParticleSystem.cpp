@@ -1,5 +1,6 @@
 #include "platform/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/object/GameObject.h"
@@ -34,7 +35,7 @@ void ParticleSystem::OnDisable() { LiveList<ParticleSystem>::Remove(this); }
 
 void ParticleSystem::Awake() {
     if (!_seeded) {
-        _random = Random::Default().Fork();
+        _random = Random::Effects().Fork();
         _seeded = true;
     }
     if (playOnAwake) Play(false);
@@ -72,6 +73,9 @@ void ParticleSystem::Play(bool withChildren) {
         ps._cycleDone = false;
         ps._time = 0.f;
         ps._rateCarry = 0.f;
+        // Room for the most it may hold, made now: a looping emitter's count rises and falls
+        // while it plays, and its frames should not grow the list.
+        ps._particles.reserve(static_cast<size_t>(std::clamp(ps.maxParticles, 0, 4096)));
     });
 }
 
@@ -93,7 +97,7 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(_particles.size()) >= maxParticles) return;
     if (!_seeded) {
-        _random = Random::Default().Fork();
+        _random = Random::Effects().Fork();
         _seeded = true;
     }
     Vector3 localPos(0.f), localDir(0.f, 1.f, 0.f);

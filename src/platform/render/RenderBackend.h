@@ -49,6 +49,11 @@ struct ViewParams {
     bool fog = true;
     Color fogColor{0.85f, 0.92f, 1.f, 1.f};
     float fogStart = 30.f, fogEnd = 120.f;
+    float shadeLevel = 0.3f;  // the sun's share on the shaded side of toon-lit surfaces
+    Color rimColor{1.f, 0.97f, 0.92f, 1.f};
+    float rimStrength = 0.35f;
+    static constexpr double kTimePeriod = 200.0;
+    float time = 0.f;  // seconds, wrapped at kTimePeriod, for surfaces that move on their own (water)
 };
 
 enum class DrawPass { Sky, Opaque, Shadow, Transparent, Screen };

@@ -183,6 +183,12 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     vp.fogColor = settings.fogColor;
     vp.fogStart = settings.fogStart;
     vp.fogEnd = settings.fogEnd;
+    vp.shadeLevel = settings.shadeLevel;
+    vp.rimColor = settings.rimColor;
+    vp.rimStrength = settings.rimStrength;
+    // The water's layers drift a whole number of texture tiles in this period, so wrapping the
+    // clock here (keeping it precise in a long session) shows no jump.
+    vp.time = static_cast<float>(std::fmod(Time::time(), ViewParams::kTimePeriod));
     if (const Light* sun = Light::sun()) {
         vp.sunDirection = glm::normalize(sun->direction());
         vp.sunColor = sun->color;

@@ -1,5 +1,5 @@
-// WorldFont: a TrueType font baked once into a texture atlas (printable ASCII; other characters show
-// as '?'), and the layout of a line of text into quads. The default font is the bundled
+// WorldFont: a TrueType font baked once into a texture atlas (text is UTF-8; printable ASCII and
+// Latin-1 are drawn, other characters show as '?'), and the layout of a line of text into quads. The default font is the bundled
 // Fonts/DejaVuSans-Bold.ttf of the content folder.
 #pragma once
 

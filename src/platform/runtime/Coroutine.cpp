@@ -213,7 +213,7 @@ bool CoroutineScheduler::IsWaitOver(size_t index) {
 void CoroutineScheduler::Resume(size_t index) {
     const detail::TaskHandle root = _entries[index].root;
     detail::RoutineState& state = root.promise().State();
-    const std::coroutine_handle<> leaf = state.leaf;
+    std::coroutine_handle<> leaf = state.leaf;
     state.wait = detail::WaitKind::None;
     state.condition = nullptr;
     _entries[index].executing = true;
@@ -236,7 +236,7 @@ void CoroutineScheduler::StopAt(size_t index) {
 
 void CoroutineScheduler::End(size_t index) {
     Entry& entry = _entries[index];
-    const detail::TaskHandle root = std::exchange(entry.root, {});
+    detail::TaskHandle root = std::exchange(entry.root, {});
     entry.executing = false;
     entry.stopRequested = false;
     _hasEnded = true;

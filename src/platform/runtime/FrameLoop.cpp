@@ -62,9 +62,10 @@ void FrameLoop::RunFrame(double unscaledDelta) {
 int64_t FrameLoop::Run(IFrameBackend& backend, int64_t maxFrames, double fixedFrameDelta) {
     int64_t frames = 0;
     double last = backend.Now();
-    while (!Application::QuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+    backend.DriveFrames([&] {
+        if (Application::QuitRequested() || (maxFrames >= 0 && frames >= maxFrames)) return false;
         backend.PollEvents();
-        if (Application::QuitRequested()) break;
+        if (Application::QuitRequested()) return false;
         double delta = fixedFrameDelta;
         if (!backend.FixedFrameTime()) {
             const double now = backend.Now();
@@ -74,7 +75,8 @@ int64_t FrameLoop::Run(IFrameBackend& backend, int64_t maxFrames, double fixedFr
         RunFrame(delta);
         backend.Present();
         ++frames;
-    }
+        return true;
+    });
     _world.BroadcastQuit();
     Application::NotifyQuit();
     return frames;

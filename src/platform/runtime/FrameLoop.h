@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,11 @@ public:
     virtual void Present() = 0;
     // Headless backends step a fixed time per frame instead of reading the clock.
     virtual bool FixedFrameTime() const { return false; }
+    // Calls `frame` until it returns false. A browser owns its page's loop: its backend hands
+    // `frame` to the browser once per display refresh and does not return.
+    virtual void DriveFrames(const std::function<bool()>& frame) {
+        while (frame()) {}
+    }
 };
 
 class FrameLoop {
@@ -48,7 +54,8 @@ public:
     void RunFrame(double unscaledDelta);
 
     // Frames until Application::QuitRequested() or `maxFrames` (negative: no limit) frames ran,
-    // then raises the quit notification once. Returns the number of frames run.
+    // then raises the quit notification once. Returns the number of frames run. With a backend
+    // that drives the frames itself (the browser's), it does not return.
     int64_t Run(IFrameBackend& backend, int64_t maxFrames = -1, double fixedFrameDelta = 1.0 / 60.0);
 
     // Wall time summed over frames: whole frames (game work, render collection and draw

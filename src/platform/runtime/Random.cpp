@@ -115,4 +115,9 @@ RandomSource& Random::Default() {
     return source;
 }
 
+RandomSource& Random::Effects() {
+    static RandomSource source(EffectsSeed(Default().GetSeed()));
+    return source;
+}
+
 }  // namespace engine

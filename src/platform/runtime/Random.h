@@ -55,12 +55,18 @@ private:
 };
 
 // The default stream. Seeded from the clock at start-up; the app calls Seed when --seed is given
-// and can log GetSeed() so that any run can be replayed.
+// and can log GetSeed() so that any run can be replayed. Effects() is a second stream, seeded
+// with it, for what only shows (particles): how many sparkles a level has must not change what
+// the game's own draws give, and so who wins a seeded run.
 class Random {
 public:
     static RandomSource& Default();
+    static RandomSource& Effects();
 
-    static void Seed(uint64_t seed) { Default().Seed(seed); }
+    static void Seed(uint64_t seed) {
+        Default().Seed(seed);
+        Effects().Seed(EffectsSeed(seed));
+    }
     static uint64_t GetSeed() { return Default().GetSeed(); }
     static int Range(int minInclusive, int maxExclusive) { return Default().Range(minInclusive, maxExclusive); }
     static float Range(float min, float max) { return Default().Range(min, max); }
@@ -69,6 +75,9 @@ public:
     static glm::vec3 InsideUnitSphere() { return Default().InsideUnitSphere(); }
     static glm::vec3 OnUnitSphere() { return Default().OnUnitSphere(); }
     static RandomSource Fork() { return Default().Fork(); }
+
+private:
+    static constexpr uint64_t EffectsSeed(uint64_t seed) { return seed ^ 0x9e3779b97f4a7c15ull; }
 };
 
 }  // namespace engine

@@ -151,8 +151,10 @@ pid_t UrlOpener::Spawn(const std::string& program, const std::string& argument) 
 
     int rc = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (rc == 0) rc = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+#ifndef __EMSCRIPTEN__
     // The game's own files (log, saves, sockets) are none of the browser's business.
     if (rc == 0) rc = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+#endif
     if (rc == 0) rc = posix_spawnattr_setsigmask(&attributes, &noSignals);
     if (rc == 0) rc = posix_spawnattr_setsigdefault(&attributes, &allSignals);
     // Own session: a Ctrl+C meant for the game does not reach the browser it started.
@@ -161,7 +163,11 @@ pid_t UrlOpener::Spawn(const std::string& program, const std::string& argument) 
     pid_t pid = -1;
     if (rc == 0) {
         std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
+#ifdef __EMSCRIPTEN__
+        rc = ENOSYS;  // a browser page starts no processes; it opens links itself (WebBackend)
+#else
         rc = posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+#endif
     }
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);

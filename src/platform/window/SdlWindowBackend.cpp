@@ -63,6 +63,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings&
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
+    backend->_gles = settings.gles;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (settings.x && settings.y && OnSomeDisplay(*settings.x, *settings.y, settings.width, settings.height)) {
         x = *settings.x;

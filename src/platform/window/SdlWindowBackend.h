@@ -14,8 +14,7 @@
 #include <string>
 
 #include "platform/math/Math.h"
-#include "platform/runtime/FrameLoop.h"
-#include "platform/window/Letterbox.h"
+#include "platform/window/IWindowBackend.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -37,7 +36,7 @@ struct WindowGeometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-class SdlWindowBackend final : public IFrameBackend {
+class SdlWindowBackend final : public IWindowBackend {
 public:
     ~SdlWindowBackend() override;
 
@@ -50,14 +49,15 @@ public:
 
     // Colour the frame is cleared to before drawing.
     void SetClearColor(const Color& color) { _clear = color; }
-    int drawableWidth() const { return _drawableWidth; }
-    int drawableHeight() const { return _drawableHeight; }
+    int drawableWidth() const override { return _drawableWidth; }
+    int drawableHeight() const override { return _drawableHeight; }
     // The part of the drawable the game draws to and takes the pointer in (drawable pixels,
     // bottom-left origin); Screen has its size.
-    const PixelRect& gameArea() const { return _area; }
+    const PixelRect& gameArea() const override { return _area; }
+    bool gles() const override { return _gles; }
     // Called each frame after the window's events, to feed pointer events computed from the
     // game itself (a built-in player, e.g. for screenshots of a level in play); empty for none.
-    void SetPointerDriver(std::function<void()> driver) { _driver = std::move(driver); }
+    void SetPointerDriver(std::function<void()> driver) override { _driver = std::move(driver); }
     // Sees every window event first; returning true keeps a pointer or key event from the game
     // (an overlay under the pointer took it). Quit, focus and size events always reach the game.
     void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { _filter = std::move(filter); }
@@ -68,7 +68,7 @@ public:
     void* glContext() const { return _context; }
     // Frames advance the game by the loop's fixed step instead of the clock's time, so a
     // screenshot of frame N shows the same moment however busy the machine is.
-    void SetFixedFrameTime(bool fixed) { _fixedFrameTime = fixed; }
+    void SetFixedFrameTime(bool fixed) override { _fixedFrameTime = fixed; }
     bool FixedFrameTime() const override { return _fixedFrameTime; }
 
 private:
@@ -83,6 +83,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _vsync = false;
+    bool _gles = false;
     bool _fixedFrameTime = false;
     bool _fullscreen = false;
     WindowGeometry _windowed;

@@ -19,6 +19,16 @@ void LevelSetup::Initialize() {
 }
 
 void LevelSetup::ChangeAfterLocation(const LocationChangeData& data) {
+    if (const engine::RenderSettings* look = data.look.Get()) engine::RenderSettings::Current() = *look;
+    if (!data.groundMaterial.empty()) {
+        engine::MeshRenderer* ground = preRoads.size() > 1 ? preRoads[1].Get() : nullptr;
+        engine::MaterialPtr material = engine::Material::Shared(data.groundMaterial);
+        if (!ground) {
+            spdlog::warn("LevelSetup '{}': no ground (second pre-road) to paint for the location", name());
+        } else if (material) {
+            ground->SetSharedMaterial(material);
+        }
+    }
     if (data.removeRegularRoad) {
         for (const auto& road : roads) {
             if (road) road->gameObject().SetActive(false);

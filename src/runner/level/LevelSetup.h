@@ -42,9 +42,11 @@ public:
     // The level data, or null when the builder asset is missing.
     const LevelBuilder* Builder() const { return builder.Get(); }
 
-    // Keeps the road's own look unless the location removes the regular road, in which case every
-    // road is hidden; otherwise the player's road and the first pre-road wear the location's
-    // material and the road's texture scale, and the road mesh is rebuilt.
+    // Makes the location's look (sky, fog, light) current and paints the ground (the second
+    // pre-road) with its ground material, when it has them. Keeps the road's own look unless the
+    // location removes the regular road, in which case every road is hidden; otherwise the
+    // player's road and the first pre-road wear the location's material and the road's texture
+    // scale, and the road mesh is rebuilt.
     void ChangeAfterLocation(const LocationChangeData& data);
     // Moves the level's root by `distanceOnZ` along z, lays five copies of the first pre-road
     // behind it and widens the second pre-road (also for a distance of 0).

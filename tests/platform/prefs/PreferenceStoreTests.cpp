@@ -427,6 +427,29 @@ TEST_F(PreferenceStoreTest, FailingSavesAreAnnouncedOnceAndRetriedByTheNextChang
     EXPECT_EQ(announced, 2) << "failing again after a good save is news again";
 }
 
+// What listens for written saves (the browser's storage, which must be flushed after each) hears
+// of every save that wrote the file, and of no other.
+TEST_F(PreferenceStoreTest, OnlySavesThatWroteTheFileAreAnnouncedAsSaved) {
+    PreferenceStore store(_dir);
+    store.SetWriteThrough(true);
+    int savedCount = 0;
+    Subscription subscription = store.OnSaved.Subscribe([&] { ++savedCount; });
+    bool diskFull = false;
+    store.SetSaveFaultHook([&](Step) { return diskFull ? Action::Fail : Action::Continue; });
+    store.SetInt("a", 1);
+    EXPECT_EQ(savedCount, 1);
+    store.SetInt("a", 1);  // no change, nothing written
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(savedCount, 1);
+    LogCapture log;
+    diskFull = true;
+    store.SetInt("b", 2);
+    EXPECT_EQ(savedCount, 1) << "a failed save is not a save";
+    diskFull = false;
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(savedCount, 2);
+}
+
 // The data directory cannot be searched by the player (mode 600): nothing in it can be opened,
 // moved or looked up. Start-up must come back, and nothing may be saved over what is there.
 TEST_F(PreferenceStoreTest, UnsearchableDirectoryStartsWithoutTheStoreAndNeverHangs) {

@@ -92,6 +92,13 @@ TEST(Materials, RendererFieldsNameMeshesAndMaterialsAndBadNamesAreReported) {
     const auto shader = Resources::Validate<Material>("Materials/BadShader");
     ASSERT_EQ(shader.size(), 1u);
     EXPECT_NE(shader[0].find("shader"), std::string::npos) << shader[0];
+
+    // A misspelt texture would draw plain white: named with the file, the field and the choices.
+    const auto texture = Resources::Validate<Material>("Materials/BadTexture");
+    ASSERT_EQ(texture.size(), 1u);
+    for (const char* part : {"BadTexture", "texture", "\"Medow\"", "Meadow"}) {
+        EXPECT_NE(texture[0].find(part), std::string::npos) << texture[0];
+    }
 }
 
 TEST(Materials, ARingMaterialKeepsItsArcAsANamedFloat) {

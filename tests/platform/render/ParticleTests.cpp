@@ -131,3 +131,33 @@ TEST(Particles, TheRenderSystemDrawsEachSystemAsOneBatchOfQuads) {
 }
 
 }  // namespace
+
+namespace {
+
+// Effects draw from their own stream: however many sparkles play, the game's draws (who wins a
+// seeded run) stay what the seed makes them, and the sparkles themselves still follow the seed.
+TEST(Particles, EffectsLeaveTheGamesRandomStreamAsTheSeedMadeIt) {
+    auto positions = [](uint64_t seed) {
+        Random::Seed(seed);
+        World world;
+        std::vector<Vector3> at;
+        for (int i = 0; i < 3; ++i) {
+            ParticleSystem* ps = MakeSystem(world);
+            ps->shape = ParticleShape::Sphere;
+            ps->shapeRadius = 2.f;
+            ps->rateOverTime = 20.f;
+            ps->Play();
+            Step(*ps, 5);
+            for (const Particle& p : ps->particles()) at.push_back(p.position);
+        }
+        return at;
+    };
+    const std::vector<Vector3> first = positions(41);
+    ASSERT_FALSE(first.empty());
+    RandomSource untouched(41);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Random::Default().NextU64(), untouched.NextU64()) << i;
+    EXPECT_EQ(positions(41), first) << "the same seed, the same sparkles";
+    EXPECT_NE(positions(42), first);
+}
+
+}  // namespace

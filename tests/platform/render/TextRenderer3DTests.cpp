@@ -50,3 +50,34 @@ TEST(TextRenderer3DTest, AMaxWidthWrapsAtSpacesThenShrinksAWordTooWide) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Text is UTF-8: a divide gate's "÷" and accented letters are one glyph each, their own, and only
+// characters the font has no room for (or broken bytes) fall back to '?'.
+TEST(WorldFontTest, LaysOutUtf8LettersAsTheirOwnGlyphs) {
+    const WorldFont* font = WorldFont::Default();
+    ASSERT_NE(font, nullptr) << "the bundled font is needed";
+    auto glyphs = [&](const char* text) {
+        std::vector<GlyphQuad> quads;
+        font->Layout(text, quads);
+        return quads;
+    };
+    const auto question = glyphs("?");
+    ASSERT_EQ(question.size(), 1u);
+    for (const char* text : {"\u00f7", "\u00e9", "\u00c5"}) {
+        const auto quads = glyphs(text);
+        ASSERT_EQ(quads.size(), 1u) << text << " is one glyph, not one per byte";
+        EXPECT_NE(quads[0].uvMin, question[0].uvMin) << text << " is drawn, not replaced";
+    }
+    EXPECT_EQ(glyphs("\u00f72").size(), 2u);
+    for (const char* fallback : {"\u4e2d", "\xc3"}) {  // beyond Latin-1; a cut-off sequence
+        const auto quads = glyphs(fallback);
+        ASSERT_EQ(quads.size(), 1u) << fallback;
+        EXPECT_EQ(quads[0].uvMin, question[0].uvMin);
+    }
+}
+
+}  // namespace
+}  // namespace engine

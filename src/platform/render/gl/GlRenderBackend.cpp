@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/gl/GlApi.h"
 
 namespace engine {
 
@@ -26,52 +26,88 @@ layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProj;
 uniform vec2 uTexScale;
 uniform vec2 uTexOffset;
+uniform int uLit;  // 0 unlit, 1 toon, 2 water
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out float vFog;
+out float vRim;
 void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(aModel) * aNormal;
+    // The rim light along silhouettes that face sideways (flat ground, seen at a slant, gets
+    // none); for water, how grazing the view is. Both change slowly: worked out per vertex.
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCamPos - vWorld);
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    vRim = uLit == 2 ? 1.0 - v.y : rim * rim * rim * clamp(1.0 - abs(n.y), 0.0, 1.0);
     // Mesh uvs have v up; texture rows are stored from the top.
     vUv = vec2(aUv.x, 1.0 - aUv.y) * uTexScale + uTexOffset;
     vColor = aColor * aTint;
+    vFog = FogAmount(vWorld);
     gl_Position = uViewProj * world;
 }
 )";
 
-constexpr const char* kFogFs = R"(
+// Fog is worked out per vertex: it changes slowly across a triangle, and a software rasterizer
+// pays for every instruction of the fragment shaders.
+constexpr const char* kFogVs = R"(
 uniform vec3 uCamPos;
 uniform vec4 uFog;  // start, end, on (0/1)
-uniform vec3 uFogColor;
 float FogAmount(vec3 world) {
     float d = distance(world, uCamPos);
     return uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
 }
 )";
 
+constexpr const char* kFogFs = R"(
+uniform vec3 uCamPos;
+uniform vec3 uFogColor;
+)";
+
+// Toon lighting: the sun in two tones with a soft edge between them (the shaded side keeps a
+// share of it, so nothing goes dark), the ambient, and the rim light from the vertex shader.
+// Water: its colour turns to the sky's at a grazing view, and the ripple texture drifts over it
+// in two layers in world space.
 constexpr const char* kMeshFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in float vFog;
+in float vRim;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uLit;
+uniform int uLit;  // 0 unlit, 1 toon, 2 water
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform vec4 uRim;  // colour times strength, and the share of the sun on the shaded side
+uniform vec3 uSkyHorizon;
+uniform float uTime;
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTex, vUv) * uColor * vColor;
-    vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        float wrap = dot(n, -uSunDir) * 0.5 + 0.5;  // half-Lambert: no face goes black
-        rgb = base.rgb * (uAmbient + uSunColor * (wrap * wrap));
+    vec4 base;
+    vec3 rgb;
+    if (uLit == 2) {
+        vec2 p = vWorld.xz * 0.16;
+        float a = texture(uTex, p + vec2(0.03, 0.045) * uTime).r;
+        float b = texture(uTex, p * 1.37 - vec2(0.045, -0.02) * uTime).r;
+        float glint = smoothstep(0.75, 1.3, a + b);
+        base = uColor * vColor;
+        rgb = mix(base.rgb, uSkyHorizon, vRim * vRim * 0.6) * (uAmbient + uSunColor) * 0.8;
+        rgb += glint * 0.45;
+    } else {
+        base = texture(uTex, vUv) * uColor * vColor;
+        rgb = base.rgb;
+        if (uLit == 1) {
+            float band = smoothstep(0.0, 0.22, dot(normalize(vNormal), -uSunDir));
+            rgb = base.rgb * (uAmbient + uSunColor * mix(uRim.a, 1.0, band)) + uRim.rgb * vRim;
+        }
     }
-    rgb = mix(rgb, uFogColor, FogAmount(vWorld));
+    rgb = mix(rgb, uFogColor, vFog);
     fragColor = vec4(rgb, base.a);
 }
 )";
@@ -82,25 +118,22 @@ layout(location = 4) in mat4 aModel;
 layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProj;
 out vec2 vLocal;
-out vec3 vWorld;
 out float vAlpha;
 void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
     vLocal = aPos.xz;
-    vWorld = world.xyz;
-    vAlpha = aTint.a;
+    vAlpha = aTint.a * (1.0 - FogAmount(world.xyz));
     gl_Position = uViewProj * world;
 }
 )";
 
 constexpr const char* kShadowFs = R"(
 in vec2 vLocal;
-in vec3 vWorld;
 in float vAlpha;
 out vec4 fragColor;
 void main() {
     float r = length(vLocal);
-    float a = vAlpha * (1.0 - smoothstep(0.35, 1.0, r)) * (1.0 - FogAmount(vWorld));
+    float a = vAlpha * (1.0 - smoothstep(0.35, 1.0, r));
     fragColor = vec4(0.0, 0.0, 0.0, a);
 }
 )";
@@ -110,11 +143,11 @@ layout(location = 0) in vec3 aPos;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProj;
-out vec3 vWorld;
+out float vFog;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vWorld = aPos;
+    vFog = FogAmount(aPos);
     vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProj * vec4(aPos, 1.0);
@@ -122,7 +155,7 @@ void main() {
 )";
 
 constexpr const char* kQuadFs = R"(
-in vec3 vWorld;
+in float vFog;
 in vec2 vUv;
 in vec4 vColor;
 uniform vec4 uColor;
@@ -149,7 +182,7 @@ void main() {
         c *= texture(uTex, vUv);
     }
     if (c.a < 0.004) discard;
-    c.rgb = mix(c.rgb, uFogColor, FogAmount(vWorld));
+    c.rgb = mix(c.rgb, uFogColor, vFog);
     fragColor = c;
 }
 )";
@@ -237,7 +270,7 @@ GlRenderBackend::~GlRenderBackend() {
 }
 
 bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::string& error) {
-    const std::string vsText = _header + vs;
+    const std::string vsText = _header + kFogVs + vs;
     const std::string fsText = _header + kFogFs + fs;
     const GLuint v = Compile(GL_VERTEX_SHADER, vsText, error);
     if (!v) return false;
@@ -281,17 +314,28 @@ bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::str
     p.invViewProj = loc("uInvViewProj");
     p.skyTop = loc("uSkyTop");
     p.skyHorizon = loc("uSkyHorizon");
+    p.rim = loc("uRim");
+    p.time = loc("uTime");
     glUseProgram(p.id);
     if (p.tex >= 0) glUniform1i(p.tex, 0);
     return true;
 }
 
 bool GlRenderBackend::Init(bool gles, std::string& error) {
-    _header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    // Both stages declare some uniforms (the camera, the lighting kind): ES wants their precisions
+    // to match, and an int defaults to highp in a vertex shader but mediump in a fragment one.
+    _header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     _maxAnisotropy = 0.f;
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+    if (GlHasExtension("GL_EXT_texture_filter_anisotropic") || GlHasExtension("GL_ARB_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &_maxAnisotropy);
+    }
+    // A software rasterizer (Mesa's llvmpipe, softpipe) pays for every extra sample: there,
+    // anisotropic filtering tripled the frame's cost on the tiled ground and roads, while
+    // trilinear mipmaps alone keep the soft patterns calm. GPUs filter it nearly for free.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = renderer ? renderer : "";
+    if (rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos) {
+        _maxAnisotropy = 0.f;
     }
     if (!Build(_mesh, kMeshVs, kMeshFs, error) || !Build(_shadow, kShadowVs, kShadowFs, error) ||
         !Build(_quad, kQuadVs, kQuadFs, error) || !Build(_screen, kScreenVs, kScreenFs, error) ||
@@ -435,6 +479,12 @@ void GlRenderBackend::SetViewUniforms(const Program& p) {
                     _view.sunColor.b * _view.sunIntensity);
     }
     if (p.ambient >= 0) glUniform3f(p.ambient, _view.ambient.r, _view.ambient.g, _view.ambient.b);
+    if (p.rim >= 0) {
+        const float k = _view.rimStrength;
+        glUniform4f(p.rim, _view.rimColor.r * k, _view.rimColor.g * k, _view.rimColor.b * k, _view.shadeLevel);
+    }
+    if (p.skyHorizon >= 0) glUniform3f(p.skyHorizon, _view.skyHorizon.r, _view.skyHorizon.g, _view.skyHorizon.b);
+    if (p.time >= 0) glUniform1f(p.time, _view.time);
 }
 
 void GlRenderBackend::BeginView(const ViewParams& view) {
@@ -601,11 +651,14 @@ void GlRenderBackend::DrawMesh(const Mesh& mesh, size_t subMesh, const Material&
     UploadInstances(instances);
     glUseProgram(_mesh.id);
     glUniform4f(_mesh.color, material.color.r, material.color.g, material.color.b, material.color.a);
-    glUniform1i(_mesh.lit, material.shader == ShaderKind::Lit ? 1 : 0);
+    const bool water = material.shader == ShaderKind::Water;
+    glUniform1i(_mesh.lit, water ? 2 : material.shader == ShaderKind::Lit ? 1 : 0);
     glUniform2f(_mesh.texScale, material.textureScale.x, material.textureScale.y);
     glUniform2f(_mesh.texOffset, material.textureOffset.x, material.textureOffset.y);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture()));
+    TextureId texture = material.mainTexture();
+    if (water && texture == 0) texture = BuiltinTextures::Get("Ripples");
+    glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
     glBindVertexArray(g.vao);
     if (!g.hasUvs) glVertexAttrib2f(AUv, 0.f, 0.f);
     if (!g.hasColors) glVertexAttrib4f(AColor, 1.f, 1.f, 1.f, 1.f);

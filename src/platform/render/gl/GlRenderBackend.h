@@ -1,11 +1,12 @@
 // GlRenderBackend: the OpenGL renderer. Implements: OpenGL 3.3 core or OpenGL ES 3.0 (the shaders
 // differ only in their version line), VAOs per mesh with buffers re-uploaded when the mesh
 // version moves, instanced mesh draws (per-instance matrix and tint through
-// glVertexAttribDivisor), wrapped-diffuse sun, ambient and distance fog, a sky gradient,
+// glVertexAttribDivisor), toon lighting with a rim light, a water surface, ambient and
+// per-vertex distance fog, a sky gradient,
 // soft blob shadows, alpha-blended world quads (sprites, text, particles, ring fills), screen
 // quads with scissor clips, texture upload by version (only the changed rectangle when the texture
 // names one), and reading the back buffer as RGB.
-// Needs a current GL context (SdlWindowBackend makes one) before Init.
+// Needs a current GL context (SdlWindowBackend or WebBackend makes one) before Init.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +62,7 @@ private:
         uint32_t id = 0;
         int viewProj = -1, color = -1, tex = -1, lit = -1, sunDir = -1, sunColor = -1, ambient = -1, camPos = -1,
             fog = -1, fogColor = -1, texScale = -1, texOffset = -1, mode = -1, arc = -1, ring = -1, emptyColor = -1,
-            screen = -1, invViewProj = -1, skyTop = -1, skyHorizon = -1;
+            screen = -1, invViewProj = -1, skyTop = -1, skyHorizon = -1, rim = -1, time = -1;
     };
 
     bool Build(Program& p, const char* vs, const char* fs, std::string& error);

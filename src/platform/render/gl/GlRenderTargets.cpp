@@ -1,7 +1,8 @@
 #include "platform/render/gl/GlRenderTargets.h"
 
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
+
+#include "platform/render/gl/GlApi.h"
 
 namespace engine {
 
