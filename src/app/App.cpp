@@ -121,6 +121,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "with --autoplay: seconds a screen is looked at before its button is pressed")
         ->check(CLI::Range(0.f, 600.f))
         ->capture_default_str();
+    cli.add_flag("--autoplay-shop", options.autoplayShop,
+                 "with --autoplay: on the first menu where a dance is affordable, open the shop, buy it, watch an "
+                 "ad for one of Ken's outfits and close the shop; the dance danced at each win is listed at the end");
     cli.add_flag("--fixed-step", options.fixedStep,
                  "in a window too, every frame is 1/60 s of game time (repeatable screenshots)");
     cli.add_option_function<std::string>(
@@ -280,6 +283,7 @@ AppResult RunApp(const AppOptions& givenOptions) {
         // The built-in player's rewarded ads come from the ad back-end like a player's. Recordings
         // made while it watched them itself play back the same way.
         if (session->replaying() && session->adsWatched()) autoplayer.WatchAds();
+        if (autoplay && options.autoplayShop) autoplayer.VisitShop();
         if (!backend) {
             auto headless = std::make_unique<HeadlessBackend>();
             // The windowless fallback of a play request plays itself, so it shows the game running.
@@ -407,11 +411,18 @@ AppResult RunApp(const AppOptions& givenOptions) {
             result.died = tally.died;
             result.playedLevels = autoplayer.levels();
             result.payouts = autoplayer.payouts();
+            result.boughtDance = autoplayer.boughtDance();
+            result.winDances = autoplayer.winDances();
         }
         spdlog::info("stylesprint: quit after {} frames in scene '{}', {:.4f} ms per frame (logic {:.4f} ms)",
                      result.frames, result.finalScene, result.msPerFrame, result.logicMsPerFrame);
         if (autoplay) {
             for (const game::AutoplayLevel& level : result.playedLevels) std::printf("%s\n", level.ToLine().c_str());
+            if (options.autoplayShop) {
+                std::string dances;
+                for (const std::string& dance : autoplayer.winDances()) dances += " " + dance;
+                std::printf("autoplay win dances:%s\n", dances.c_str());
+            }
             float paid = 0.f;
             int withAd = 0;
             for (const game::AutoplayPayout& payout : autoplayer.payouts()) {

@@ -37,6 +37,7 @@ struct AppOptions {
     // show this object in its scene explorer once it exists.
     bool devPanel = false;
     std::string devSelect;
+    bool autoplayShop = false;  // with autoplay: buy a dance in the shop once the balance covers one
     float autoplayRead = 0.5f;  // with autoplay: seconds a screen is looked at before pressing
     bool fixedStep = false;     // in a window too, each frame is 1/60 s of game time
     int windowWidth = 540;      // the window's size at start (it may be resized); without --window
@@ -68,6 +69,8 @@ struct AppResult {
     int levels = 0, won = 0, lost = 0, died = 0;
     std::vector<game::AutoplayLevel> playedLevels;  // one per level left, in order
     std::vector<game::AutoplayPayout> payouts;      // one per won level's pay-out, in order
+    int boughtDance = -1;                           // with autoplayShop: the dance bought, or -1
+    std::vector<std::string> winDances;             // the dance of each won level, in order
     // With --replay: whether it played back to the recorded result, and the line that says so.
     bool replayMatched = false;
     std::string replayReport;

@@ -6,23 +6,26 @@
 
 #include <spdlog/spdlog.h>
 
-#include <spdlog/spdlog.h>
-
 #include "appearance/ICustomizer.h"
 #include "appearance/makeup/MakeupMirror.h"
 #include "appearance/makeup/MakeupToolMove.h"
 #include "core/levels/ILevelLoadService.h"
+#include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
+#include "meta/ShopService.h"
+#include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Time.h"
 #include "platform/sdk/SdkBackends.h"
 #include "platform/spline/Spline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "runner/EntityAnimator.h"
 #include "runner/PlayerBase.h"
 #include "runner/PlayerMovement.h"
 #include "runner/level/GameSceneControl.h"
@@ -38,8 +41,11 @@
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/UiScreenManager.h"
 #include "ui/screens/LevelScreensModule.h"
+#include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
+#include "ui/screens/shop/ShopItemUI.h"
+#include "ui/screens/shop/ShopMenuScreen.h"
 
 namespace game {
 
@@ -127,6 +133,7 @@ void Autoplayer::WatchPayout() {
 
 void Autoplayer::Step() {
     if (_quitAsked) return;
+    NoteWinDance();
     if (_quitCountdown > 0) {
         // The last tap has been let go; give the game a moment to act on it (the next level is
         // chosen and saved) before quitting.
@@ -214,6 +221,8 @@ void Autoplayer::Count(Meaning meaning) {
             spdlog::info("Autoplayer: takes the offered rewarded ad");
             break;
         case Meaning::Win:
+            _winDances.push_back(_levelDance.empty() ? std::string("(none)") : _levelDance);
+            _levelDance.clear();
             ++_tally.won;
             ++_tally.levels;
             _levelLog.End("won");
@@ -235,7 +244,7 @@ void Autoplayer::Count(Meaning meaning) {
         default: break;
     }
     const bool leavesLevel = meaning != Meaning::Start && meaning != Meaning::Guide && meaning != Meaning::Step &&
-                             meaning != Meaning::TakeAd && meaning != Meaning::Prompt;
+                             meaning != Meaning::TakeAd && meaning != Meaning::Prompt && meaning != Meaning::Shop;
     if (leavesLevel && _levelLimit > 0 && _tally.levels >= _levelLimit) _quitPending = true;
 }
 
@@ -315,6 +324,7 @@ bool Autoplayer::PressScreenButton() {
     // Touches are ignored while a screen animates: wait (and keep running) like a player would.
     if (ui::UiEventSystem::IsBlocked()) return false;
     WatchPayout();
+    if (_shopVisit != ShopVisit::Off && _shopVisit != ShopVisit::Done && StepShopVisit(live)) return true;
     for (const KnownButton& known : kButtons) {
         if (known.meaning == Meaning::TakeAd && _adOfferTaken) continue;
         for (auto it = live.rbegin(); it != live.rend(); ++it) {
@@ -353,6 +363,97 @@ bool Autoplayer::PressScreenButton() {
         }
     }
     return false;
+}
+
+namespace {
+engine::Button* AutoplayShopButton(ui::AnimatedScreen& screen, const char* name,
+                                   std::vector<engine::Button*>& buttons) {
+    buttons.clear();
+    screen.gameObject().GetComponentsInChildren(buttons);
+    for (engine::Button* button : buttons) {
+        if (button->gameObject().name() == name && button->gameObject().activeInHierarchy()) return button;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool Autoplayer::StepShopVisit(const std::vector<ui::AnimatedScreen*>& live) {
+    auto* shop = AllServices::Container().Single<IShopService>();
+    auto* money = AllServices::Container().Single<IMoneyService>();
+    if (!shop || !money) return false;
+    ui::ShopMenuScreen* shopScreen = nullptr;
+    ui::MainMenuScreen* menu = nullptr;
+    for (ui::AnimatedScreen* screen : live) {
+        if (auto* s = dynamic_cast<ui::ShopMenuScreen*>(screen)) shopScreen = s;
+        if (auto* m = dynamic_cast<ui::MainMenuScreen*>(screen)) menu = m;
+    }
+    if (!shopScreen) {
+        if (_shopVisit == ShopVisit::InShop) {
+            _shopVisit = ShopVisit::Done;
+            return false;
+        }
+        if (!menu) return false;
+        // The first locked dance for sale the balance covers.
+        _targetDance = -1;
+        const std::vector<ShopItemConfig*> dances = shop->GetItemsByCategory(ShopCategory::DanceAnimation);
+        for (size_t i = 0; i < dances.size(); ++i) {
+            const ShopItemConfig& item = *dances[i];
+            if (!item.Unlocked() && item.buyState() == BuyState::Buy && money->EnoughMoney(item.data.price)) {
+                _targetDance = static_cast<int>(i);
+                break;
+            }
+        }
+        if (_targetDance < 0) return false;
+        engine::Button* open = AutoplayShopButton(*menu, "ShopButton", _buttons);
+        return open && ReadAndPress(*open, Meaning::Shop);
+    }
+    if (_shopVisit != ShopVisit::InShop) spdlog::info("autoplay: in the shop at frame {}", engine::Time::frameCount());
+    _shopVisit = ShopVisit::InShop;
+    const ui::ShopPageUI* page = shopScreen->currentPage();
+    if (!page) return false;
+    ShopItemConfig* target = shop->GetItem(ShopCategory::DanceAnimation, _targetDance);
+    if (page->category == ShopCategory::DanceAnimation && target && !target->Unlocked()) {
+        ui::ShopItemUI* cell = page->items.size() > static_cast<size_t>(_targetDance)
+                                   ? page->items[static_cast<size_t>(_targetDance)].Get()
+                                   : nullptr;
+        engine::Button* press = cell ? cell->button.Get() : nullptr;
+        if (!press) return false;
+        return ReadAndPress(*press, Meaning::Shop);
+    }
+    if (target && target->Unlocked() && _boughtDance < 0) {
+        _boughtDance = _targetDance;
+        std::printf("autoplay shop: bought dance %d, chosen %d, balance %s\n", _boughtDance,
+                    shop->GetSelectedIndex(ShopCategory::DanceAnimation), ToUiFormat(money->Money()).c_str());
+    }
+    if (page->category == ShopCategory::Ken && !_outfitTried) {
+        // On Ken's page it watches an ad for the first outfit an ad unlocks (it watches every ad to
+        // its end, so the outfit is unlocked and the next look finds none left).
+        const std::vector<ShopItemConfig*> outfits = shop->GetItemsByCategory(ShopCategory::Ken);
+        for (size_t i = 0; i < outfits.size() && i < page->items.size(); ++i) {
+            if (outfits[i]->Unlocked() || outfits[i]->buyState() != BuyState::Reward) continue;
+            ui::ShopItemUI* cell = page->items[i].Get();
+            engine::Button* press = cell ? cell->button.Get() : nullptr;
+            if (!press || !press->IsInteractable()) break;
+            return ReadAndPress(*press, Meaning::Shop);
+        }
+        _outfitTried = true;
+    }
+    const char* next = page->category == ShopCategory::DanceAnimation ? "KenTab" : "ShopCloseButton";
+    engine::Button* press = AutoplayShopButton(*shopScreen, next, _buttons);
+    return press && ReadAndPress(*press, Meaning::Shop);
+}
+
+void Autoplayer::NoteWinDance() {
+    GameSceneControl* scene = GameSceneControl::Instance();
+    PlayerBase* player = scene ? scene->Player() : nullptr;
+    EntityAnimator* dancer = player ? player->animator.Get() : nullptr;
+    auto* animator = dancer ? dancer->gameObject().GetComponent<engine::Animator>() : nullptr;
+    if (!animator) return;
+    const std::string& state = animator->currentStateName();
+    if (state.rfind("WinDance", 0) == 0 && state != _levelDance) {
+        _levelDance = state;
+        spdlog::info("autoplay: the heroine dances {} from frame {}", state, engine::Time::frameCount());
+    }
 }
 
 void Autoplayer::Tap(const engine::Vector2& at, bool keepHeld) {

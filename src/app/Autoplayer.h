@@ -49,7 +49,8 @@ public:
     // TakeAd: a lose screen's revive or second-chance offer (taken at most once per level).
     // Prompt: the toolkit's consent and rate-us views, answered like a player in a hurry would
     // (continue on consent, close on rate-us); they end nothing.
-    enum class Meaning { Guide, Start, Win, LoseDie, LoseRating, LeaveHome, TakeAd, Step, Prompt };
+    // Shop: a press in the shop or on the menu's shop button; it ends nothing.
+    enum class Meaning { Guide, Start, Win, LoseDie, LoseRating, LeaveHome, TakeAd, Step, Prompt, Shop };
 
     // Lanes she may run in, as sideways offsets from the road's centre.
     static constexpr float Lanes[] = {-2.1f, -1.5f, 0.f, 1.5f, 2.1f};
@@ -89,6 +90,16 @@ public:
     // take a screenshot of a screen some seconds after it showed.
     void SetReadFrames(int frames) { _readFrames = frames < 1 ? 1 : frames; }
 
+    // Visit the shop once, as a player saving up for a dance would: on the first menu where the
+    // balance covers a locked dance for sale, it opens the shop, buys that dance (buying chooses
+    // it), watches an ad for the first of Ken's outfits an ad unlocks and closes the shop before
+    // starting the level.
+    void VisitShop() { _shopVisit = ShopVisit::Waiting; }
+    // The dance bought on the visit (its index in the dance page), or -1.
+    int boughtDance() const { return _boughtDance; }
+    // The win dance the heroine danced in each won level, in order ("(none)" for a win without one).
+    const std::vector<std::string>& winDances() const { return _winDances; }
+
     // Feeds this frame's pointer events; call after the input was reset for the frame.
     void Step();
 
@@ -110,6 +121,12 @@ private:
     };
 
     int _readFrames = ReadFrames;
+
+    enum class ShopVisit { Off, Waiting, InShop, Done };
+    // The visit's next press; false when the visit has nothing to do now.
+    bool StepShopVisit(const std::vector<ui::AnimatedScreen*>& live);
+    // Notes the win dance the heroine is dancing now, if any.
+    void NoteWinDance();
 
     void PressPrompt();
     // Whether it wants to press the after-win button of that name now: on every other win it
@@ -176,8 +193,14 @@ private:
     bool _watchingAds = false;
     bool _takeItem = false;
     engine::Ref<engine::Component> _fullRewardScreen;  // the last reward screen seen full
-    bool _winOpen = false;                             // a win screen is up and its level not yet counted
-    int _rouletteWait = 0;                             // extra frames before stopping the arrow
+    ShopVisit _shopVisit = ShopVisit::Off;
+    int _boughtDance = -1;
+    int _targetDance = -1;
+    bool _outfitTried = false;  // the ad for one of Ken's outfits was asked for on the visit
+    std::vector<std::string> _winDances;
+    std::string _levelDance;  // the win dance seen in the level being played
+    bool _winOpen = false;    // a win screen is up and its level not yet counted
+    int _rouletteWait = 0;    // extra frames before stopping the arrow
     int _winScreensSeen = 0;
     bool _takeOffers = false;
     engine::Ref<engine::Component> _paidPanel;  // the money panel whose pay-out was noted

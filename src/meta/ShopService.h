@@ -1,5 +1,10 @@
 // The shop: categories of items (win dances, partner outfits), which are unlocked and which is
 // selected, bound to the saved shop records.
+//
+// Each catalogue item is bound to the save record carrying its id, so a catalogue that grows or
+// shrinks in an update keeps every purchase: an item without a record gets one with its
+// configured lock state, and records of items no longer sold are kept (a later catalogue may
+// bring them back). Records from before ids were stored are matched by their place in the list.
 #pragma once
 
 #include <map>
@@ -33,8 +38,16 @@ private:
     ShopCategory _category = ShopCategory::DanceAnimation;
 };
 
+// A category's items in catalogue order and the index of the chosen one.
+class ShopCategoryConfig {
+public:
+    int selectedIndex = 0;
+    std::vector<ShopItemConfig> items;
+};
+
 class IShopService : public IService, public virtual ISavedProgress {
 public:
+    // Raised by SelectItem and, once per category, when progress is loaded.
     engine::Event<ShopCategory, int> OnSelectItem;
     virtual const ShopData* Data() const = 0;
     virtual void UnlockItem(ShopCategory category, int index) = 0;
@@ -49,7 +62,8 @@ public:
 
 class ShopService final : public IShopService {
 public:
-    explicit ShopService(IStaticDataService* staticData) : _data(staticData->ForShop()) {}
+    // One category config per catalogue category, unbound until LoadProgress.
+    explicit ShopService(IStaticDataService* staticData);
 
     const ShopData* Data() const override { return _data; }
     void UnlockItem(ShopCategory category, int index) override;
@@ -65,13 +79,12 @@ public:
     void UpdateProgress(PlayerProgress& progress) override;
 
 private:
-    struct CategoryConfig {
-        int selectedIndex = 0;
-        std::vector<ShopItemConfig> items;
-    };
+    // The category's records in catalogue order, one per item (see the note at the top).
+    static void MatchRecords(const ShopCategoryData& category, ShopCategorySaveData& saved);
+
     const ShopData* _data;
     ShopSaveData* _saveData = nullptr;
-    std::map<ShopCategory, CategoryConfig> _items;
+    std::map<ShopCategory, ShopCategoryConfig> _items;
 };
 
 }  // namespace game

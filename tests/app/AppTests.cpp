@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -256,6 +257,42 @@ TEST_F(AppTest, AutoplayTakesTheRouletteOnSomeWinsAndTheStoredMoneyAddsUp) {
             }
             return after;
         }());
+}
+
+// Played as a player would: on the first menu where the balance covers a dance for sale, the
+// shop is opened from the menu's button, the dance bought (which chooses it) and the shop closed;
+// every win after that dances it, and a second run on the stored progress still does.
+TEST_F(AppTest, ADanceBoughtInTheShopIsDancedAtEveryLaterWinAlsoAfterARestart) {
+    options.frames = -1;
+    options.autoplay = true;
+    options.autoplayShop = true;
+    options.levels = 6;
+    options.seed = 3;
+    const app::AppResult first = app::RunApp(options);
+    ASSERT_EQ(first.exitCode, 0);
+    ASSERT_EQ(first.boughtDance, 1) << "the first dance for sale is the second of the page";
+    ASSERT_EQ(first.winDances.size(), static_cast<size_t>(first.won));
+    // Before the purchase she dances the free dance, after it the bought one (a pet level's win
+    // has no dance).
+    auto bought = std::find(first.winDances.begin(), first.winDances.end(), "WinDance2");
+    ASSERT_NE(bought, first.winDances.end()) << "a win after the purchase";
+    for (auto it = first.winDances.begin(); it != bought; ++it) EXPECT_EQ(*it, "WinDance1");
+    for (auto it = bought; it != first.winDances.end(); ++it) EXPECT_TRUE(*it == "WinDance2" || *it == "(none)") << *it;
+
+    game::PlayerProgress stored = StoredProgress(dir);
+    const game::ShopCategorySaveData* dances = stored.shopData.CategorySaveData(game::ShopCategory::DanceAnimation);
+    ASSERT_NE(dances, nullptr);
+    EXPECT_EQ(dances->selectedSkin, 1);
+    ASSERT_GE(dances->items.size(), 2u);
+    EXPECT_TRUE(dances->items[1].unlocked);
+
+    Application::ResetForTests();
+    options.levels = 2;
+    const app::AppResult second = app::RunApp(options);
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.boughtDance, -1) << "the one dance still locked is won by an ad, not bought";
+    ASSERT_FALSE(second.winDances.empty());
+    for (const std::string& dance : second.winDances) EXPECT_TRUE(dance == "WinDance2" || dance == "(none)") << dance;
 }
 
 // Content changed after the build-time check: a road template cut short. The game names the file

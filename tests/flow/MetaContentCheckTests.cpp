@@ -9,6 +9,7 @@
 #include "flow/data/StaticDataService.h"
 #include "meta/HomeConfig.h"
 #include "meta/RelationshipData.h"
+#include "meta/ShopData.h"
 #include "platform/assets/Resources.h"
 
 namespace game::testing {
@@ -70,6 +71,36 @@ TEST(MetaContentCheckTest, NamesTheFaultsThatWouldNotPlay) {
           "fills"}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.problems, c.expected) << c.name;
+}
+
+TEST(MetaContentCheckTest, NamesShopItemsASaveCouldNotTellApartOrThatCouldNeverBeHad) {
+    auto item = [](int id, BuyState state, float price, bool unlocked, const char* icon = "Star") {
+        SkinItemData d;
+        d.id = id;
+        d.buyState = state;
+        d.price = price;
+        d.unlocked = unlocked;
+        d.icon = icon;
+        return d;
+    };
+    ShopData shop;
+    shop.items = {
+        {ShopCategory::DanceAnimation, {item(0, BuyState::Free, 0, true), item(0, BuyState::Buy, 0, false, "Dance2")}},
+        {ShopCategory::Ken, {item(0, BuyState::Reward, 0, false)}},
+        {ShopCategory::Ken, {}}};
+    shop.rewardAmount = 0.f;
+    EXPECT_EQ(CheckShopContent(&shop, "shop.json"),
+              (std::vector<std::string>{
+                  "shop.json: rewardAmount: must be above 0, or the money offer pays nothing",
+                  "shop.json: items[0].items[1].id: expected an id of 0 or more used once in the category (saves "
+                  "find items by it)",
+                  "shop.json: items[0].items[1].price: a Buy item needs a price above 0",
+                  "shop.json: items[0].items[1].icon: \"Dance2\" is not a UI sprite",
+                  "shop.json: items[1].items[0].unlocked: the first item is the one chosen on a new game and must be "
+                  "unlocked",
+                  "shop.json: items[2].category: this category is listed twice",
+                  "shop.json: items[2].items: a category needs at least one item",
+              }));
 }
 
 TEST(MetaContentCheckTest, TheShippedContentIsClean) {

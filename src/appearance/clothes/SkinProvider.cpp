@@ -67,10 +67,10 @@ void SkinProvider::UpdateSkin(const ShopItemConfig* config) {
                              config->data.prefab.path);
                 if (instance) engine::Destroy(instance);
             }
-        } else {
+        } else if (!config->data.prefab.Empty()) {
             spdlog::warn("SkinProvider on {}: shop item {} has no model template \"{}\"", gameObject().name(),
                          config->data.id, config->data.prefab.path);
-        }
+        }  // an item without a model is the entity's own look
     } else if (category == ShopCategory::DanceAnimation) {
         if (IWinDancer* anim = animator.Get()) {
             anim->SetWinDanceIndex(config->data.id);

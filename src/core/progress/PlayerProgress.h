@@ -117,9 +117,16 @@ struct PetsSaveData {
     void Fields(engine::FieldVisitor& v) { v.Field("pets", pets); }
 };
 
+// One shop item's record, found again by the item's catalogue id. Records written before ids
+// were stored read back with id -1 and are matched by their place in the list.
 struct ShopItemSaveData {
+    static constexpr int NoId = -1;
+    int id = NoId;
     bool unlocked = false;
-    void Fields(engine::FieldVisitor& v) { v.Field("unlocked", unlocked); }
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("id", id);
+        v.Field("unlocked", unlocked);
+    }
 };
 
 struct ShopCategorySaveData {

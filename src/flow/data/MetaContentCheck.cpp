@@ -4,8 +4,13 @@
 #include "core/data/GlobalSettings.h"
 #include "meta/HomeConfig.h"
 #include "meta/RelationshipData.h"
+#include "meta/ShopData.h"
 #include "platform/assets/AssetErrors.h"
 #include "platform/assets/Resources.h"
+#include "platform/ui/Sprites.h"
+
+#include <algorithm>
+#include <set>
 
 namespace game {
 
@@ -80,6 +85,53 @@ std::vector<std::string> CheckMetaSettingsContent(const MetaSettings* settings, 
     return problems;
 }
 
+std::vector<std::string> CheckShopContent(const ShopData* shop, const std::string& file) {
+    std::vector<std::string> problems;
+    if (!shop) return problems;
+    if (!(shop->rewardAmount > 0.f)) {
+        problems.push_back(engine::ErrorLine(file, "rewardAmount", "must be above 0, or the money offer pays nothing"));
+    }
+    const std::vector<std::string>& sprites = engine::Sprites::BuiltinNames();
+    std::set<ShopCategory> categories;
+    for (size_t c = 0; c < shop->items.size(); ++c) {
+        const ShopCategoryData& category = shop->items[c];
+        const std::string at = "items[" + std::to_string(c) + "]";
+        if (!categories.insert(category.category).second) {
+            problems.push_back(engine::ErrorLine(file, at + ".category", "this category is listed twice"));
+        }
+        if (category.items.empty()) {
+            problems.push_back(engine::ErrorLine(file, at + ".items", "a category needs at least one item"));
+        }
+        std::set<int> ids;
+        for (size_t i = 0; i < category.items.size(); ++i) {
+            const SkinItemData& item = category.items[i];
+            const std::string field = at + ".items[" + std::to_string(i) + "]";
+            if (item.id < 0 || !ids.insert(item.id).second) {
+                problems.push_back(engine::ErrorLine(
+                    file, field + ".id",
+                    "expected an id of 0 or more used once in the category (saves find items by it)"));
+            }
+            if (item.buyState == BuyState::Buy && !(item.price > 0.f)) {
+                problems.push_back(engine::ErrorLine(file, field + ".price", "a Buy item needs a price above 0"));
+            }
+            if (std::find(sprites.begin(), sprites.end(), item.icon) == sprites.end()) {
+                problems.push_back(
+                    engine::ErrorLine(file, field + ".icon", "\"" + item.icon + "\" is not a UI sprite"));
+            }
+            if (category.category == ShopCategory::Ken && !item.prefab.Empty() && !item.prefab.Get()) {
+                problems.push_back(engine::ErrorLine(file, field + ".prefab",
+                                                     "the outfit template \"" + item.prefab.path + "\" does not load"));
+            }
+        }
+        if (!category.items.empty() && !category.items.front().unlocked) {
+            problems.push_back(
+                engine::ErrorLine(file, at + ".items[0].unlocked",
+                                  "the first item is the one chosen on a new game and must be unlocked"));
+        }
+    }
+    return problems;
+}
+
 std::vector<std::string> CheckMetaContent() {
     std::vector<std::string> problems;
     std::vector<std::string> ignored;  // load problems are the assets' own checks
@@ -92,6 +144,8 @@ std::vector<std::string> CheckMetaContent() {
                                     engine::Resources::FileLabel(AssetPath::RelationshipData)));
     append(CheckMetaSettingsContent(engine::Resources::TryLoad<MetaSettings>(AssetPath::MetaSettings, ignored),
                                     engine::Resources::FileLabel(AssetPath::MetaSettings)));
+    append(CheckShopContent(engine::Resources::TryLoad<ShopData>(AssetPath::ShopData, ignored),
+                            engine::Resources::FileLabel(AssetPath::ShopData)));
     return problems;
 }
 

@@ -173,7 +173,8 @@ std::unique_ptr<PlayerProgress> NewProgress(const IStaticDataService& staticData
             ShopCategorySaveData saved;
             saved.category = category.category;
             saved.selectedSkin = 0;
-            for (const SkinItemData& item : category.items) saved.items.push_back(ShopItemSaveData{item.unlocked});
+            for (const SkinItemData& item : category.items)
+                saved.items.push_back(ShopItemSaveData{item.id, item.unlocked});
             progress->shopData.categories.push_back(std::move(saved));
         }
     }

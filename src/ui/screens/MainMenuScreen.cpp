@@ -33,6 +33,7 @@ void MainMenuScreen::Fields(engine::FieldVisitor& v) {
     v.Field("goalTemplate", goalTemplate);
     v.Field("magicHelperBtn", magicHelperBtn);
     v.Field("magicHelperFill", magicHelperFill);
+    v.Field("shopBtn", shopBtn);
 }
 
 void MainMenuScreen::SetLevel(const LevelMetaData& levelMeta) {
@@ -61,8 +62,8 @@ void MainMenuScreen::Start() {
             engine::LocalizeFormat("Level.Label", {std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1)}));
     }
     RefreshBalance(money ? money->Money() : 0.f);
-    // The home button (shown when the level-load service reports HomeLevelOpened) and the shop
-    // button (ShowShopMenuScreen plus an OpenPopup interstitial) are set up here once they exist.
+    // The home button (shown when the level-load service reports HomeLevelOpened) is set up here
+    // once it exists.
     SetUpMagicHelper();
     SpawnGoal();
 }
@@ -71,6 +72,7 @@ void MainMenuScreen::OnDestroy() {
     _subscriptions.Clear();
     _startPress.Reset();
     _magicHelperPress.Reset();
+    _shopPress.Reset();
     _magicHelperCountdown.Kill();
     AnimatedScreen::OnDestroy();
 }
@@ -173,11 +175,20 @@ void MainMenuScreen::InitializeButtons() {
     if (engine::Button* button = magicHelperBtn.Get()) {
         _magicHelperPress = button->onClick.Subscribe([this] { TakeMagicHelper(); });
     }
+    if (engine::Button* button = shopBtn.Get()) _shopPress = button->onClick.Subscribe([this] { OpenShop(); });
 }
 
 void MainMenuScreen::DeinitializeButtons() {
     _startPress.Reset();
     _magicHelperPress.Reset();
+    _shopPress.Reset();
+}
+
+void MainMenuScreen::OpenShop() {
+    AllServices& services = AllServices::Container();
+    if (auto* flow = services.Single<IUISpawnerService>()) flow->ShowShopMenuScreen();
+    if (auto* sdk = services.Single<ISDKService>()) sdk->ShowInterstitial(PlacementID::OpenPopup);
+    PlayClickEffect();
 }
 
 bool MainMenuScreen::OnConfirmKey() {

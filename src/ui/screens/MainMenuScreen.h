@@ -1,7 +1,8 @@
 // MainMenuScreen: the "MainMenu" screen before each runner level: level number, balance, the
 // level's goal card and the settings drop-down; pressing start raises TriggerStartGame and ends
 // the screen at once (the screen flow then starts the level). Its content hides while the shop
-// is open. The shop and home buttons join it with their own features.
+// is open. The home button joins it
+// with its own feature.
 //
 // The magic helper (the fairy that clears wrong gates ahead of the heroine) is offered on regular
 // double-track levels only: its button's ring empties over MagicHelperSeconds, then the offer is
@@ -43,6 +44,7 @@ public:
     engine::TemplateRef goalTemplate;            // empty: no goal card
     engine::Ref<engine::Button> magicHelperBtn;  // may be unset
     engine::Ref<engine::Image> magicHelperFill;  // drawn filled by a fraction
+    engine::Ref<engine::Button> shopBtn;         // may be unset
 
     static constexpr float MagicHelperSeconds = 10.f;
     static constexpr const char* MagicHelperPlacement = "magichelper_got";
@@ -70,6 +72,9 @@ public:
     // The magic-helper button pressed: hides it and plays the rewarded ad.
     void TakeMagicHelper();
 
+    // The shop button pressed: opens the shop with an interstitial before it.
+    void OpenShop();
+
 protected:
     void OnDataSet(const ViewPayload&) override {}
     void InitializeButtons() override;
@@ -89,6 +94,7 @@ private:
     engine::Subscriptions _subscriptions;
     engine::Subscription _startPress;
     engine::Subscription _magicHelperPress;
+    engine::Subscription _shopPress;
     engine::TweenHandle _magicHelperCountdown;
 };
 

@@ -6,6 +6,9 @@
 #include "ui/screens/GoalUI.h"
 #include "ui/screens/GuideScreen.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/shop/ShopEntityHolder.h"
+#include "ui/screens/shop/ShopItemUI.h"
+#include "ui/screens/shop/ShopMenuScreen.h"
 
 namespace game {
 
@@ -16,6 +19,9 @@ void RegisterMenuScreens() {
     ComponentRegistry::Register<ui::GoalUI>("GoalUI");
     ComponentRegistry::Register<ui::PlayerGoalUI>("PlayerGoalUI");
     ComponentRegistry::Register<ui::GuideScreen>("GuideScreen");
+    ComponentRegistry::Register<ui::ShopMenuScreen>("ShopMenuScreen");
+    ComponentRegistry::Register<ui::ShopItemUI>("ShopItemUI");
+    ComponentRegistry::Register<ui::ShopEntityHolder>("ShopEntityHolder");
 }
 
 }  // namespace game
