@@ -1,6 +1,8 @@
 // A steady running frame allocates nothing on the heap: the whole game (headless, autoplayed)
 // runs a level, and every frame of running after its first seconds is checked. This binary
 // replaces the global operator new to count allocations, so it is kept apart from the others.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -147,7 +149,7 @@ private:
 
 TEST(FrameAllocationTest, SteadyRunningFramesAllocateNothing) {
     engine::Application::ResetForTests();
-    const fs::path dir = fs::temp_directory_path() / "stylesprint-frame-alloc";
+    const fs::path dir = fs::temp_directory_path() / ("stylesprint-frame-alloc-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     AllocationWatcher watcher;
     app::AppOptions options;

@@ -2,6 +2,8 @@
 // frames) the heroine, the rival, the game's clocks and a pending delayed call stand exactly
 // still; focus loss pauses and focus coming back does not resume; the player's resume lets
 // everything go on, and the run after the pause is the run that would have been.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,7 +122,7 @@ protected:
         Application::ResetForTests();
     }
 
-    fs::path dir = fs::temp_directory_path() / "stylesprint-pause-run";
+    fs::path dir = fs::temp_directory_path() / ("stylesprint-pause-run-" + std::to_string(::getpid()));
 };
 
 TEST_F(PauseRunTest, APausedRunStandsStillUntilThePlayerResumesAndThenGoesOnAsIfNeverPaused) {

@@ -3,6 +3,8 @@
 // level plays fails here (record them again with `make replays` when that is meant); a replay
 // that no longer matches, or whose content changed, says so; and a run keeps its last levels'
 // replays in its data folder, each of which plays back to what the run had reached.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,8 +32,8 @@ protected:
     void SetUp() override {
         Application::ResetForTests();
         dir =
-            fs::temp_directory_path() /
-            ("stylesprint-replay-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            fs::temp_directory_path() / ("stylesprint-replay-test-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

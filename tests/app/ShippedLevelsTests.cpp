@@ -1,6 +1,8 @@
 // The shipped level list as a player meets it: a perfect run of a raced level meets every one of
 // its goal's criteria (so it can be won outright), and after the first pass every level that is
 // not a pet level can come back.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,8 +32,9 @@ protected:
         Resources::SetRoot(STYLESPRINT_ASSETS);
         RegisterEngineModule();
         game::RegisterGameModule();
-        dir = fs::temp_directory_path() /
-              ("stylesprint-levels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() / ("stylesprint-levels-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
     }
     void TearDown() override {

@@ -1,4 +1,6 @@
 // Face region files: a faulty one is refused with the file, the field and what was expected.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,7 +48,8 @@ TEST(FaceRegions, AFaultyFileNamesTheFieldAndWhatWasExpected) {
         {"an image the model lacks", [](nlohmann::json& j) { j["texture"] = "Models/Characters/Heroine.glb#Smile"; },
          "texture: Models/Characters/Heroine.glb: no texture named \"Smile\" (it has: Face)"},
     };
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "stylesprint-face-regions";
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("stylesprint-face-regions-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Models/Characters");
     std::filesystem::copy_file(std::filesystem::path(STYLESPRINT_ASSETS) / "Models/Characters/Heroine.glb",
                                root / "Models/Characters/Heroine.glb",

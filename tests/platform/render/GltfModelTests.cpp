@@ -1,5 +1,7 @@
 // glTF binaries: read into the engine's space (mirrored on X, triangles rewound, v turned up),
 // with skins, images and clips; broken files are refused with their name and the reason.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -204,7 +206,8 @@ TEST(GltfModel, BrokenFilesAreRefusedWithTheirNameAndTheReason) {
 }
 
 TEST(GltfModel, PartsAreNamedByFileAndAMissingPartSaysWhatTheFileHolds) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "stylesprint-gltf-parts";
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("stylesprint-gltf-parts-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Models");
     const std::vector<unsigned char> bytes = MakeGlb();
     std::ofstream(root / "Models" / "Test.glb", std::ios::binary)
