@@ -100,6 +100,17 @@ def build_outfit(outfit):
     print("built", path)
 
 
+def build_ken_outfit(outfit):
+    """One of Ken's shop outfits, cut from his own body and skinned to his skeleton."""
+    reset()
+    arm, _, surf = figure("male", "ken", "Skin")
+    obj, mats = shapes.build("Outfit", outfits.KEN_OUTFITS[outfit](surf), arm, "male")
+    path = os.path.join(MODELS, "Clothes", "Ken", outfit + ".glb")
+    export(path, [arm, obj])
+    outfits.write_ken_template(outfit, mats)
+    print("built", path)
+
+
 def main():
     args = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     only = args[args.index("--only") + 1] if "--only" in args else None
@@ -111,6 +122,9 @@ def main():
     for outfit in outfits.OUTFITS:
         if only in (None, outfit):
             build_outfit(outfit)
+    for outfit in outfits.KEN_OUTFITS:
+        if only in (None, "Ken" + outfit):
+            build_ken_outfit(outfit)
 
 
 main()

@@ -55,9 +55,37 @@ def _is(bone, stems):
     return bone.split(".")[0] in stems
 
 
-def top(surf, mat, hem=1.08, neck=1.52, sleeve=0.0, push=0.012, back_neck=None):
+def top(surf, mat, hem=1.08, neck=1.52, sleeve=0.0, push=0.012, back_neck=None, opening=0.0):
     """A top from `hem` (y) to `neck`; sleeves reach `sleeve` of the way from shoulder to wrist
-    (0: sleeveless, 0.35 short, 1 long)."""
+    (0: sleeveless, 0.35 short, 1 long); `opening` leaves the front that far either side of the
+    middle bare (an open shirt)."""
+    return shell(surf, _top_keep(surf, hem, neck, sleeve, back_neck, opening), mat, push)
+
+
+def top_print(surf, mat, hem=1.08, neck=1.52, sleeve=0.0, push=0.012, back_neck=None, opening=0.0, step=9,
+              size=0.02):
+    """Dots printed on the top of the same parameters (a flowered shirt): a small ball on every
+    `step`-th face of it, half sunk into the cloth, following the body part under it."""
+    keep = _top_keep(surf, hem, neck, sleeve, back_neck, opening)
+    verts, normals, weights = surf["verts"], surf["normals"], surf["weights"]
+    parts, n = [], 0
+    for f, m in zip(surf["faces"], surf["mats"]):
+        mid = tuple(sum(verts[i][k] for i in f) / len(f) for k in range(3))
+        if m != 0 or not keep(mid, _dominant(_summed(weights[i] for i in f))):
+            continue
+        n += 1
+        if n % step:
+            continue
+        nrm = tuple(sum(normals[i][k] for i in f) / len(f) for k in range(3))
+        c = tuple(mid[k] + nrm[k] * push for k in range(3))
+        # Alternate sizes so the print reads as flowers rather than a grid.
+        r = size * (1.0 if (n // step) % 3 else 0.7)
+        v, fc = shapes.ellipsoid(c, (r, r, r), 6, 4)
+        parts.append(shapes.part(v, fc, mat, weights=[weights[f[0]]] * len(v)))
+    return parts
+
+
+def _top_keep(surf, hem, neck, sleeve, back_neck, opening):
     p = rig.bone_positions(surf["kind"])
     shoulder, wrist = p["UpperArm.L"].y, p["Hand.L"].y
     cut = shoulder - sleeve * (shoulder - wrist)
@@ -70,9 +98,11 @@ def top(surf, mat, hem=1.08, neck=1.52, sleeve=0.0, push=0.012, back_neck=None):
             return sleeve > 0 and q[1] >= cut and q[1] < shoulder + 0.1
         if _is(bone, LEG):
             return False
+        if opening > 0 and q[2] > 0 and abs(q[0]) < opening:
+            return False
         limit = neck if q[2] > 0 or back_neck is None else back_neck
         return hem <= q[1] <= limit
-    return shell(surf, keep, mat, push)
+    return keep
 
 
 def pants(surf, mat, waist=1.12, hem=0.14, push=0.013, flare=0.0):
@@ -438,3 +468,69 @@ def visor(surf, mat, height=0.07, depth=0.09):
     (cx, cy, cz), (rx, ry, rz) = _head(surf)
     v, f = shapes.ellipsoid((cx, cy + height, cz + rz * 0.9 + depth * 0.5), (rx * 0.7, 0.008, depth), 12, 4)
     return [shapes.part(v, f, mat, bones=["Head"])]
+
+
+def _foot_box(surf, side):
+    """The bare foot's extent (x0, x1, z0, z1, top y) from the body's own vertices."""
+    xs, zs, ys = [], [], []
+    for q, ws in zip(surf["verts"], surf["weights"]):
+        if _dominant(ws) == "Foot." + side and q[1] < 0.1:
+            xs.append(q[0]), zs.append(q[2]), ys.append(q[1])
+    return min(xs), max(xs), min(zs), max(zs), max(ys)
+
+
+def sandals(surf, sole_mat, strap_mat, sole=0.018):
+    """Flip-flops: a flat sole under each bare foot and a V of strap from between the toes to
+    either side of the instep."""
+    parts = []
+    for s in "LR":
+        x0, x1, z0, z1, top = _foot_box(surf, s)
+        cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+        v, f = shapes.ellipsoid((cx, sole * 0.5, cz + 0.005), ((x1 - x0) / 2 + 0.012, sole * 0.5, (z1 - z0) / 2 + 0.018),
+                                10, 4)
+        parts.append(shapes.part(v, f, sole_mat, bones=["Foot." + s]))
+        toe = (cx, sole + 0.004, z1 - 0.045)
+        for sx in (x0 - 0.004, x1 + 0.004):
+            mid = ((toe[0] + sx) / 2 + (sx - cx) * 0.2, top - 0.004, (toe[2] + cz) / 2)
+            end = (sx, sole + 0.004, cz - 0.01)
+            v, f = shapes.tube([toe, mid, end], 0.008, 5)
+            parts.append(shapes.part(v, f, strap_mat, bones=["Foot." + s]))
+    return parts
+
+
+def sunglasses(surf, lens_mat, frame_mat=None, height=-0.005, spread=0.062, size=(0.052, 0.036)):
+    """Two dark lenses over the painted eyes, a bridge between them and arms back to the ears."""
+    (cx, cy, cz), (rx, ry, rz) = _head(surf)
+    y = cy + height
+    front = lambda x: cz + rz * math.sqrt(max(0.0, 1 - (x / rx) ** 2 - (height / ry) ** 2))
+    parts = []
+    for sx in (-1, 1):
+        x = cx + sx * spread
+        v, f = shapes.ellipsoid((x, y, front(spread) + 0.022), (size[0], size[1], 0.012), 10, 6)
+        parts.append(shapes.part(v, f, lens_mat, bones=["Head"]))
+        outer = (cx + sx * (spread + size[0] * 0.95), y + 0.01, front(spread + size[0]) + 0.014)
+        ear = (cx + sx * (rx + 0.006), y + 0.01, cz + 0.01)
+        v, f = shapes.tube([outer, ear], 0.006, 5)
+        parts.append(shapes.part(v, f, frame_mat or lens_mat, bones=["Head"]))
+    v, f = shapes.tube([(cx - spread * 0.3, y + 0.012, front(0) + 0.02), (cx + spread * 0.3, y + 0.012, front(0) + 0.02)],
+                       0.006, 5)
+    parts.append(shapes.part(v, f, frame_mat or lens_mat, bones=["Head"]))
+    return parts
+
+
+def bow_tie(surf, mat, y, z, size=0.04):
+    """A bow tie at the collar: two wings pinched by a knot."""
+    parts = []
+    for sx in (-1, 1):
+        v, f = shapes.ellipsoid((sx * size * 0.85, y, z), (size, size * 0.55, size * 0.3), 10, 6)
+        parts.append(shapes.part(v, f, mat, bones=["Chest"]))
+    v, f = shapes.ellipsoid((0, y, z + size * 0.1), (size * 0.35, size * 0.42, size * 0.35), 8, 6)
+    parts.append(shapes.part(v, f, mat, bones=["Chest"]))
+    return parts
+
+
+def front_z(surf, y, x=0.0, reach=0.025):
+    """How far forward the body's front is at height `y` over `x` (for pieces laid on the chest)."""
+    zs = [q[2] for q, ws in zip(surf["verts"], surf["weights"])
+          if abs(q[1] - y) < reach and abs(q[0] - x) < reach and not _is(_dominant(ws), ARM)]
+    return max(zs)

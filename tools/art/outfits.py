@@ -292,6 +292,69 @@ OUTFITS = {
 }
 
 
+
+def _tuxedo(s):
+    collar = 1.585
+    return (c.top(s, "Ken/Tux Shirt", hem=1.0, neck=1.62, sleeve=0.0, push=0.016)
+            + c.top(s, "Ken/Tux Black", hem=0.97, neck=1.6, sleeve=0.93, push=0.03, back_neck=1.62, opening=0.065)
+            + c.bow_tie(s, "Ken/Tux Bow", collar, c.front_z(s, collar) + 0.03)
+            + c.limb_ring(s, "Ken/Tux Shirt", "LowerArm", 0.93, 0.05, 0.03)
+            + c.pants(s, "Ken/Tux Black", waist=1.14, hem=0.13, push=0.02)
+            + c.shoes(s, "Ken/Tux Black", shaft=0.15, sole_mat="Ken/Tux Black", push=0.018))
+
+
+_BEACH_SHIRT = dict(hem=1.04, neck=1.6, sleeve=0.35, push=0.022, opening=0.075)
+
+
+def _beach(s):
+    return (c.top(s, "Ken/Beach Orange", **_BEACH_SHIRT)
+            + c.top_print(s, "Ken/Beach Flower", step=6, size=0.022, **_BEACH_SHIRT)
+            + c.pants(s, "Ken/Beach Teal", waist=1.14, hem=0.66, push=0.022)
+            + c.sandals(s, "Ken/Beach Straw", "Ken/Beach Orange")
+            + c.sunglasses(s, "Ken/Beach Shade"))
+
+
+def _sport(s):
+    patch = 1.4
+    return (c.top(s, "Ken/Sport Red", hem=1.0, neck=1.6, sleeve=0.32, push=0.026)
+            + c.chest_piece(s, "Ken/Sport Stripe", (0, patch, c.front_z(s, patch) + 0.026), (0.055, 0.06, 0.012))
+            + c.limb_ring(s, "Ken/Sport Stripe", "UpperArm", 0.6, 0.082, 0.025)
+            + c.pants(s, "Ken/Sport Navy", waist=1.14, hem=0.68, push=0.03)
+            + c.limb_ring(s, "Ken/Sport Stripe", "UpperLeg", 0.64, 0.107, 0.025)
+            + c.pants(s, "Ken/Sport Stripe", waist=0.42, hem=0.1, push=0.01)
+            + c.shoes(s, "Ken/Sport Red", shaft=0.15, sole_mat="Ken/Sport Stripe", push=0.02))
+
+
+# Ken's shop outfits: one whole-body mesh each, cut from his own body, in
+# Models/Clothes/Ken/<Outfit>.glb#Outfit; his own shirt, trousers and shoes are hidden while one is on.
+KEN_OUTFITS = {"Tuxedo": _tuxedo, "Beach": _beach, "Sport": _sport}
+
+
+def write_ken_template(outfit, mats):
+    """Points Ken's outfit template at its mesh, keeping its name."""
+    path = os.path.join(TEMPLATES, "Ken", outfit + ".json")
+    old = {}
+    if os.path.exists(path):
+        with open(path) as f:
+            old = json.load(f)
+    template = {
+        "name": old.get("name", "Ken " + outfit),
+        "components": [{"type": "SkinItem", "skelet": "Skeleton", "skinRenderers": ["Mesh"]}],
+        "children": [
+            {"name": "Skeleton"},
+            {"name": "Mesh", "components": [{
+                "type": "SkinnedMeshRenderer",
+                "mesh": "Models/Clothes/Ken/" + outfit + ".glb#Outfit",
+                "materials": ["Materials/Clothes/" + m for m in mats],
+                "castShadows": True,
+            }]},
+        ],
+    }
+    with open(path, "w") as f:
+        json.dump(template, f, indent=2)
+        f.write("\n")
+
+
 def write_templates(outfit, slots):
     """Points each cloth template of the outfit at its mesh, keeping its name and other fields."""
     for category, mats in slots.items():
