@@ -533,6 +533,26 @@ TEST_F(SkinProviderTest, PartnerSkinFollowsTheSelectionAndTheDefaultLeavesTheLoo
     EXPECT_EQ(updates, 2);
 }
 
+// Ken's own shirt and trousers would poke through a skin (trousers under beach shorts).
+TEST_F(SkinProviderTest, TheEntitysOwnClothesHideUnderASkinAndComeBackWithoutOne) {
+    shop->GetItem(ShopCategory::Ken, 0)->data.prefab.path = "";  // the default: his own look
+    SkinProvider* partner = Make(ShopCategory::Ken);
+    auto* shirt = world.CreateGameObject("Shirt", &partner->transform())->AddComponent<engine::MeshRenderer>();
+    partner->ownLook = {Ref<engine::Renderer>(shirt)};
+    Frame();
+    EXPECT_TRUE(shirt->enabled()) << "the default selection leaves the look alone";
+
+    shop->SelectItem(ShopCategory::Ken, 1);
+    ASSERT_TRUE(partner->currentSkin);
+    EXPECT_FALSE(shirt->enabled()) << "hidden under the skin";
+    for (engine::Renderer* piece : partner->currentSkin->Renderers()) EXPECT_TRUE(piece->enabled());
+
+    shop->SelectItem(ShopCategory::Ken, 0);
+    Frame();
+    EXPECT_FALSE(partner->currentSkin);
+    EXPECT_TRUE(shirt->enabled()) << "shown again once the skin is off";
+}
+
 TEST_F(SkinProviderTest, DanceSelectionSetsTheWinDance) {
     shop->selected[ShopCategory::DanceAnimation] = 1;
     SkinProvider* dancer = Make(ShopCategory::DanceAnimation);

@@ -16,6 +16,7 @@ void SkinProvider::Fields(FieldVisitor& v) {
     v.Field("holder", holder);
     v.Field("root", root);
     v.Field("currentSkin", currentSkin);
+    v.Field("ownLook", ownLook);
     v.Field("animator", animator);
     v.Field("instantAnimate", instantAnimate);
 }
@@ -71,6 +72,9 @@ void SkinProvider::UpdateSkin(const ShopItemConfig* config) {
             spdlog::warn("SkinProvider on {}: shop item {} has no model template \"{}\"", gameObject().name(),
                          config->data.id, config->data.prefab.path);
         }  // an item without a model is the entity's own look
+        for (const Ref<Renderer>& own : ownLook) {
+            if (own) own->SetEnabled(!currentSkin);
+        }
     } else if (category == ShopCategory::DanceAnimation) {
         if (IWinDancer* anim = animator.Get()) {
             anim->SetWinDanceIndex(config->data.id);

@@ -3,11 +3,14 @@
 // lives; with checkIfDefault the default selection leaves the entity's own look untouched.
 #pragma once
 
+#include <vector>
+
 #include "appearance/clothes/IWinDancer.h"
 #include "appearance/clothes/SkinItem.h"
 #include "core/data/MetaTypes.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Event.h"
 
 namespace game {
@@ -28,6 +31,9 @@ public:
     // The skeleton root the skin binds to.
     engine::Ref<engine::Transform> root;
     engine::Ref<SkinItem> currentSkin;
+    // The entity's own clothes, hidden while a skin is worn so they never show through it
+    // (Ken's trousers under beach shorts), and shown again when the skin comes off.
+    std::vector<engine::Ref<engine::Renderer>> ownLook;
     engine::Ref<IWinDancer> animator;
     // Dance the chosen win dance at once.
     bool instantAnimate = false;
