@@ -303,12 +303,12 @@ def _tuxedo(s):
             + c.shoes(s, "Ken/Tux Black", shaft=0.15, sole_mat="Ken/Tux Black", push=0.018))
 
 
-_BEACH_SHIRT = dict(hem=1.04, neck=1.6, sleeve=0.35, push=0.022, opening=0.075)
+_BEACH_SHIRT = dict(hem=1.04, neck=1.6, sleeve=0.35, push=0.022, opening=0.058)
 
 
 def _beach(s):
     return (c.top(s, "Ken/Beach Orange", **_BEACH_SHIRT)
-            + c.top_print(s, "Ken/Beach Flower", step=6, size=0.022, **_BEACH_SHIRT)
+            + c.top_print(s, "Ken/Beach Flower", step=4, size=0.03, **_BEACH_SHIRT)
             + c.pants(s, "Ken/Beach Teal", waist=1.14, hem=0.66, push=0.022)
             + c.sandals(s, "Ken/Beach Straw", "Ken/Beach Orange")
             + c.sunglasses(s, "Ken/Beach Shade"))
