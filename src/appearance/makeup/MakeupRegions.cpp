@@ -20,7 +20,7 @@ float MakeupOvalDistance(const MakeupOval& oval, const engine::Vector2& uv) {
     return std::sqrt(d.x * d.x + d.y * d.y);
 }
 
-bool InRectangle(const engine::Vector2& uv, const engine::Vector2& a, const engine::Vector2& b) {
+bool MakeupRegionInRectangle(const engine::Vector2& uv, const engine::Vector2& a, const engine::Vector2& b) {
     return uv.x >= a.x && uv.x <= b.x && uv.y >= a.y && uv.y <= b.y;
 }
 
@@ -42,7 +42,7 @@ float MakeupRegion::Cover(const engine::Vector2& uv) const {
 }
 
 bool MakeupRegion::Counts(const engine::Vector2& uv) const {
-    if (!InRectangle(uv, uvMin, uvMax)) return false;
+    if (!MakeupRegionInRectangle(uv, uvMin, uvMax)) return false;
     return ovals.empty() || Cover(uv) >= 1.f;
 }
 
@@ -72,7 +72,8 @@ std::vector<std::string> MakeupRegions::Problems(const std::string& file) const 
             const std::string oval = fmt::format("{}.ovals[{}]", at, k);
             if (!(o.uvMin.x < o.uvMax.x && o.uvMin.y < o.uvMax.y)) {
                 problems.push_back(oval + ": expected uvMin below and left of uvMax (the oval is empty)");
-            } else if (!InRectangle(o.uvMin, r.uvMin, r.uvMax) || !InRectangle(o.uvMax, r.uvMin, r.uvMax)) {
+            } else if (!MakeupRegionInRectangle(o.uvMin, r.uvMin, r.uvMax) ||
+                       !MakeupRegionInRectangle(o.uvMax, r.uvMin, r.uvMax)) {
                 problems.push_back(oval + ": expected the oval inside its region's uvMin..uvMax");
             }
         }
