@@ -16,6 +16,9 @@ namespace {
 
 enum Attribute : GLuint { APos = 0, ANormal = 1, AUv = 2, AColor = 3, AModel = 4, ATint = 8 };
 
+// The mesh shaders come in variants (see MeshVariant), chosen by defines: LIT 0 unlit, 1 toon,
+// 2 water; TEXTURED 1 samples the main texture. A software rasterizer runs both sides of a
+// branch on a uniform for every pixel, so each variant carries only what it draws.
 constexpr const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -26,7 +29,7 @@ layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProj;
 uniform vec2 uTexScale;
 uniform vec2 uTexOffset;
-uniform int uLit;  // 0 unlit, 1 toon, 2 water
+uniform vec4 uColor;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -37,15 +40,23 @@ void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(aModel) * aNormal;
+#if LIT != 0
     // The rim light along silhouettes that face sideways (flat ground, seen at a slant, gets
     // none); for water, how grazing the view is. Both change slowly: worked out per vertex.
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCamPos - vWorld);
+#if LIT == 2
+    vRim = 1.0 - v.y;
+#else
     float rim = 1.0 - max(dot(n, v), 0.0);
-    vRim = uLit == 2 ? 1.0 - v.y : rim * rim * rim * clamp(1.0 - abs(n.y), 0.0, 1.0);
+    vRim = rim * rim * rim * clamp(1.0 - abs(n.y), 0.0, 1.0);
+#endif
+#else
+    vRim = 0.0;
+#endif
     // Mesh uvs have v up; texture rows are stored from the top.
     vUv = vec2(aUv.x, 1.0 - aUv.y) * uTexScale + uTexOffset;
-    vColor = aColor * aTint;
+    vColor = aColor * aTint * uColor;
     vFog = FogAmount(vWorld);
     gl_Position = uViewProj * world;
 }
@@ -78,9 +89,7 @@ in vec2 vUv;
 in vec4 vColor;
 in float vFog;
 in float vRim;
-uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uLit;  // 0 unlit, 1 toon, 2 water
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -89,24 +98,27 @@ uniform vec3 uSkyHorizon;
 uniform float uTime;
 out vec4 fragColor;
 void main() {
-    vec4 base;
-    vec3 rgb;
-    if (uLit == 2) {
-        vec2 p = vWorld.xz * 0.16;
-        float a = texture(uTex, p + vec2(0.03, 0.045) * uTime).r;
-        float b = texture(uTex, p * 1.37 - vec2(0.045, -0.02) * uTime).r;
-        float glint = smoothstep(0.75, 1.3, a + b);
-        base = uColor * vColor;
-        rgb = mix(base.rgb, uSkyHorizon, vRim * vRim * 0.6) * (uAmbient + uSunColor) * 0.8;
-        rgb += glint * 0.45;
-    } else {
-        base = texture(uTex, vUv) * uColor * vColor;
-        rgb = base.rgb;
-        if (uLit == 1) {
-            float band = smoothstep(0.0, 0.22, dot(normalize(vNormal), -uSunDir));
-            rgb = base.rgb * (uAmbient + uSunColor * mix(uRim.a, 1.0, band)) + uRim.rgb * vRim;
-        }
-    }
+#if LIT == 2
+    vec2 p = vWorld.xz * 0.16;
+    float a = texture(uTex, p + vec2(0.03, 0.045) * uTime).r;
+    float b = texture(uTex, p * 1.37 - vec2(0.045, -0.02) * uTime).r;
+    float glint = smoothstep(0.75, 1.3, a + b);
+    vec4 base = vColor;
+    vec3 rgb = mix(base.rgb, uSkyHorizon, vRim * vRim * 0.6) * (uAmbient + uSunColor) * 0.8;
+    rgb += glint * 0.45;
+#else
+#if TEXTURED
+    vec4 base = texture(uTex, vUv) * vColor;
+#else
+    vec4 base = vColor;
+#endif
+#if LIT == 1
+    float band = smoothstep(0.0, 0.22, dot(normalize(vNormal), -uSunDir));
+    vec3 rgb = base.rgb * (uAmbient + uSunColor * mix(uRim.a, 1.0, band)) + uRim.rgb * vRim;
+#else
+    vec3 rgb = base.rgb;
+#endif
+#endif
     rgb = mix(rgb, uFogColor, vFog);
     fragColor = vec4(rgb, base.a);
 }
@@ -261,7 +273,8 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteBuffers(5, m.buffers);
     }
     for (auto& [id, t] : _textures) glDeleteTextures(1, &t.name);
-    for (Program* p : {&_mesh, &_shadow, &_quad, &_screen, &_sky}) glDeleteProgram(p->id);
+    for (Program& p : _meshPrograms) glDeleteProgram(p.id);
+    for (Program* p : {&_shadow, &_quad, &_screen, &_sky}) glDeleteProgram(p->id);
     const GLuint buffers[] = {_instanceBuffer, _quadBuffer, _quadIndices, _shadowBuffer};
     glDeleteBuffers(4, buffers);
     const GLuint vaos[] = {_quadVao, _shadowVao, _skyVao};
@@ -269,9 +282,9 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteTextures(1, &_white);
 }
 
-bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::string& error) {
-    const std::string vsText = _header + kFogVs + vs;
-    const std::string fsText = _header + kFogFs + fs;
+bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::string& error, const char* defines) {
+    const std::string vsText = _header + defines + kFogVs + vs;
+    const std::string fsText = _header + defines + kFogFs + fs;
     const GLuint v = Compile(GL_VERTEX_SHADER, vsText, error);
     if (!v) return false;
     const GLuint f = Compile(GL_FRAGMENT_SHADER, fsText, error);
@@ -297,7 +310,6 @@ bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::str
     p.viewProj = loc("uViewProj");
     p.color = loc("uColor");
     p.tex = loc("uTex");
-    p.lit = loc("uLit");
     p.sunDir = loc("uSunDir");
     p.sunColor = loc("uSunColor");
     p.ambient = loc("uAmbient");
@@ -337,9 +349,15 @@ bool GlRenderBackend::Init(bool gles, std::string& error) {
     if (rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos) {
         _maxAnisotropy = 0.f;
     }
-    if (!Build(_mesh, kMeshVs, kMeshFs, error) || !Build(_shadow, kShadowVs, kShadowFs, error) ||
-        !Build(_quad, kQuadVs, kQuadFs, error) || !Build(_screen, kScreenVs, kScreenFs, error) ||
-        !Build(_sky, kSkyVs, kSkyFs, error)) {
+    static constexpr const char* kVariantDefines[kMeshVariants] = {
+        "#define LIT 0\n#define TEXTURED 0\n", "#define LIT 0\n#define TEXTURED 1\n",
+        "#define LIT 1\n#define TEXTURED 0\n", "#define LIT 1\n#define TEXTURED 1\n",
+        "#define LIT 2\n#define TEXTURED 1\n"};
+    for (int v = 0; v < kMeshVariants; ++v) {
+        if (!Build(_meshPrograms[v], kMeshVs, kMeshFs, error, kVariantDefines[v])) return false;
+    }
+    if (!Build(_shadow, kShadowVs, kShadowFs, error) || !Build(_quad, kQuadVs, kQuadFs, error) ||
+        !Build(_screen, kScreenVs, kScreenFs, error) || !Build(_sky, kSkyVs, kSkyFs, error)) {
         return false;
     }
     glGenBuffers(1, &_instanceBuffer);
@@ -493,7 +511,8 @@ void GlRenderBackend::BeginView(const ViewParams& view) {
     _viewProj = view.projection * view.view;
     // GL textures start at the bottom row, the UI samples from the top: draw targets upside down.
     if (_intoTarget) _viewProj = glm::scale(Matrix4(1.f), Vector3(1.f, -1.f, 1.f)) * _viewProj;
-    for (const Program* p : {&_mesh, &_shadow, &_quad}) SetViewUniforms(*p);
+    for (const Program& p : _meshPrograms) SetViewUniforms(p);
+    for (const Program* p : {&_shadow, &_quad}) SetViewUniforms(*p);
     glDepthMask(GL_TRUE);
     if (view.clearColor) {
         glClearColor(view.clearWith.r, view.clearWith.g, view.clearWith.b, 1.f);
@@ -649,16 +668,25 @@ void GlRenderBackend::DrawMesh(const Mesh& mesh, size_t subMesh, const Material&
     if (instances.empty() || range.indexCount == 0) return;
     GpuMesh& g = Upload(mesh);
     UploadInstances(instances);
-    glUseProgram(_mesh.id);
-    glUniform4f(_mesh.color, material.color.r, material.color.g, material.color.b, material.color.a);
     const bool water = material.shader == ShaderKind::Water;
-    glUniform1i(_mesh.lit, water ? 2 : material.shader == ShaderKind::Lit ? 1 : 0);
-    glUniform2f(_mesh.texScale, material.textureScale.x, material.textureScale.y);
-    glUniform2f(_mesh.texOffset, material.textureOffset.x, material.textureOffset.y);
-    glActiveTexture(GL_TEXTURE0);
     TextureId texture = material.mainTexture();
     if (water && texture == 0) texture = BuiltinTextures::Get("Ripples");
-    glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
+    const uint32_t textureName = TextureFor(texture);
+    // Without a texture of its own (white) a mesh skips the sample.
+    const bool textured = textureName != _white;
+    MeshVariant variant = textured ? MeshVariant::UnlitTextured : MeshVariant::Unlit;
+    if (water) {
+        variant = MeshVariant::Water;
+    } else if (material.shader == ShaderKind::Lit) {
+        variant = textured ? MeshVariant::ToonTextured : MeshVariant::Toon;
+    }
+    const Program& program = _meshPrograms[static_cast<int>(variant)];
+    glUseProgram(program.id);
+    glUniform4f(program.color, material.color.r, material.color.g, material.color.b, material.color.a);
+    glUniform2f(program.texScale, material.textureScale.x, material.textureScale.y);
+    glUniform2f(program.texOffset, material.textureOffset.x, material.textureOffset.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureName);
     glBindVertexArray(g.vao);
     if (!g.hasUvs) glVertexAttrib2f(AUv, 0.f, 0.f);
     if (!g.hasColors) glVertexAttrib4f(AColor, 1.f, 1.f, 1.f, 1.f);
