@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 #include <stb/stb_image_write.h>
@@ -209,6 +210,13 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
 
     const Frustum frustum(vp.projection * vp.view);
     const Vector3 camPos = vp.cameraPosition;
+    // Past the fog's end every vertex, and so every pixel, is the fog's colour, which is the sky's
+    // at the horizon: what lies wholly beyond it cannot be told from the fog behind it and is
+    // left out (on a long road, half the trees and obstacles ahead).
+    const float fogHides = vp.fog && vp.fogEnd > vp.fogStart ? vp.fogEnd : std::numeric_limits<float>::infinity();
+    auto sees = [&](const Vector3& center, float radius) {
+        return frustum.Sees(center, radius) && glm::distance(center, camPos) - radius < fogHides;
+    };
     const Vector3 camForward = camera.transform().forward();
     _opaque.clear();
     _transparent.clear();
@@ -270,7 +278,7 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
                 float radius;
                 mr->WorldSphere(c, radius);
                 if (mr->castShadows) addShadow(*mr);
-                if (!frustum.Sees(c, radius)) continue;
+                if (!sees(c, radius)) continue;
                 addMeshSlots(*mr, *mesh, mr->transform().localToWorldMatrix(), c, radius);
                 break;
             }
@@ -285,7 +293,7 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
                 Vector3 c;
                 float radius;
                 smr->WorldSphere(c, radius);
-                if (!frustum.Sees(c, radius)) continue;
+                if (!sees(c, radius)) continue;
                 if (!_backend.ReadsVertices()) {
                     addMeshSlots(*smr, *shared, smr->transform().localToWorldMatrix(), c, radius);
                     break;
@@ -300,7 +308,7 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
                 Vector3 c;
                 float radius;
                 sr->WorldSphere(c, radius);
-                if (!frustum.Sees(c, radius)) continue;
+                if (!sees(c, radius)) continue;
                 const Material& m = sr->DrawMaterial();
                 _transparent.push_back({glm::dot(c - camPos, camForward) - sr->sortingBias,
                                         TransparentKind::Sprite,
@@ -317,7 +325,7 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
                 Vector3 c;
                 float radius;
                 tr->WorldSphere(c, radius);
-                if (!frustum.Sees(c, radius)) continue;
+                if (!sees(c, radius)) continue;
                 const Material& m = tr->DrawMaterial();
                 _transparent.push_back({glm::dot(c - camPos, camForward) - tr->sortingBias,
                                         TransparentKind::Text,

@@ -4,6 +4,7 @@
 
 #include "RenderTestWorld.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/render/Light.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -179,6 +180,41 @@ TEST(RenderBatching, OpaqueDrawsGoFromTheSmallestThingsToTheLargest) {
         EXPECT_EQ(opaque[5].meshId, box);
         EXPECT_EQ(opaque[5].material, ground->sharedMaterial().get()) << "the ground last";
     }
+}
+
+// Past the fog's end everything is the fog's colour: what lies wholly beyond it is not drawn,
+// what reaches into it is.
+TEST(RenderBatching, WhatTheFogHidesWhollyIsLeftOut) {
+    struct Case {
+        const char* what;
+        float distance;  // of the box's centre from the camera, along its view
+        float scale;
+        bool fog;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"inside the fog", 40.f, 1.f, true, true},
+        {"reaching over the fog's end", 60.5f, 1.f, true, true},
+        {"wholly beyond it", 80.f, 1.f, true, false},
+        {"wholly beyond it without fog", 80.f, 1.f, false, true},
+        {"a large one reaching back into it", 80.f, 50.f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderTestWorld t;
+        RenderSettings::Current() = RenderSettings{};
+        RenderSettings::Current().fog = c.fog;
+        RenderSettings::Current().fogStart = 20.f;
+        RenderSettings::Current().fogEnd = 60.f;
+        t.camera->transform().SetEulerAngles({0.f, 0.f, 0.f});
+        t.camera->farClipPlane = 500.f;
+        t.AddBox({0.f, 3.f, -12.f + c.distance}, ColorMaterial(Color(1, 0, 0)))
+            ->transform()
+            .SetLocalScale(Vector3(c.scale));
+        t.system.Draw();
+        EXPECT_EQ(t.backend.InstancesInPass(DrawPass::Opaque), c.drawn ? 1u : 0u);
+    }
+    RenderSettings::Current() = RenderSettings{};
 }
 
 TEST(RenderBatching, TransparentMaterialsDrawAfterOpaqueOnes) {
