@@ -343,12 +343,14 @@ bool GlRenderBackend::Init(bool gles, std::string& error) {
     }
     // A software rasterizer (Mesa's llvmpipe, softpipe) pays for every extra sample: there,
     // anisotropic filtering tripled the frame's cost on the tiled ground and roads, while
-    // trilinear mipmaps alone keep the soft patterns calm. GPUs filter it nearly for free.
+    // mipmaps alone keep the soft patterns calm. GPUs filter it nearly for free.
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string rendererName = renderer ? renderer : "";
-    if (rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos) {
-        _maxAnisotropy = 0.f;
-    }
+    // For the same reason it blends two mipmap levels only on a GPU: one level, bilinear, costs a
+    // software rasterizer half the texel reads on the ground and road that fill the screen.
+    _softwareRasterizer =
+        rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos;
+    if (_softwareRasterizer) _maxAnisotropy = 0.f;
     static constexpr const char* kVariantDefines[kMeshVariants] = {
         "#define LIT 0\n#define TEXTURED 0\n", "#define LIT 0\n#define TEXTURED 1\n",
         "#define LIT 1\n#define TEXTURED 0\n", "#define LIT 1\n#define TEXTURED 1\n",
@@ -639,7 +641,8 @@ uint32_t GlRenderBackend::TextureFor(TextureId id) {
     // moire stripes: anisotropic filtering samples along the stretch, where the driver has it.
     if (data->filterLinear) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        _softwareRasterizer ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
         if (data->repeat && _maxAnisotropy > 1.f) {
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(_maxAnisotropy, kAnisotropy));
         }

@@ -103,6 +103,7 @@ private:
     // Anisotropic filtering of tiled textures: the driver's limit (0: none) and how much we ask.
     static constexpr float kAnisotropy = 8.f;
     float _maxAnisotropy = 0.f;
+    bool _softwareRasterizer = false;  // Mesa's llvmpipe or softpipe: every texel read costs
     int _width = 1, _height = 1;
     int _areaX = 0, _areaY = 0;
     int _framebufferWidth = 0, _framebufferHeight = 0;  // 0: the frame's own size
