@@ -227,6 +227,9 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     _opaque.reserve(live);
     _transparent.reserve(live);
     _shadows.reserve(live);
+    // A batch may hold every instance: things come into view bit by bit out of the fog, and a
+    // batch larger than any before must not grow the list then.
+    _instances.reserve(live);
 
     auto addShadow = [&](Renderer& r) {
         if (intoTarget) return;  // a preview has no ground
