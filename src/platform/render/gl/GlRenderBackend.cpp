@@ -166,33 +166,33 @@ void main() {
 }
 )";
 
+// In three variants by MODE (0 textured, 1 soft dot, 2 ring fill), like the mesh shaders.
 constexpr const char* kQuadFs = R"(
 in float vFog;
 in vec2 vUv;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uMode;        // 0 textured, 1 soft dot, 2 ring fill
 uniform float uArc;       // ring: empty arc in degrees, clockwise from the top
 uniform float uRing;      // ring: inner radius, 0..1
 uniform vec4 uEmptyColor; // ring: colour of the empty arc
 out vec4 fragColor;
 void main() {
     vec4 c = vColor * uColor;
-    if (uMode == 1) {
-        float r = length(vUv * 2.0 - 1.0);
-        c.a *= 1.0 - smoothstep(0.2, 1.0, r);
-    } else if (uMode == 2) {
-        vec2 p = vUv * 2.0 - 1.0;  // v runs down
-        float r = length(p);
-        float band = clamp((1.0 - r) * 40.0, 0.0, 1.0) * clamp((r - uRing) * 40.0, 0.0, 1.0);
-        float angle = degrees(atan(p.x, -p.y));
-        if (angle < 0.0) angle += 360.0;
-        vec4 fill = angle < 360.0 - uArc ? c : uEmptyColor;
-        c = vec4(fill.rgb, fill.a * band) * texture(uTex, vUv);
-    } else {
-        c *= texture(uTex, vUv);
-    }
+#if MODE == 1
+    float r = length(vUv * 2.0 - 1.0);
+    c.a *= 1.0 - smoothstep(0.2, 1.0, r);
+#elif MODE == 2
+    vec2 p = vUv * 2.0 - 1.0;  // v runs down
+    float r = length(p);
+    float band = clamp((1.0 - r) * 40.0, 0.0, 1.0) * clamp((r - uRing) * 40.0, 0.0, 1.0);
+    float angle = degrees(atan(p.x, -p.y));
+    if (angle < 0.0) angle += 360.0;
+    vec4 fill = angle < 360.0 - uArc ? c : uEmptyColor;
+    c = vec4(fill.rgb, fill.a * band) * texture(uTex, vUv);
+#else
+    c *= texture(uTex, vUv);
+#endif
     if (c.a < 0.004) discard;
     c.rgb = mix(c.rgb, uFogColor, vFog);
     fragColor = c;
@@ -221,25 +221,27 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv) * vColor; }
 )";
 
+// The view ray through each corner of the screen-covering triangle: a point on the far plane is
+// an affine function of the screen position, so the ray interpolated across the triangle is the
+// exact ray of each pixel, and only its direction is left to the pixel.
 constexpr const char* kSkyVs = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCamPos;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFs = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamPos);
-    float t = smoothstep(0.0, 0.65, dir.y);
+    float t = smoothstep(0.0, 0.65, normalize(vRay).y);
     fragColor = vec4(mix(uSkyHorizon, uSkyTop, t), 1.0);
 }
 )";
@@ -274,7 +276,8 @@ GlRenderBackend::~GlRenderBackend() {
     }
     for (auto& [id, t] : _textures) glDeleteTextures(1, &t.name);
     for (Program& p : _meshPrograms) glDeleteProgram(p.id);
-    for (Program* p : {&_shadow, &_quad, &_screen, &_sky}) glDeleteProgram(p->id);
+    for (Program& p : _quadPrograms) glDeleteProgram(p.id);
+    for (Program* p : {&_shadow, &_screen, &_sky}) glDeleteProgram(p->id);
     const GLuint buffers[] = {_instanceBuffer, _quadBuffer, _quadIndices, _shadowBuffer};
     glDeleteBuffers(4, buffers);
     const GLuint vaos[] = {_quadVao, _shadowVao, _skyVao};
@@ -318,7 +321,6 @@ bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::str
     p.fogColor = loc("uFogColor");
     p.texScale = loc("uTexScale");
     p.texOffset = loc("uTexOffset");
-    p.mode = loc("uMode");
     p.arc = loc("uArc");
     p.ring = loc("uRing");
     p.emptyColor = loc("uEmptyColor");
@@ -358,8 +360,13 @@ bool GlRenderBackend::Init(bool gles, std::string& error) {
     for (int v = 0; v < kMeshVariants; ++v) {
         if (!Build(_meshPrograms[v], kMeshVs, kMeshFs, error, kVariantDefines[v])) return false;
     }
-    if (!Build(_shadow, kShadowVs, kShadowFs, error) || !Build(_quad, kQuadVs, kQuadFs, error) ||
-        !Build(_screen, kScreenVs, kScreenFs, error) || !Build(_sky, kSkyVs, kSkyFs, error)) {
+    static constexpr const char* kQuadDefines[kQuadModes] = {"#define MODE 0\n", "#define MODE 1\n",
+                                                             "#define MODE 2\n"};
+    for (int m = 0; m < kQuadModes; ++m) {
+        if (!Build(_quadPrograms[m], kQuadVs, kQuadFs, error, kQuadDefines[m])) return false;
+    }
+    if (!Build(_shadow, kShadowVs, kShadowFs, error) || !Build(_screen, kScreenVs, kScreenFs, error) ||
+        !Build(_sky, kSkyVs, kSkyFs, error)) {
         return false;
     }
     glGenBuffers(1, &_instanceBuffer);
@@ -514,7 +521,8 @@ void GlRenderBackend::BeginView(const ViewParams& view) {
     // GL textures start at the bottom row, the UI samples from the top: draw targets upside down.
     if (_intoTarget) _viewProj = glm::scale(Matrix4(1.f), Vector3(1.f, -1.f, 1.f)) * _viewProj;
     for (const Program& p : _meshPrograms) SetViewUniforms(p);
-    for (const Program* p : {&_shadow, &_quad}) SetViewUniforms(*p);
+    for (const Program& p : _quadPrograms) SetViewUniforms(p);
+    SetViewUniforms(_shadow);
     glDepthMask(GL_TRUE);
     if (view.clearColor) {
         glClearColor(view.clearWith.r, view.clearWith.g, view.clearWith.b, 1.f);
@@ -741,19 +749,22 @@ void GlRenderBackend::DrawQuads(const Material& material, TextureId texture, std
     const size_t quads = vertices.size() / 4;
     if (quads == 0) return;
     EnsureQuadIndices(quads);
-    glUseProgram(_quad.id);
-    glUniform4f(_quad.color, material.color.r, material.color.g, material.color.b, material.color.a);
     int mode = 0;
     if (material.shader == ShaderKind::Ring) {
         mode = 2;
     } else if (material.shader == ShaderKind::Particle && texture == 0) {
         mode = 1;
     }
-    glUniform1i(_quad.mode, mode);
-    glUniform1f(_quad.arc, material.GetFloat("_Arc2", 0.f));
-    glUniform1f(_quad.ring, material.GetFloat("_InnerRadius", 0.7f));
-    const Color empty = material.colors.count("_EmptyColor") ? material.GetColor("_EmptyColor") : Color(1, 1, 1, 0.18f);
-    glUniform4f(_quad.emptyColor, empty.r, empty.g, empty.b, empty.a);
+    const Program& program = _quadPrograms[mode];
+    glUseProgram(program.id);
+    glUniform4f(program.color, material.color.r, material.color.g, material.color.b, material.color.a);
+    if (mode == 2) {
+        glUniform1f(program.arc, material.GetFloat("_Arc2", 0.f));
+        glUniform1f(program.ring, material.GetFloat("_InnerRadius", 0.7f));
+        const Color empty =
+            material.colors.count("_EmptyColor") ? material.GetColor("_EmptyColor") : Color(1, 1, 1, 0.18f);
+        glUniform4f(program.emptyColor, empty.r, empty.g, empty.b, empty.a);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
     glBindVertexArray(_quadVao);

@@ -61,7 +61,7 @@ private:
     struct Program {
         uint32_t id = 0;
         int viewProj = -1, color = -1, tex = -1, sunDir = -1, sunColor = -1, ambient = -1, camPos = -1, fog = -1,
-            fogColor = -1, texScale = -1, texOffset = -1, mode = -1, arc = -1, ring = -1, emptyColor = -1, screen = -1,
+            fogColor = -1, texScale = -1, texOffset = -1, arc = -1, ring = -1, emptyColor = -1, screen = -1,
             invViewProj = -1, skyTop = -1, skyHorizon = -1, rim = -1, time = -1;
     };
 
@@ -69,6 +69,8 @@ private:
     // water.
     enum class MeshVariant { Unlit, UnlitTextured, Toon, ToonTextured, Water };
     static constexpr int kMeshVariants = 5;
+    // The world quads' shader by mode: textured, soft dot (an untextured particle), ring fill.
+    static constexpr int kQuadModes = 3;
 
     bool Build(Program& p, const char* vs, const char* fs, std::string& error, const char* defines = "");
     void SetViewUniforms(const Program& p);
@@ -83,7 +85,8 @@ private:
 
     std::string _header;
     Program _meshPrograms[kMeshVariants];
-    Program _shadow, _quad, _screen, _sky;
+    Program _quadPrograms[kQuadModes];
+    Program _shadow, _screen, _sky;
     bool _skyPending = false;
     void* _inFlight = nullptr;  // the last frame's end (a GL sync), waited for before the next one draws
     uint32_t _instanceBuffer = 0;
