@@ -101,6 +101,21 @@ void TweenManager::Compact() {
     _released.clear();
 }
 
+// Most running tweens are float tweens in the middle of a loop: this is Tween::Render's common
+// case worked out in place, so the whole step (clock, ease, write) inlines into the update's
+// loop. Anything else (not yet started, a loop end, the end) takes the general path.
+inline bool TweenManager::AdvanceFloatInLoop(ValueTween<float>& t) {
+    if (!t._started || !(t._duration > Tween::TimeEpsilon)) return false;
+    const double time = t._elapsed - t._delay;
+    if (time < -Tween::TimeEpsilon) return false;
+    const double loopStart = static_cast<double>(t._completedLoops) * t._duration;
+    const double clamped = std::max(time, 0.0);
+    if (!(clamped + Tween::TimeEpsilon < loopStart + t._duration)) return false;
+    t.ApplyEased(t.LoopProgress(std::max(clamped - loopStart, 0.0), t._completedLoops));
+    if (t.HasCallback(TweenEvent::Update)) _events.push_back({&t, &t, TweenEvent::Update});
+    return true;
+}
+
 void TweenManager::Update(float scaledDelta, float unscaledDelta, float realDelta) {
     if (_updating) {
         spdlog::warn("tween: TweenManager::Update called from inside an update; ignored");
@@ -144,21 +159,6 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta, float realDelt
     } else if (_compactNeeded) {
         Compact();
     }
-}
-
-// Most running tweens are float tweens in the middle of a loop: this is Tween::Render's common
-// case worked out in place, so the whole step (clock, ease, write) inlines into the update's
-// loop. Anything else (not yet started, a loop end, the end) takes the general path.
-bool TweenManager::AdvanceFloatInLoop(ValueTween<float>& t) {
-    if (!t._started || !(t._duration > Tween::TimeEpsilon)) return false;
-    const double time = t._elapsed - t._delay;
-    if (time < -Tween::TimeEpsilon) return false;
-    const double loopStart = static_cast<double>(t._completedLoops) * t._duration;
-    const double clamped = std::max(time, 0.0);
-    if (!(clamped + Tween::TimeEpsilon < loopStart + t._duration)) return false;
-    t.ApplyEased(t.LoopProgress(std::max(clamped - loopStart, 0.0), t._completedLoops));
-    if (t.HasCallback(TweenEvent::Update)) _events.push_back({&t, &t, TweenEvent::Update});
-    return true;
 }
 
 void TweenManager::Dispatch(const PendingTweenEvent& event) {

@@ -118,7 +118,7 @@ private:
     void Compact();
     void Dispatch(const PendingTweenEvent& event);
     void CompleteNow(Tween* tween);
-    bool AdvanceFloatInLoop(ValueTween<float>& tween);
+    [[gnu::always_inline]] inline bool AdvanceFloatInLoop(ValueTween<float>& tween);
     template <class Match>
     int KillMatching(Match&& match, bool complete);
 
