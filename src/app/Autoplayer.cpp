@@ -112,6 +112,7 @@ void Autoplayer::WatchPayout() {
             _seenWinScreen = engine::Ref<engine::Component>(win);
             _takeOffers = (++_winScreensSeen % 2) == 0;
             _winOpen = true;
+            _levelLog.NoteRating();
             // A player stops the arrow wherever it happens to be: up to two sweeps later.
             _rouletteWait = _offerRandom.Range(0, 2 * RouletteSweepFrames);
         }

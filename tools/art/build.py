@@ -124,6 +124,8 @@ def build_pet(name):
     path = os.path.join(MODELS, "Pets", name + ".glb")
     export(path, [arm, body_obj, detail_obj])
     pets.write_template(name, body_mats, detail_mats)
+    pets.write_clothes(name)
+    pets.write_egg(name)
     print("built", path)
 
 

@@ -286,3 +286,158 @@ def write_template(name, body_mats, detail_mats):
     with open(path, "w") as f:
         json.dump(tmpl, f, indent=2)
         f.write("\n")
+
+
+# --- clothes, eggs and outfit sets (built-in shapes on the pet's bones) --------------------------
+
+# Each pet's outfit set, in set order: (id suffix, category, icon, icon colour, maker).
+CLOTH_MATS = {"pink": "Materials/Pets/ClothPink", "gold": "Materials/Pets/ClothGold",
+              "black": "Materials/Pets/ClothBlack", "white": "Materials/Pets/ClothWhite",
+              "blue": "Materials/Pets/ClothBlue"}
+
+
+def _shape(name, mesh, pos, scale, mat, rot=None):
+    n = {"name": name, "position": [round(c, 4) for c in pos], "scale": [round(c, 4) for c in scale],
+         "components": [{"type": "MeshRenderer", "mesh": mesh, "materials": [CLOTH_MATS[mat]], "castShadows": True}]}
+    if rot:
+        n["rotation"] = list(rot)
+    return n
+
+
+def _top_hat(d):
+    hr = d["head"]
+    top = (0, hr * 0.88, -hr * 0.1)
+    return "Head", [_shape("Brim", "Cylinder", top, (hr * 1.1, 0.012, hr * 1.1), "black"),
+                    _shape("Crown", "Cylinder", (top[0], top[1] + hr * 0.3, top[2]), (hr * 0.7, hr * 0.3, hr * 0.7),
+                           "black"),
+                    _shape("Band", "Cylinder", (top[0], top[1] + hr * 0.1, top[2]), (hr * 0.72, hr * 0.06, hr * 0.72),
+                           "pink")]
+
+
+def _crown(d):
+    hr = d["head"]
+    top = (0, hr * 0.86, -hr * 0.05)
+    pieces = [_shape("Ring", "Cylinder", top, (hr * 0.75, hr * 0.12, hr * 0.75), "gold")]
+    for i in range(5):
+        a = 2 * math.pi * i / 5
+        pieces.append(_shape("Point%d" % (i + 1), "Sphere",
+                             (top[0] + math.sin(a) * hr * 0.36, top[1] + hr * 0.3, top[2] + math.cos(a) * hr * 0.36),
+                             (hr * 0.16, hr * 0.2, hr * 0.16), "gold"))
+    return "Head", pieces
+
+
+def _bow(d):
+    hr = d["head"]
+    at = (hr * 0.35, hr * 0.85, hr * 0.1)
+    return "Head", [_shape("LoopL", "Sphere", (at[0] - hr * 0.22, at[1], at[2]), (hr * 0.38, hr * 0.28, hr * 0.12),
+                           "pink", (0, 0, 20)),
+                    _shape("LoopR", "Sphere", (at[0] + hr * 0.22, at[1], at[2]), (hr * 0.38, hr * 0.28, hr * 0.12),
+                           "pink", (0, 0, -20)),
+                    _shape("Knot", "Sphere", at, (hr * 0.16, hr * 0.16, hr * 0.14), "white")]
+
+
+def _pearls(d):
+    r = d["rb"] * 0.62
+    pieces = []
+    for i in range(10):
+        a = 2 * math.pi * i / 10
+        pieces.append(_shape("Pearl%d" % (i + 1), "Sphere", (math.sin(a) * r, 0.02, math.cos(a) * r + 0.02),
+                             (0.07, 0.07, 0.07), "white"))
+    return "Neck", pieces
+
+
+def _scarf(d):
+    r = d["rb"] * 0.6
+    return "Neck", [_shape("Wrap", "Cylinder", (0, 0.04, 0.02), (r * 2.1, 0.06, r * 2.1), "blue"),
+                    _shape("End", "Box", (r * 0.6, -0.12, r * 0.8), (0.12, 0.26, 0.04), "blue", (10, 0, -12))]
+
+
+def _saddle(d):
+    y = 0.05 + d["rb"] * 0.95
+    return "Spine", [_shape("Blanket", "Box", (0, y - 0.02, 0), (d["rb"] * 1.9, 0.04, d["L"] * 0.36), "pink"),
+                     _shape("Seat", "Sphere", (0, y + 0.02, 0), (d["rb"] * 1.1, 0.09, d["L"] * 0.26), "gold")]
+
+
+def _cape(d):
+    y = 0.05 + d["rb"] * 0.95
+    return "Chest", [_shape("Cape", "Box", (0, y - 0.03, -d["L"] * 0.3), (d["rb"] * 1.8, 0.03, d["L"] * 0.55), "blue",
+                            (-6, 0, 0)),
+                     _shape("Clasp", "Sphere", (0, y, 0.02), (0.09, 0.09, 0.09), "gold")]
+
+
+CLOTHES = [
+    ("TopHat", "HeadAccessory", "Cloth/Hat", [0.15, 0.15, 0.2, 1], _top_hat),
+    ("Crown", "HeadAccessory", "Cloth/Hat", [1, 0.82, 0.25, 1], _crown),
+    ("Bow", "HeadAccessory", "Cloth/Accessory", [1, 0.45, 0.7, 1], _bow),
+    ("Pearls", "Necklace", "Cloth/Accessory", [1, 1, 1, 1], _pearls),
+    ("Scarf", "Necklace", "Cloth/Scarf", [0.4, 0.6, 1, 1], _scarf),
+    ("Saddle", "BackAccessory", "Cloth/Dress", [1, 0.45, 0.7, 1], _saddle),
+    ("Cape", "BackAccessory", "Cloth/Dress", [0.4, 0.6, 1, 1], _cape),
+]
+
+# The colours the gates of a pet level offer, per pet.
+SKIN_COLORS = {
+    "Dragon": ["TruePink", "TrueBlue", "TruePurple"], "Turtle": ["TrueGreen", "TrueOrange", "TrueBlue"],
+    "Wolf": ["TrueBlue", "TrueBlack", "TruePurple"], "Dinosaur": ["TrueGreen", "TruePink", "TrueYellow"],
+    "Reindeer": ["TrueRed", "TrueYellow", "TruePink"], "Dog": ["TruePink", "TrueBlue", "TrueGreen"],
+    "Ferret": ["TrueOrange", "TruePurple", "TrueYellow"],
+}
+
+
+def _bone_path(name, bone):
+    parent = {b: par for b, par, _ in skeleton(PETS[name])}
+    chain = [bone]
+    while parent[chain[-1]]:
+        chain.append(parent[chain[-1]])
+    return "/".join(reversed(chain))
+
+
+def _nest(path, pieces):
+    names = path.split("/")
+    node = {"name": names[-1], "children": pieces}
+    for n in reversed(names[:-1]):
+        node = {"name": n, "children": [node]}
+    return node
+
+
+def _write(rel, data):
+    path = os.path.join(ROOT, "assets", rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=2)
+        f.write("\n")
+
+
+def write_clothes(name):
+    d = PETS[name]
+    records = []
+    for suffix, category, icon, icon_color, make in CLOTHES:
+        bone, pieces = make(d)
+        path = _bone_path(name, bone)
+        tmpl = {"name": name + " " + suffix,
+                "components": [{"type": "ClothSkinItem", "skelet": "Skeleton",
+                                "simpleObjects": ["Skeleton/" + path + "/" + p["name"] for p in pieces]}],
+                "children": [{"name": "Skeleton", "children": [_nest(path, pieces)]}]}
+        rel = "Templates/Clothes/Pets/" + name + "/" + suffix
+        _write(rel, tmpl)
+        records.append({"icon": icon, "iconColor": icon_color, "id": name + " " + suffix, "category": category,
+                        "position3D": [0, 0, 0], "scale3D": [2.5, 2.5, 2.5], "blickable": False,
+                        "upgradeMaterial": "", "upgradeMaterialIndex": 0, "prefab": rel})
+    _write("Gameplay/Pets/Outfits/" + name + " Outfit", {"clothes": records, "type": name,
+                                                         "skinColors": SKIN_COLORS[name]})
+
+
+def write_egg(name):
+    """The pet's egg: a cream shell with spots of the pet's colour, centred on its holder so it
+    grows around her hands."""
+    shell = {"name": "Shell", "scale": [0.34, 0.42, 0.34], "components": [
+        {"type": "MeshRenderer", "mesh": "Sphere", "materials": ["Materials/Pets/EggShell"], "castShadows": True}]}
+    spots = []
+    for i, (a, y, r) in enumerate(((0.3, 0.08, 0.07), (2.2, -0.06, 0.06), (4.0, 0.12, 0.05), (5.2, -0.1, 0.065),
+                                   (1.2, 0.16, 0.045), (3.1, -0.15, 0.05))):
+        spots.append({"name": "Spot%d" % (i + 1),
+                      "position": [round(math.sin(a) * 0.16, 4), y, round(math.cos(a) * 0.16, 4)],
+                      "scale": [r, r, r],
+                      "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": [PETS[name]["body"]],
+                                      "castShadows": False}]})
+    _write("Templates/Pets/Egg " + name, {"name": "Egg " + name, "children": [shell] + spots})
