@@ -11,6 +11,7 @@
 #include "core/sound/SoundsService.h"
 #include "platform/object/ObjectTemplate.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Time.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {
@@ -193,6 +194,7 @@ void PetController::SpawnPetOnEgg() {
     Pet* pet = SpawnPet(at, nullptr);
     if (!pet) return;
     _hatched = true;
+    spdlog::info("PetController: pet {} hatched at frame {}", static_cast<int>(_petData->id), Time::frameCount());
     pet->RotateOnLoop(ShowTurnSeconds);
     PlayPetFX(nullptr, at);
     PlayPetSound();
