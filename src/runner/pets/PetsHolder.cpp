@@ -1,15 +1,19 @@
 #include "runner/pets/PetsHolder.h"
 
+#include <string>
+
 #include "appearance/SkinColorsData.h"
 #include "appearance/gates/GateIcons.h"
 #include "core/data/IStaticDataService.h"
 #include "core/fx/FXService.h"
 #include "core/services/AllServices.h"
 #include "core/sound/SoundsService.h"
+#include "platform/assets/Reflection.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Sprites.h"
 #include "runner/CameraController.h"
@@ -20,6 +24,12 @@ using namespace engine;
 
 namespace {
 const Quaternion kPetsHolderNoTurn(1.f, 0.f, 0.f, 0.f);
+
+const char* NameOfPet(PetID id) {
+    const engine::EnumInfo* info = engine::EnumInfoOf<PetID>();
+    const char* name = info ? info->NameOf(static_cast<int64_t>(id)) : nullptr;
+    return name ? name : "?";
+}
 
 void CollectPetPoints(Transform& parent, std::vector<Ref<Transform>>& out) {
     for (size_t i = 0; i < parent.childCount(); ++i) {
@@ -64,6 +74,13 @@ void PetsHolder::LoadProgress(PlayerProgress& progress) {
     CollectPoints();
     SpawnPets(*storage);
     SpawnPreviews(*storage);
+    std::string names;
+    for (const Ref<Pet>& pet : _pets) {
+        if (const PetData* data = pet ? pet->Data() : nullptr)
+            names += std::string(names.empty() ? "" : ", ") + NameOfPet(data->id);
+    }
+    spdlog::info("PetsHolder: {} pets on their stands ({}), {} greeted for the first time, at frame {}", _pets.size(),
+                 names, _greetings, Time::frameCount());
 }
 
 void PetsHolder::UpdateProgress(PlayerProgress& progress) { progress.petsData.pets = _petSaves; }
