@@ -428,16 +428,16 @@ def write_clothes(name):
 
 
 def write_egg(name):
-    """The pet's egg: a cream shell with spots of the pet's colour, standing on its holder so it
+    """The pet's egg: a shell of the pet's colour with cream spots, standing on its holder so it
     grows upwards, over her head where the camera behind her sees it."""
-    shell = {"name": "Shell", "position": [0, 0.21, 0], "scale": [0.34, 0.42, 0.34], "components": [
-        {"type": "MeshRenderer", "mesh": "Sphere", "materials": ["Materials/Pets/EggShell"], "castShadows": True}]}
+    shell = {"name": "Shell", "position": [0, 0.26, 0], "scale": [0.42, 0.52, 0.42], "components": [
+        {"type": "MeshRenderer", "mesh": "Sphere", "materials": [PETS[name]["body"]], "castShadows": True}]}
     spots = []
     for i, (a, y, r) in enumerate(((0.3, 0.08, 0.07), (2.2, -0.06, 0.06), (4.0, 0.12, 0.05), (5.2, -0.1, 0.065),
                                    (1.2, 0.16, 0.045), (3.1, -0.15, 0.05))):
         spots.append({"name": "Spot%d" % (i + 1),
-                      "position": [round(math.sin(a) * 0.16, 4), round(y + 0.21, 4), round(math.cos(a) * 0.16, 4)],
-                      "scale": [r, r, r],
-                      "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": [PETS[name]["body"]],
+                      "position": [round(math.sin(a) * 0.2, 4), round(y * 1.25 + 0.26, 4), round(math.cos(a) * 0.2, 4)],
+                      "scale": [r * 1.25, r * 1.25, r * 1.25],
+                      "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": ["Materials/Pets/EggShell"],
                                       "castShadows": False}]})
     _write("Templates/Pets/Egg " + name, {"name": "Egg " + name, "children": [shell] + spots})

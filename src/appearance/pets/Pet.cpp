@@ -38,12 +38,12 @@ void Pet::SetParent(Transform* parent) {
 
 void Pet::RotateOnLoop(float duration) {
     Transform& t = transform();
-    Tweens::KillTarget(&t);
+    Tweens::Kill(_turn);  // a new turn replaces the last one, not the pet's other moves
     const Quaternion start = t.localRotation();
     Ref<Transform> self(&t);
     // The angle keeps growing from turn to turn, so the pet never snaps back.
     auto angle = std::make_shared<float>(0.f);
-    Tweens::To([angle] { return *angle; },
+    _turn = Tweens::To([angle] { return *angle; },
                [angle, self, start](float a) {
                    *angle = a;
                    if (self) self->SetLocalRotation(start * EulerToQuat(Vector3(0.f, a, 0.f)));

@@ -11,6 +11,7 @@
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Renderer.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ public:
 
 private:
     const PetData* _data = nullptr;
+    engine::TweenHandle _turn;
 };
 
 }  // namespace game

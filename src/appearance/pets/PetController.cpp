@@ -193,6 +193,9 @@ void PetController::SpawnPetOnEgg() {
     if (egg) egg->SetActive(false);
     Pet* pet = SpawnPet(at, nullptr);
     if (!pet) return;
+    // Out of the raised egg it hops down onto the ground beside her (the egg is held over her).
+    const Vector3 landing = transform().position() + transform().right() * HatchLandSide;
+    Tweens::Jump(pet->transform(), landing, HatchHopHeight, 1, HatchHopSeconds);
     _hatched = true;
     spdlog::info("PetController: pet {} hatched at frame {}", static_cast<int>(_petData->id), Time::frameCount());
     pet->RotateOnLoop(ShowTurnSeconds);
