@@ -33,7 +33,7 @@ public:
     static constexpr float RaiseSeconds = 1.f;
     static constexpr float RaiseDelay = 1.f;
     // A hatched pet hops from the egg onto the ground this far to her right.
-    static constexpr float HatchLandSide = 1.7f;
+    static constexpr float HatchLandSide = 1.25f;
     static constexpr float HatchHopHeight = 0.6f;
     static constexpr float HatchHopSeconds = 0.6f;
     // A pet on show turns half a circle in this many seconds.
