@@ -427,6 +427,12 @@ def write_clothes(name):
                                                          "skinColors": SKIN_COLORS[name]})
 
 
+def _ring(y):
+    """The shell's radius at height y * 1.25 from its middle (an ellipsoid 0.21 wide, 0.26 high),
+    a little in, so a spot sits on the shell."""
+    return 0.2 * math.sqrt(max(0.0, 1.0 - (y * 1.25 / 0.26) ** 2))
+
+
 def write_egg(name):
     """The pet's egg: a shell of the pet's colour with cream spots, standing on its holder so it
     grows upwards, over her head where the camera behind her sees it."""
@@ -436,7 +442,8 @@ def write_egg(name):
     for i, (a, y, r) in enumerate(((0.3, 0.08, 0.07), (2.2, -0.06, 0.06), (4.0, 0.12, 0.05), (5.2, -0.1, 0.065),
                                    (1.2, 0.16, 0.045), (3.1, -0.15, 0.05))):
         spots.append({"name": "Spot%d" % (i + 1),
-                      "position": [round(math.sin(a) * 0.2, 4), round(y * 1.25 + 0.26, 4), round(math.cos(a) * 0.2, 4)],
+                      "position": [round(math.sin(a) * _ring(y), 4), round(y * 1.25 + 0.26, 4),
+                                   round(math.cos(a) * _ring(y), 4)],
                       "scale": [r * 1.25, r * 1.25, r * 1.25],
                       "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": ["Materials/Pets/EggShell"],
                                       "castShadows": False}]})
