@@ -141,7 +141,10 @@ MeshPtr MakePropArrow() {
     for (float side : {-1.f, 1.f}) {
         const float z = side * kDepth * 0.5f;
         const Vector3 out(0.f, 0.f, side);
-        PropFacet(*m, {0.f, 0.5f, z}, {-0.5f, kNeck, z}, {0.5f, kNeck, z}, out);
+        // The head in three, meeting the shaft's corners, so no edge runs past a corner.
+        PropFacet(*m, {0.f, 0.5f, z}, {-0.5f, kNeck, z}, {-kShaft, kNeck, z}, out);
+        PropFacet(*m, {0.f, 0.5f, z}, {-kShaft, kNeck, z}, {kShaft, kNeck, z}, out);
+        PropFacet(*m, {0.f, 0.5f, z}, {kShaft, kNeck, z}, {0.5f, kNeck, z}, out);
         PropFacet(*m, {-kShaft, kNeck, z}, {-kShaft, -0.5f, z}, {kShaft, -0.5f, z}, out);
         PropFacet(*m, {-kShaft, kNeck, z}, {kShaft, -0.5f, z}, {kShaft, kNeck, z}, out);
     }
@@ -186,8 +189,12 @@ MeshPtr MakePropRamp() {
     const Vector3 back(0.f, 0.f, 1.f), down(0.f, -1.f, 0.f);
     PropFacet(*m, {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, back);
     PropFacet(*m, {-0.5f, -0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}, back);
-    PropFacet(*m, {-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, down);
-    PropFacet(*m, {-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}, down);
+    // The bottom in the same steps as the sides, so every edge is shared by two triangles.
+    for (int i = 0; i < kSteps; ++i) {
+        const float z0 = curve[i].x, z1 = curve[i + 1].x;
+        PropFacet(*m, {-0.5f, -0.5f, z0}, {0.5f, -0.5f, z0}, {0.5f, -0.5f, z1}, down);
+        PropFacet(*m, {-0.5f, -0.5f, z0}, {0.5f, -0.5f, z1}, {-0.5f, -0.5f, z1}, down);
+    }
     return m;
 }
 
