@@ -74,7 +74,7 @@ Picture DrawBoxes(GlRenderBackend& gl, SdlWindowBackend& window) {
     return p;
 }
 
-void ExpectLikeTheReference(const Picture& p) {
+void GlExpectLikeTheBoxesReference(const Picture& p) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* ref = stbi_load(kReference, &w, &h, &channels, 3);
     ASSERT_NE(ref, nullptr) << "no reference picture at " << kReference << " (run with STYLESPRINT_BLESS=1)";
@@ -122,7 +122,7 @@ TEST_F(GlImageTest, BoxesMatchTheReferencePicture) {
         ASSERT_TRUE(RenderSystem::WritePng(kReference, p.width, p.height, p.rgb));
         GTEST_SKIP() << "reference stored at " << kReference;
     }
-    ExpectLikeTheReference(p);
+    GlExpectLikeTheBoxesReference(p);
 }
 
 TEST_F(GlImageTest, ScreenQuadsDrawOverTheWorldWithTheirClip) {
@@ -267,7 +267,7 @@ TEST_F(GlImageTestGles, TheFrameIsReadBackLikeTheReferenceEvenWithAnEarlierCalls
     const Picture p = DrawBoxes(*gl, *window);
     ASSERT_EQ(p.width, kSize);
     ASSERT_EQ(p.height, kSize);
-    ExpectLikeTheReference(p);
+    GlExpectLikeTheBoxesReference(p);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 
 // Every directed edge once and its reverse once: closed, and wound the same way throughout.
 // Corners are compared by position, since flat parts have vertices of their own.
-bool ClosedAndConsistent(const Mesh& m, std::string& problem) {
+bool PropShapeClosedAndConsistent(const Mesh& m, std::string& problem) {
     using Key = std::tuple<long, long, long>;
     auto key = [&](uint32_t i) {
         const Vector3& p = m.positions[i];
@@ -64,7 +64,7 @@ TEST(PropShapes, EachIsAClosedOutwardFacingShapeOfItsDescribedSize) {
         EXPECT_LE(m->triangleCount(), 400u) << "a prop is drawn by the dozen";
 
         std::string problem;
-        EXPECT_TRUE(ClosedAndConsistent(*m, problem)) << problem;
+        EXPECT_TRUE(PropShapeClosedAndConsistent(*m, problem)) << problem;
         // Outward: the enclosed volume comes out positive, and each corner's normal (what the
         // light reads) lies on the side the winding makes the front (what culling reads).
         double volume = 0.0;
