@@ -3,6 +3,8 @@
 #include "platform/object/ComponentRegistry.h"
 #include "runner/PlayerBase.h"
 #include "runner/PlayerHome.h"
+#include "runner/pets/PetRider.h"
+#include "runner/pets/PetsHolder.h"
 #include "runner/rival/AIChoiceHandler.h"
 #include "runner/rival/OpponentBase.h"
 
@@ -14,6 +16,8 @@ void RegisterRunnerGameplay() {
     ComponentRegistry::Register<OpponentBase>("OpponentBase");
     ComponentRegistry::Register<AIChoiceHandler>("AIChoiceHandler");
     ComponentRegistry::Register<PlayerHome>("PlayerHome");
+    ComponentRegistry::Register<PetRider>("PetRider");
+    ComponentRegistry::Register<PetsHolder>("PetsHolder");
 }
 
 }  // namespace game
