@@ -40,8 +40,11 @@
 #include "ui/TapPrompt.h"
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/UiScreenManager.h"
+#include "ui/screens/InGameScreen.h"
 #include "ui/screens/LevelScreensModule.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/MakeupOptionBtn.h"
+#include "ui/screens/MakeupUI.h"
 #include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
 #include "ui/screens/shop/ShopItemUI.h"
@@ -593,7 +596,10 @@ bool Autoplayer::PaintAtMirror() {
     if (_paintedMirror.Get() != mirror) {
         _paintedMirror = mirror;
         _paintTarget = 0;
+        // Every other mirror it would rather have the variant behind the ad.
+        _wantsAdVariant = (++_mirrorsMet % 2) == 1;
     }
+    if (_wantsAdVariant && TakeAdVariant()) return true;
     // Row by row over the part's face region, left to right then back, top row first; each
     // point is where the tool has to be for the brush to land there.
     engine::Vector2 uvMin, uvMax;
@@ -606,6 +612,10 @@ bool Autoplayer::PaintAtMirror() {
     const float inset = (uvMax.x - uvMin.x) * 0.05f;
     engine::Vector3 goal;
     if (!mirror->ToolPositionFor({rightEnd ? uvMax.x - inset : uvMin.x + inset, v}, goal)) return false;
+    // The tool stops at its limits; a point past them is reached where the tool stops.
+    const engine::Vector2 hl = tool->horizontalLimits, vl = tool->verticalLimits;
+    goal.x = std::clamp(goal.x, std::min(hl.x, hl.y), std::max(hl.x, hl.y));
+    goal.y = std::clamp(goal.y, std::min(vl.x, vl.y), std::max(vl.x, vl.y));
     const engine::Vector3 at = tool->transform().localPosition();
     const engine::Vector2 gap = engine::Vector2(goal.x, goal.y) - engine::Vector2(at.x, at.y);
     if (glm::length(gap) < PaintReach) ++_paintTarget;
@@ -626,6 +636,35 @@ bool Autoplayer::PaintAtMirror() {
     _pointer += axis * kPaintPixels;
     engine::Input::FeedPointerMove(_pointer.x, _pointer.y);
     return true;
+}
+
+bool Autoplayer::TakeAdVariant() {
+    // The makeup panel over the in-game screen, and its variant behind a rewarded ad.
+    ui::MakeupUI* panel = nullptr;
+    if (ui::UiScreenManager* screens = ui::UiScreenManager::Instance()) {
+        screens->ActiveScreens(_liveScreens);
+        for (ui::AnimatedScreen* screen : _liveScreens) {
+            if (auto* inGame = dynamic_cast<ui::InGameScreen*>(screen); inGame && inGame->makeupUI()) {
+                panel = inGame->makeupUI();
+                break;
+            }
+        }
+    }
+    if (!panel) return false;  // no panel yet (or none at all): paint with what is on
+    for (size_t i = 0; i < panel->options.size(); ++i) {
+        ui::MakeupOptionBtn* option = panel->options[i].Get();
+        if (!option || option->State() != BuyState::Reward) continue;
+        engine::Button* button = option->button.Get();
+        // Taken only when its ad can show now, as the after-win offers are; once it is on, the
+        // painting goes on.
+        if (static_cast<int>(i) == panel->SelectedIndex() || !button || !button->IsInteractable() ||
+            !ui::RewardedOffer::CanShow(ui::MakeupUI::RewardPlacement)) {
+            break;
+        }
+        return ReadAndPress(*button, Meaning::Step);
+    }
+    _wantsAdVariant = false;
+    return false;
 }
 
 void Autoplayer::Hold(float x) {

@@ -6,7 +6,9 @@
 // At each pair of gates it heads for the right one with the probability `skill` (else for the
 // wrong one), so runs at a skill below 1 win some levels and lose others. On the lose screen it
 // takes an offered rewarded ad (revive or second chance) once per level, and it watches ads and
-// loading screens to their end like a player who touches nothing meanwhile.
+// loading screens to their end like a player who touches nothing meanwhile. At a makeup mirror it
+// paints the face row by row; at every other mirror it first takes the variant behind a
+// rewarded ad when an ad can show.
 #pragma once
 
 #include <cstdint>
@@ -152,6 +154,9 @@ private:
     // At a makeup mirror: drags the tool row by row over the part's face region until it is done.
     // False when no mirror is being painted.
     bool PaintAtMirror();
+    // At every other mirror: presses the makeup panel's variant behind a rewarded ad when an ad
+    // can show now (true while busy with it); false once that variant is on or cannot be had.
+    bool TakeAdVariant();
     void ScanRoad(GameSceneControl& scene, engine::Spline& road);
     float ChooseLane(float along, float current);
     // Whether she goes for the right gate of the pair at `along` (drawn once per pair).
@@ -181,6 +186,8 @@ private:
     std::vector<engine::Ref<engine::Component>> _mirrors;
     bool _mirrorsListed = false;
     size_t _paintTarget = 0;  // the sweep point the tool heads for
+    int _mirrorsMet = 0;
+    bool _wantsAdVariant = false;  // this mirror's ad variant is still to be taken
     bool _quitAsked = false;
     bool _releaseNext = false;  // a tap's finger comes up on the next frame
     bool _quitPending = false;  // the level limit is reached: quit after this tap

@@ -63,16 +63,18 @@ void PlayerBase::Initialize(LevelSetup* levelSetup, const LevelMetaData& levelMe
     if (PlayerBuilder* builder = _builder.Get()) {
         builder->Initialize(movement, levelMetaData);
         // At a mirror the makeup camera looks at the face being painted; when the makeup is done
-        // the camera follows her again.
+        // it turns to her new face for a moment, and follows her again once she has set off.
         builder->SetMakeupCameraSwitch([](engine::Transform* cameraPoint) {
             if (CameraController* cameras = CameraController::Instance()) {
                 cameras->ChangeCameraTo(CameraType::Makeup, cameraPoint);
             }
         });
+        engine::Transform* body = movement ? movement->target.Get() : nullptr;
+        _faceView.Attach(body ? body : &transform(), builder->model.Get());
         if (auto* morph = dynamic_cast<MakeupMorph*>(builder->Morph())) {
-            morph->SetCameraFollow([] {
-                if (CameraController* cameras = CameraController::Instance())
-                    cameras->ChangeCameraTo(CameraType::Follow);
+            Ref<PlayerBase> self(this);
+            morph->SetCameraFollow([self] {
+                if (self) self->_faceView.Show();
             });
         }
     }
@@ -95,7 +97,10 @@ void PlayerBase::Start() {
     }
     if (PlayerBuilder* builder = _builder.Get()) {
         _subscriptions += builder->OnMakeup.Subscribe([this] { OnMoveStateChanged.Raise(false); });
-        _subscriptions += builder->OnFinishMakeup.Subscribe([this] { OnMoveStateChanged.Raise(true); });
+        _subscriptions += builder->OnFinishMakeup.Subscribe([this] {
+            _faceView.RunOn();
+            OnMoveStateChanged.Raise(true);
+        });
     }
     if (MoveHelper* helper = _moveHelper.Get()) {
         _subscriptions += helper->OnLand.Subscribe([this] { PlaySound(SoundID::Whoosh, 1.f); });
@@ -112,7 +117,10 @@ void PlayerBase::Start() {
     }
 }
 
-void PlayerBase::OnDestroy() { _subscriptions.Clear(); }
+void PlayerBase::OnDestroy() {
+    _subscriptions.Clear();
+    _faceView.Kill();
+}
 
 void PlayerBase::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& go = other.gameObject();

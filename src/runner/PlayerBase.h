@@ -14,6 +14,7 @@
 #include "platform/runtime/Event.h"
 #include "runner/CameraController.h"
 #include "runner/EntityAnimator.h"
+#include "runner/MakeupFaceView.h"
 #include "runner/PlayerMovement.h"
 #include "runner/pets/PetRider.h"
 #include "runner/road/Finish.h"
@@ -59,6 +60,7 @@ public:
     PetRider* Rider() const { return _petRider.Get(); }
     PlayerMovement* Movement() const { return _movement.Get(); }
     MoveHelper* Tricks() const { return _moveHelper.Get(); }
+    const MakeupFaceView& faceView() const { return _faceView; }
     LevelType levelType() const { return _levelType; }
     bool Dead() const { return _dead; }
 
@@ -95,6 +97,7 @@ private:
     ISoundsService* _soundsService = nullptr;
     ISDKService* _sdkService = nullptr;
     engine::Subscriptions _subscriptions;
+    MakeupFaceView _faceView;  // the camera moment on her new face after a mirror
 };
 
 }  // namespace game

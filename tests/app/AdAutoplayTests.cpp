@@ -1,7 +1,8 @@
 // Twelve autoplayed levels as their own process with the house-ad back-end filling and failing by
 // turns: the run ends (no screen waits for an ad that never comes), the analytics files hold one
-// start and one end per level with the level's type, and the rewarded ads the player takes are
-// granted only after a whole watch.
+// start and one end per level with the level's type, the rewarded ads the player takes are
+// granted only after a whole watch, and the makeup mirrors are painted to the end (one of them in
+// the variant behind an ad).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -94,6 +95,20 @@ TEST(AdAutoplayTest, TwelveLevelsWithAdsFillingAndFailingByTurnsPlayThroughAndRe
             << outcome;
     }
     EXPECT_GE(taken, 1u) << "at half skill some levels are lost, and their second chance taken";
+
+    // Each mirror reached is painted to the end, and at the first the variant behind an ad is
+    // asked for (every other mirror, when an ad can show).
+    const auto count = [&log](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+        return n;
+    };
+    const size_t mirrors = count("makeup started at frame");
+    EXPECT_GE(mirrors, 2u) << "levels 5 and 8 have mirrors";
+    EXPECT_EQ(count("makeup done at frame"), mirrors);
+    const size_t firstMirror = log.find("makeup started at frame");
+    const size_t asked = log.find("rewarded ad 'makeup_option_got' asked for", firstMirror);
+    EXPECT_LT(asked, log.find("makeup done at frame", firstMirror)) << "asked for while painting the first";
     fs::remove_all(dir);
 }
 

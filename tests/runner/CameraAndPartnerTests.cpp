@@ -1,6 +1,7 @@
 // The runner's presentation: which virtual cameras the camera controller enables per camera
-// type (unknown and duplicate types included), Ken's reactions by level type, and the animator
-// parameters EntityAnimator and KenAnimator set.
+// type (unknown and duplicate types included), the camera moment on the heroine's new face after
+// a mirror, Ken's reactions by level type, and the animator parameters EntityAnimator and
+// KenAnimator set.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +21,7 @@
 #include "runner/CameraController.h"
 #include "runner/EntityAnimator.h"
 #include "runner/Ken.h"
+#include "runner/MakeupFaceView.h"
 #include "support/FakeEffects.h"
 
 namespace game {
@@ -157,6 +159,57 @@ TEST_F(CameraTest, ResetShowsTheFocusAfterTheLeadInThenReturnsToFollow) {
     Run(0.75f);
     EXPECT_EQ(controller->CurrentCamera(), cams[1]);
     Run(0.25f);
+    EXPECT_EQ(controller->CurrentCamera(), cams[0]);
+}
+
+// The makeup camera keeps the offsets that frame the mirror; placed by the face view, it stands
+// in front of her head (whichever way she faces) aiming through it, rigid while she sets off,
+// and a moment after she runs on the follow camera takes over with the makeup camera's damping
+// given back. Without a head to look at it follows her at once.
+TEST_F(CameraTest, AfterTheMakeupTheCameraShowsHerFaceAndThenFollowsHerAgain) {
+    auto* makeup = world.CreateGameObject("Makeup", &controller->transform())->AddComponent<VirtualCamera>();
+    makeup->followOffset = {0.f, -0.2f, 2.5f};
+    makeup->lookAtOffset = {0.f, -0.5f, 0.f};
+    makeup->positionDamping = {0.4f, 0.4f, 0.4f};
+    controller->cameras.push_back({CameraType::Makeup, makeup});
+    GameObject* body = world.CreateGameObject("Body");
+    body->transform().SetPosition({3.f, 0.f, 10.f});
+    body->transform().SetEulerAngles({0.f, 90.f, 0.f});
+    GameObject* model = world.CreateGameObject("Model", &body->transform());
+    GameObject* hips = world.CreateGameObject("Hips", &model->transform());
+    GameObject* head = world.CreateGameObject("Head", &hips->transform());
+    head->transform().SetLocalPosition({0.f, 1.6f, 0.f});
+
+    MakeupFaceView view;
+    view.Attach(&body->transform(), &model->transform());
+    view.Show();
+    ASSERT_NE(view.viewPoint(), nullptr);
+    EXPECT_EQ(controller->CurrentCamera(), makeup);
+    EXPECT_EQ(makeup->follow.Get(), view.viewPoint());
+    EXPECT_EQ(makeup->lookAt.Get(), view.viewPoint());
+    const engine::Quaternion turn = view.viewPoint()->rotation();
+    const Vector3 eye = view.viewPoint()->position() + turn * makeup->followOffset;
+    const Vector3 aim = view.viewPoint()->position() + turn * makeup->lookAtOffset;
+    const Vector3 face = head->transform().position();
+    const Vector3 forward = body->transform().forward();
+    EXPECT_NEAR(glm::dot(eye - face, forward), MakeupFaceView::FaceDistance, 1e-4f) << "in front of her";
+    const Vector3 line = glm::normalize(aim - eye);
+    EXPECT_NEAR(glm::length(glm::cross(face - eye, line)), 0.f, 1e-4f) << "aiming through her head";
+    EXPECT_EQ(makeup->positionDamping, Vector3(0.f));
+
+    view.RunOn();
+    Run(MakeupFaceView::RunOnSeconds - 0.2f);
+    EXPECT_EQ(controller->CurrentCamera(), makeup) << "she is still shown as she sets off";
+    Run(0.3f);
+    EXPECT_EQ(controller->CurrentCamera(), cams[0]);
+    EXPECT_EQ(makeup->positionDamping, Vector3(0.4f, 0.4f, 0.4f));
+
+    MakeupFaceView headless;
+    GameObject* bare = world.CreateGameObject("Bare", &body->transform());
+    world.CreateGameObject("Hips", &bare->transform());
+    headless.Attach(&body->transform(), &bare->transform());  // a model without a head
+    controller->ChangeCameraTo(CameraType::Makeup);
+    headless.Show();
     EXPECT_EQ(controller->CurrentCamera(), cams[0]);
 }
 

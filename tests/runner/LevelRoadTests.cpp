@@ -331,6 +331,19 @@ TEST_F(LevelBakerTest, RivalRoadCopiesTheHoldersButNotMoney) {
     ExpectNear(VecOf((*Child(root, "OpponentPoint"))["position"]), {-6.f, 0.f, 0.f}, "the rival's start");
 }
 
+// The mirror is the heroine's mini-game: the rival would stop at one of her own for good, so her
+// road leaves it out and she runs on (waiting only while the heroine is made up).
+TEST_F(LevelBakerTest, RivalRoadLeavesOutTheMakeupMirror) {
+    level.objects[1].id = ObjectID::MakeupMirror;  // where the coin was
+    const Json root = Bake();
+    const Json& player = (*Child(root, "PlayerObjects"))["children"];
+    ASSERT_EQ(player.size(), 5u);
+    EXPECT_EQ(player[1]["name"], "01 MakeupMirror");
+    const Json& rival = (*Child(root, "OpponentObjects"))["children"];
+    ASSERT_EQ(rival.size(), 4u);
+    for (const Json& holder : rival) EXPECT_NE(holder["name"], "01 MakeupMirror");
+}
+
 TEST_F(LevelBakerTest, SingleTrackHasNoRivalRoad) {
     level.metaData.levelTrackType = LevelTrackType::Single;
     const Json root = Bake();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "appearance/makeup/MakeupToolMove.h"
 #include "platform/object/GameObject.h"
@@ -57,7 +58,13 @@ void MirrorMakeupPart::Fields(FieldVisitor& v) {
 }
 
 MakeupMirror::MakeupMirror() = default;
-MakeupMirror::~MakeupMirror() = default;
+MakeupMirror::~MakeupMirror() {
+    // The surface and counter go first; they read the masks by id only.
+    _painter.reset();
+    _counter.reset();
+    _surface.reset();
+    ReleaseMasks();
+}
 
 void MakeupMirror::Fields(FieldVisitor& v) {
     v.Field("paintSphere", paintSphere);
@@ -124,6 +131,15 @@ void MakeupMirror::StartMakeup(MakeupType outfitMakeupType) {
     if (MakeupToolMove* move = toolMove.Get()) {
         const Transform* start = part.toolPoint.Get();
         move->StartMove(start ? start->localPosition() : move->transform().localPosition(), kToolStartDelay);
+        _toolLimitsH = move->horizontalLimits;
+        _toolLimitsV = move->verticalLimits;
+    }
+    // The region's corners on the face, where the tool's reach is measured from each frame.
+    _regionCorners.clear();
+    Vector2 uvMin(0.f), uvMax(1.f);
+    CurrentRegion(uvMin, uvMax);
+    for (const Vector2& uv : {uvMin, uvMax, Vector2(uvMin.x, uvMax.y), Vector2(uvMax.x, uvMin.y)}) {
+        if (const std::optional<Vector3> point = FacePointFor(uv)) _regionCorners.push_back(*point);
     }
 }
 
@@ -173,8 +189,77 @@ bool MakeupMirror::PreparePaintable(MirrorMakeupPart& part) {
         if (const MakeupRegion* region = regions->For(part.type)) _counter->SetRegionUv(region->uvMin, region->uvMax);
     }
     _counter->SetReference(_referenceColor);
+    if (const MakeupRegions* regions = makeupRegions.Get()) {
+        if (const MakeupRegion* region = regions->For(part.type); region && region->Shaped()) ShapeRegion(*region);
+    }
     _painter = std::make_unique<MeshPainter>(*_surface, face->mesh());
     return true;
+}
+
+void MakeupMirror::ShapeRegion(const MakeupRegion& region) {
+    // Two masks the size of the face: how much paint each texel takes, and which texels count.
+    const int w = _surface->width(), h = _surface->height();
+    if (w <= 0 || h <= 0) return;
+    TextureData cover, counted;
+    cover.name = name() + " makeup shape";
+    counted.name = name() + " makeup count";
+    cover.width = counted.width = w;
+    cover.height = counted.height = h;
+    cover.rgba.assign(static_cast<size_t>(w) * h * 4, 255);
+    counted.rgba.assign(static_cast<size_t>(w) * h * 4, 255);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            // Texel centres, v up.
+            const Vector2 uv((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
+                             1.f - (static_cast<float>(y) + 0.5f) / static_cast<float>(h));
+            const size_t i = (static_cast<size_t>(y) * w + x) * 4 + 3;
+            cover.rgba[i] = static_cast<uint8_t>(std::lround(region.Cover(uv) * 255.f));
+            counted.rgba[i] = region.Counts(uv) ? 255 : 0;
+        }
+    }
+    ReleaseMasks();
+    _paintMask = Textures::Create(std::move(cover));
+    _countMask = Textures::Create(std::move(counted));
+    _surface->SetPaintMask(_paintMask);
+    _counter->SetMask(_countMask);
+}
+
+void MakeupMirror::ReleaseMasks() {
+    if (_paintMask != 0) Textures::Release(_paintMask);
+    if (_countMask != 0) Textures::Release(_countMask);
+    _paintMask = _countMask = 0;
+}
+
+void MakeupMirror::FitToolToPart() {
+    MakeupToolMove* move = toolMove.Get();
+    if (!move || _regionCorners.size() != 4 || !_currentPart) return;
+    MeshRenderer* face = _currentPart->paintable.Get();
+    if (!face) return;
+    // The brush tip stays over the part's region, half a brush radius inside its rim: a player
+    // sweeping from side to side paints the lips (or the lids) on every sweep instead of the
+    // cheeks, and a finger that drifts too far up or down, pinning the tool at an edge, still
+    // paints that half of the region with the brush's stronger inner half. The reach is measured
+    // as the player sees it, through the camera of the moment (which glides in front of the face
+    // at first). Limits already tighter than that are kept.
+    const Matrix4 model = face->transform().localToWorldMatrix();
+    Vector3 corner;
+    Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const Vector3& point : _regionCorners) {
+        if (!ToolPositionAt(Vector3(model * Vector4(point, 1.f)), corner)) return;
+        lo = glm::min(lo, Vector2(corner.x, corner.y));
+        hi = glm::max(hi, Vector2(corner.x, corner.y));
+    }
+    const Vector2 centre = (lo + hi) * 0.5f;
+    const Vector2 inset = glm::min(Vector2(std::max(brushRadius, 0.f) * 0.5f), (hi - lo) * 0.5f);
+    lo = glm::min(lo + inset, centre);
+    hi = glm::max(hi - inset, centre);
+    const auto fit = [](const Vector2& limits, float low, float high) {
+        const float a = std::max(std::min(limits.x, limits.y), low);
+        const float b = std::min(std::max(limits.x, limits.y), high);
+        return a <= b ? Vector2(a, b) : limits;
+    };
+    move->horizontalLimits = fit(_toolLimitsH, lo.x, hi.x);
+    move->verticalLimits = fit(_toolLimitsV, lo.y, hi.y);
 }
 
 Transform* MakeupMirror::GetCameraPoint() const { return _currentPart ? _currentPart->cameraPoint.Get() : nullptr; }
@@ -212,6 +297,7 @@ void MakeupMirror::PaintAtBrush() {
     // The brush paints once the tool follows the player, not while it glides to its start.
     const MakeupToolMove* move = toolMove.Get();
     if (move && !move->Following()) return;
+    FitToolToPart();
     const Transform* tip = paintSphere.Get();
     MeshRenderer* face = _currentPart->paintable.Get();
     if (!tip || !face) return;
@@ -269,16 +355,14 @@ void MakeupMirror::CurrentRegion(Vector2& uvMin, Vector2& uvMax) const {
     uvMax = region->uvMax;
 }
 
-bool MakeupMirror::ToolPositionFor(const Vector2& uv, Vector3& local) const {
-    if (!_currentPart) return false;
+std::optional<Vector3> MakeupMirror::FacePointFor(const Vector2& uv) const {
+    if (!_currentPart) return std::nullopt;
     MeshRenderer* face = _currentPart->paintable.Get();
-    const MakeupToolMove* move = toolMove.Get();
-    if (!face || !face->mesh() || !move) return false;
+    if (!face || !face->mesh()) return std::nullopt;
     const Mesh& mesh = *face->mesh();
-    if (mesh.uvs.size() != mesh.positions.size()) return false;
+    if (mesh.uvs.size() != mesh.positions.size()) return std::nullopt;
     // The face point with that uv: the first triangle whose uvs hold it.
-    std::optional<Vector3> point;
-    for (size_t t = 0; t + 2 < mesh.indices.size() && !point; t += 3) {
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const Vector2 a = mesh.uvs[mesh.indices[t]], b = mesh.uvs[mesh.indices[t + 1]],
                       c = mesh.uvs[mesh.indices[t + 2]];
         const float den = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
@@ -287,11 +371,22 @@ bool MakeupMirror::ToolPositionFor(const Vector2& uv, Vector3& local) const {
         const float wb = ((c.y - a.y) * (uv.x - c.x) + (a.x - c.x) * (uv.y - c.y)) / den;
         const float wc = 1.f - wa - wb;
         if (wa < -1e-5f || wb < -1e-5f || wc < -1e-5f) continue;
-        point = mesh.positions[mesh.indices[t]] * wa + mesh.positions[mesh.indices[t + 1]] * wb +
-                mesh.positions[mesh.indices[t + 2]] * wc;
+        return mesh.positions[mesh.indices[t]] * wa + mesh.positions[mesh.indices[t + 1]] * wb +
+               mesh.positions[mesh.indices[t + 2]] * wc;
     }
+    return std::nullopt;
+}
+
+bool MakeupMirror::ToolPositionFor(const Vector2& uv, Vector3& local) const {
+    const std::optional<Vector3> point = FacePointFor(uv);
     if (!point) return false;
-    const Vector3 world = Vector3(face->transform().localToWorldMatrix() * Vector4(*point, 1.f));
+    const Vector3 world = Vector3(_currentPart->paintable->transform().localToWorldMatrix() * Vector4(*point, 1.f));
+    return ToolPositionAt(world, local);
+}
+
+bool MakeupMirror::ToolPositionAt(const Vector3& world, Vector3& local) const {
+    const MakeupToolMove* move = toolMove.Get();
+    if (!move) return false;
     // The brush paints along the ray from the eye through its tip (see PaintAtBrush).
     Vector3 eye = world - transform().forward() * 10.f;
     if (const Camera* camera = Camera::main()) eye = camera->transform().position();

@@ -6,9 +6,15 @@
 // the part's share is reached the face is finished, the mirror reports completion and slides
 // away, and the painted material is what the heroine's makeup morph puts on her own face.
 //
+// Where the makeup type's region has ovals (the lips, the lids), paint sticks only inside them
+// with soft edges, and only their cores count. While the player paints, the tool's reach is kept
+// to the region as seen through the camera, so plain sweeps from side to side finish the face in
+// a few seconds.
+//
 // The painted face is a texture made for this mirror: a copy of the face material's texture, or
-// (for a face without one) faceSize texels square of the material's colour; the material that shows it releases the texture when the last renderer
-// using it lets go, so the face stays painted on the heroine after the mirror has gone.
+// (for a face without one) faceSize texels square of the material's colour; the material that
+// shows it releases the texture when the last renderer using it lets go, so the face stays
+// painted on the heroine after the mirror has gone.
 #pragma once
 
 #include <memory>
@@ -96,9 +102,20 @@ public:
     // to paint the face at `uv`. False when the face has no point with that uv or the ray from
     // the eye runs along the tool's plane.
     bool ToolPositionFor(const engine::Vector2& uv, engine::Vector3& local) const;
+    // The same for a world point on the face.
+    bool ToolPositionAt(const engine::Vector3& world, engine::Vector3& local) const;
+    // The point of the current part's face (in its mesh's space) with that uv; none when no
+    // triangle holds it.
+    std::optional<engine::Vector3> FacePointFor(const engine::Vector2& uv) const;
 
 private:
     bool PreparePaintable(MirrorMakeupPart& part);
+    // Gives the makeup the region's ovals: paint sticks and counts only there.
+    void ShapeRegion(const MakeupRegion& region);
+    void ReleaseMasks();
+    // Narrows the tool's limits to the current part's region as seen now (see the .cpp); every
+    // frame the tool follows the player.
+    void FitToolToPart();
     void OnFull();
     void Complete();
     void Finish();
@@ -116,6 +133,10 @@ private:
     std::unique_ptr<MakeupProgress> _progress;
     engine::Subscriptions _progressEvents;
     engine::TweenHandle _slide;
+    engine::Vector2 _toolLimitsH{0.f}, _toolLimitsV{0.f};  // the tool's own, after its start
+    std::vector<engine::Vector3> _regionCorners;           // on the face, in its mesh's space
+    engine::TextureId _paintMask = 0;                      // how much paint each texel of the face takes
+    engine::TextureId _countMask = 0;                      // which texels count towards the share
 };
 
 }  // namespace game

@@ -33,7 +33,10 @@ struct ObjectsPool {
         return nullptr;
     }
 
-    static constexpr std::array opponentIgnorables{ObjectID::BonusRoad, ObjectID::Money};
+    // What the rival's road goes without. The mirror is the heroine's mini-game: a rival stopped
+    // at a mirror of her own would never be made up and never run on, so her road has none (she
+    // waits while the heroine is made up, which keeps the race even).
+    static constexpr std::array opponentIgnorables{ObjectID::BonusRoad, ObjectID::Money, ObjectID::MakeupMirror};
     static constexpr std::array uncontrollables{
         ObjectID::TrickZoneJump,    ObjectID::TrickZoneWall,       ObjectID::TrickZoneSlide,
         ObjectID::Money,            ObjectID::PositionersCurbe,    ObjectID::PositionersStraight,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
@@ -22,6 +23,13 @@ int PaintSurfaceMaskAlpha(const TextureData& mask, float s, float t) {
 bool PaintSurfaceUsable(const TextureData* data) {
     return data && data->width > 0 && data->height > 0 &&
            data->rgba.size() >= static_cast<size_t>(data->width) * data->height * 4;
+}
+
+// The paint mask's alpha over texel (x, y) of a w x h surface, nearest.
+int PaintSurfaceCoverAlpha(const TextureData& mask, int x, int y, int w, int h) {
+    const int mx = std::min(mask.width - 1, static_cast<int>(static_cast<int64_t>(x) * mask.width / w));
+    const int my = std::min(mask.height - 1, static_cast<int>(static_cast<int64_t>(y) * mask.height / h));
+    return mask.rgba[(static_cast<size_t>(my) * mask.width + mx) * 4 + 3];
 }
 }  // namespace
 
@@ -48,6 +56,9 @@ TexelRect PaintSurface::Stamp(const Vector2& texel, const Brush& brush, float ra
     if (!std::isfinite(texel.x) || !std::isfinite(texel.y) || !std::isfinite(r)) return {};
     const TextureData* mask = brush.texture != 0 ? Textures::Get(brush.texture) : nullptr;
     if (mask && !PaintSurfaceUsable(mask)) mask = nullptr;
+    const TextureData* cover = _paintMask != 0 ? Textures::Get(_paintMask) : nullptr;
+    const size_t texelBytes = static_cast<size_t>(data->width) * data->height * 4;
+    if (cover && (!PaintSurfaceUsable(cover) || _maskedBase.size() != texelBytes)) cover = nullptr;
 
     // Texels whose centre lies within r of the stamp's centre.
     const TexelRect box{
@@ -70,11 +81,22 @@ TexelRect PaintSurface::Stamp(const Vector2& texel, const Brush& brush, float ra
             if (mask) a = a * PaintSurfaceMaskAlpha(*mask, (dx + r) * inv2r, (dy + r) * inv2r) / 255;
             if (a == 0) continue;
             uint8_t* p = row + static_cast<size_t>(x) * 4;
-            // Straight "over": the colour by its alpha, the surface keeps the rest.
-            const uint8_t nr = static_cast<uint8_t>(p[0] + (cr - p[0]) * a / 255);
-            const uint8_t ng = static_cast<uint8_t>(p[1] + (cg - p[1]) * a / 255);
-            const uint8_t nb = static_cast<uint8_t>(p[2] + (cb - p[2]) * a / 255);
-            const uint8_t na = static_cast<uint8_t>(p[3] + (255 - p[3]) * a / 255);
+            // Straight "over": the colour by its alpha, the surface keeps the rest. Under a paint
+            // mask the stamp moves the texel towards the most paint it takes instead.
+            int tr = cr, tg = cg, tb = cb, ta = 255;
+            if (cover) {
+                const int m = PaintSurfaceCoverAlpha(*cover, x, y, data->width, data->height);
+                if (m == 0) continue;
+                const uint8_t* b = _maskedBase.data() + (static_cast<size_t>(y) * data->width + x) * 4;
+                tr = b[0] + (cr - b[0]) * m / 255;
+                tg = b[1] + (cg - b[1]) * m / 255;
+                tb = b[2] + (cb - b[2]) * m / 255;
+                ta = b[3] + (255 - b[3]) * m / 255;
+            }
+            const uint8_t nr = static_cast<uint8_t>(p[0] + (tr - p[0]) * a / 255);
+            const uint8_t ng = static_cast<uint8_t>(p[1] + (tg - p[1]) * a / 255);
+            const uint8_t nb = static_cast<uint8_t>(p[2] + (tb - p[2]) * a / 255);
+            const uint8_t na = static_cast<uint8_t>(p[3] + (ta - p[3]) * a / 255);
             if (nr == p[0] && ng == p[1] && nb == p[2] && na == p[3]) continue;
             p[0] = nr;
             p[1] = ng;
@@ -124,6 +146,15 @@ void PaintSurface::Fill(const Color& color) {
     const TexelRect all{0, 0, data->width, data->height};
     _pending.Include(all);
     OnChanged.Raise(all);
+}
+
+void PaintSurface::SetPaintMask(TextureId mask) {
+    _paintMask = mask;
+    _maskedBase.clear();
+    const TextureData* data = Textures::Get(_texture);
+    if (mask == 0 || !PaintSurfaceUsable(data)) return;
+    _maskedBase.assign(data->rgba.begin(),
+                       data->rgba.begin() + static_cast<std::ptrdiff_t>(data->width) * data->height * 4);
 }
 
 bool PaintSurface::Publish() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/paint/Brush.h"
@@ -54,6 +55,14 @@ public:
     // Sets every texel to `color` (a fresh face before the makeup).
     void Fill(const Color& color);
 
+    // Limits where paint sticks and how much of it: `mask` (any size, stretched over the surface)
+    // gives each texel the most paint it takes. A texel under mask alpha a ends, however often it
+    // is painted over, at its colour of the moment the mask was set mixed with the brush colour
+    // by a; alpha 0 keeps it as it was. So lipstick stays on the lips and a soft-edged mask keeps
+    // soft edges. 0 lifts the mask (paint then covers fully again).
+    void SetPaintMask(TextureId mask);
+    TextureId paintMask() const { return _paintMask; }
+
     // Hands the texels changed since the last Publish to the texture and moves its version.
     // False (and nothing moves) when nothing changed.
     bool Publish();
@@ -66,6 +75,8 @@ private:
     bool _inStroke = false;
     Vector2 _last{0.f};
     float _carry = 0.f;  // stroke length walked since the last stamp
+    TextureId _paintMask = 0;
+    std::vector<uint8_t> _maskedBase;  // the texels as they were when the paint mask was set
 };
 
 }  // namespace engine

@@ -300,32 +300,80 @@ TEST_F(MakeupMirrorTest, TheHeroineStopsAtTheMirrorAndRunsOnASecondAfterTheMakeu
 
 // --- Face regions --------------------------------------------------------------------------
 
+MakeupRegion Region(MakeupType type, Vector2 uvMin, Vector2 uvMax, std::vector<MakeupOval> ovals = {},
+                    float feather = 0.35f) {
+    MakeupRegion r;
+    r.type = type;
+    r.uvMin = uvMin;
+    r.uvMax = uvMax;
+    r.ovals = std::move(ovals);
+    r.feather = feather;
+    return r;
+}
+
 TEST(MakeupRegionsTest, TheCheckNamesEachFaultyRegion) {
     struct Case {
         const char* name;
         std::vector<MakeupRegion> regions;
         std::vector<std::string> problems;
     };
-    const MakeupRegion lips{MakeupType::Lipstick, {0.4f, 0.2f}, {0.6f, 0.3f}};
-    const MakeupRegion eyes{MakeupType::Eyeshadow, {0.3f, 0.5f}, {0.7f, 0.7f}};
+    const MakeupRegion lips = Region(MakeupType::Lipstick, {0.4f, 0.2f}, {0.6f, 0.3f});
+    const MakeupRegion eyes = Region(MakeupType::Eyeshadow, {0.3f, 0.5f}, {0.7f, 0.7f});
+    const MakeupOval leftEye{{0.3f, 0.5f}, {0.45f, 0.7f}};
     const Case cases[] = {
         {"both types", {lips, eyes}, {}},
         {"outside the texture",
-         {lips, {MakeupType::Eyeshadow, {0.3f, 0.5f}, {1.2f, 0.7f}}},
+         {lips, Region(MakeupType::Eyeshadow, {0.3f, 0.5f}, {1.2f, 0.7f})},
          {"F: regions[1]: expected uvMin and uvMax inside 0..1"}},
         {"empty",
-         {{MakeupType::Lipstick, {0.6f, 0.2f}, {0.4f, 0.3f}}, eyes},
+         {Region(MakeupType::Lipstick, {0.6f, 0.2f}, {0.4f, 0.3f}), eyes},
          {"F: regions[0]: expected uvMin below and left of uvMax (the rectangle is empty)"}},
         {"a type twice and one missing",
          {lips, lips},
          {"F: regions[1].type: a second region for this makeup type",
           "F: regions: expected a region for makeup type Eyeshadow"}},
+        {"two eyes", {lips, Region(MakeupType::Eyeshadow, {0.3f, 0.5f}, {0.7f, 0.7f}, {leftEye, leftEye})}, {}},
+        {"an oval past its region and an empty one",
+         {lips, Region(MakeupType::Eyeshadow, {0.3f, 0.5f}, {0.7f, 0.7f},
+                       {leftEye, {{0.5f, 0.5f}, {0.8f, 0.7f}}, {{0.5f, 0.6f}, {0.5f, 0.7f}}})},
+         {"F: regions[1].ovals[1]: expected the oval inside its region's uvMin..uvMax",
+          "F: regions[1].ovals[2]: expected uvMin below and left of uvMax (the oval is empty)"}},
+        {"a feather past the oval's centre",
+         {Region(MakeupType::Lipstick, {0.4f, 0.2f}, {0.6f, 0.3f}, {}, 1.f), eyes},
+         {"F: regions[0].feather: expected a share of the oval's radius in 0..0.9"}},
     };
     for (const Case& c : cases) {
         MakeupRegions record;
         record.regions = c.regions;
         EXPECT_EQ(record.Problems("F"), c.problems) << c.name;
     }
+}
+
+// An oval of lips: full in its core, fading over the outer 40% of its radius, nothing outside;
+// only the core counts. A region without ovals takes paint anywhere and counts its rectangle.
+TEST(MakeupRegionsTest, OvalsShapeWhereMakeupGoesAndWhatCounts) {
+    const MakeupRegion oval =
+        Region(MakeupType::Lipstick, {0.4f, 0.2f}, {0.6f, 0.4f}, {{{0.4f, 0.2f}, {0.6f, 0.4f}}}, 0.4f);
+    const MakeupRegion box = Region(MakeupType::Lipstick, {0.4f, 0.2f}, {0.6f, 0.4f});
+    struct Case {
+        Vector2 uv;
+        float cover;
+        bool counts;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.3f}, 1.f, true},     // the centre
+        {{0.55f, 0.3f}, 1.f, true},    // half way out: still the core
+        {{0.58f, 0.3f}, 0.5f, false},  // in the middle of the fade
+        {{0.6f, 0.4f}, 0.f, false},    // the rectangle's corner lies outside the oval
+        {{0.7f, 0.3f}, 0.f, false},    // outside
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(oval.Cover(c.uv), c.cover, 1e-4f) << c.uv.x << ", " << c.uv.y;
+        EXPECT_EQ(oval.Counts(c.uv), c.counts) << c.uv.x << ", " << c.uv.y;
+    }
+    EXPECT_FLOAT_EQ(box.Cover({0.9f, 0.9f}), 1.f);
+    EXPECT_TRUE(box.Counts({0.6f, 0.4f}));
+    EXPECT_FALSE(box.Counts({0.61f, 0.4f}));
 }
 
 }  // namespace

@@ -195,6 +195,35 @@ TEST(PaintSurfaceStroke, BrushTextureAlphaShapesTheStamp) {
     Textures::Release(tex);
 }
 
+// A 4 x 1 paint mask over an 8 x 8 grey surface: columns 0-1 take no paint, 2-3 half, 4-7 all.
+// However often a half-strength brush paints there, each texel ends at its grey mixed with the
+// red by the mask's alpha; lifting the mask lets paint cover fully again.
+TEST(PaintSurfaceStroke, APaintMaskCapsHowMuchPaintEachTexelTakes) {
+    const TextureId tex = PlainTexture(8, 8, 100, 100, 100);
+    const TextureId mask = PlainTexture(4, 1, 255, 255, 255, 255);
+    Textures::GetMutable(mask)->rgba[3] = 0;
+    Textures::GetMutable(mask)->rgba[7] = 128;
+    PaintSurface surface(tex);
+    surface.SetPaintMask(mask);
+    Brush soft = RedBrush();
+    soft.color.a = 0.5f;
+    for (int pass = 0; pass < 30; ++pass) surface.Stamp({4.f, 4.f}, soft, 8.f);
+    struct Case {
+        int x;
+        uint8_t r, g;
+    };
+    const Case cases[] = {{0, 100, 100}, {3, 178, 50}, {6, 255, 0}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Texel(tex, c.x, 4)[0], c.r, 2) << c.x;
+        EXPECT_NEAR(Texel(tex, c.x, 4)[1], c.g, 2) << c.x;
+    }
+    surface.SetPaintMask(0);
+    for (int pass = 0; pass < 30; ++pass) surface.Stamp({4.f, 4.f}, RedBrush(), 8.f);
+    EXPECT_TRUE(IsRed(tex, 0, 4));
+    Textures::Release(mask);
+    Textures::Release(tex);
+}
+
 TEST(PaintSurfaceStroke, StampsAtTheEdgeAreClippedAndBadInputPaintsNothing) {
     const TextureId tex = PlainTexture(8, 8, 255, 255, 255);
     PaintSurface surface(tex);
