@@ -23,6 +23,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiTestSupport.h"
 #include "support/FakeLevelLoad.h"
+#include "support/ScreenTest.h"
 #include "toolkit/SDKService.h"
 #include "ui/components/SharedUiComponents.h"
 #include "ui/components/UIEffects.h"
@@ -43,8 +44,6 @@ using namespace game;
 using namespace game::ui;
 
 namespace {
-
-constexpr double kDt = 0.1;
 
 using fakes::FakeLevelLoad;
 
@@ -95,7 +94,7 @@ public:
     bool CanShowReward() const override { return false; }
 };
 
-class LevelScreensTest : public test::UiTest {
+class LevelScreensTest : public fixtures::ScreenTest {
 protected:
     static void SetUpTestSuite() {
         RegisterEngineModule();
@@ -107,11 +106,7 @@ protected:
     }
 
     void SetUp() override {
-        UiTest::SetUp();
-        Time::Reset();
-        TweenManager::Main().Reset();
-        _previousRoot = Resources::Root();
-        Resources::SetRoot(STYLESPRINT_ASSETS);
+        ScreenTest::SetUp();
         auto staticData = std::make_shared<StaticDataService>();
         staticData->Load();
         AllServices::Container().RegisterSingle<IStaticDataService>(staticData);
@@ -121,22 +116,7 @@ protected:
         money = std::make_shared<MoneyService>();
         AllServices::Container().RegisterSingle<IMoneyService>(money);
         AllServices::Container().RegisterSingle<ISDKService>(std::make_shared<NoAdsSdk>());
-        loop.AddSystem(&AnimatorSystem::Instance());
-        loop.AddSystem(&tweens);
-        manager = world.CreateGameObject("UiScreenManager")->AddComponent<UiScreenManager>();
-    }
-    void TearDown() override {
-        AllServices::Container().Clear();
-        TweenManager::Main().Reset();
-        Resources::SetRoot(_previousRoot);
-        UiEventSystem::Initialize();
-        ViewsSorter::Initialize();
-        UiTest::TearDown();
-        Time::Reset();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(kDt);
+        StartScreens();
     }
     template <class T>
     T* Show(const std::string& key, ViewPayload payload = {}) {
@@ -161,15 +141,9 @@ protected:
         return t ? t->gameObject().GetComponent<Button>() : nullptr;
     }
 
-    TweenSystem tweens;
-    FrameLoop loop{world};
-    UiScreenManager* manager = nullptr;
     std::shared_ptr<FakeLevelLoad> levelLoad;
     std::shared_ptr<MoneyService> money;
     Subscriptions subs;
-
-private:
-    std::filesystem::path _previousRoot;
 };
 
 TEST_F(LevelScreensTest, ShippedTemplatesCheckClean) {
@@ -469,7 +443,7 @@ TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevel
         // No rating system here: the display plays its opening with no criteria, then ends; a
         // pet level's panel counts its score (0 without a rating system) and then ends.
         const float wait = std::max(RatingUI::DisplayDuration(0), PetInGameUI::CountSeconds);
-        Frames(static_cast<int>(wait / kDt) + 3);
+        Frames(static_cast<int>(wait / kScreenFrameSeconds) + 3);
         EXPECT_EQ(finished, c.asksResult ? 1 : 0);
         manager->HideScreenImmediately(ModuleScreenKey::Ingame);
         Frames(1);
