@@ -3,6 +3,7 @@
 #include "platform/object/ComponentRegistry.h"
 #include "runner/PlayerBase.h"
 #include "runner/PlayerHome.h"
+#include "runner/home/PlayerMovement.h"
 #include "runner/rival/AIChoiceHandler.h"
 #include "runner/rival/OpponentBase.h"
 
@@ -14,6 +15,7 @@ void RegisterRunnerGameplay() {
     ComponentRegistry::Register<OpponentBase>("OpponentBase");
     ComponentRegistry::Register<AIChoiceHandler>("AIChoiceHandler");
     ComponentRegistry::Register<PlayerHome>("PlayerHome");
+    ComponentRegistry::Register<homebuild::PlayerMovement>("HomePlayerMovement");
 }
 
 }  // namespace game

@@ -6,7 +6,11 @@
 #include "flow/levels/LevelLoadService.h"
 #include "flow/states/GameLoopState.h"
 #include "platform/object/World.h"
+#include "meta/home/HomeRewardedAds.h"
+#include "meta/home/RoomsHolder.h"
 #include "runner/PlayerBase.h"
+#include "runner/PlayerHome.h"
+#include "ui/components/RewardedOffer.h"
 #include "runner/level/GameSceneControl.h"
 #include "runner/level/LevelSetup.h"
 #include "runner/rival/OpponentBase.h"
@@ -112,6 +116,7 @@ void LoadLevelState::BuildWorld() {
     }
 
     // Home levels register their rooms and pets holders here once the house is built.
+    if (meta.levelType == LevelType::HomeBuild) BuildHome(*scene, player);
 
     if (levelSetup) levelSetup->Initialize();
     scene->InitGameWorld(level, levelSetup, player, opponent);
@@ -131,6 +136,25 @@ void LoadLevelState::BuildWorld() {
         }
     }
     _rating->Initialize(RatedRunnersOf(scene->Player(), rival), meta);
+}
+
+void LoadLevelState::BuildHome(GameSceneControl& scene, engine::GameObject* player) {
+    // The house asks for its rewarded ads through the screens' door, which the autoplayer and
+    // the replays watch.
+    homebuild::HomeRewardedAds::Set([](const std::string& placement,
+                                       std::function<void()> onComplete) { ui::RewardedOffer::Show(placement, std::move(onComplete)); },
+                                    [](const std::string& placement) { return ui::RewardedOffer::CanShow(placement); });
+    homebuild::RoomsHolder* house = nullptr;
+    if (engine::GameObject* holder = scene.roomsHolder.Get()) house = holder->GetComponent<homebuild::RoomsHolder>();
+    if (!house) {
+        if (engine::World* world = engine::World::CurrentOrNull()) house = world->FindObjectOfType<homebuild::RoomsHolder>();
+    }
+    if (!house) {
+        spdlog::error("LoadLevelState: the home scene has no RoomsHolder; the house stays empty");
+        return;
+    }
+    _gameFactory->RegisterPersistent(house);
+    if (PlayerHome* heroine = player ? player->GetComponent<PlayerHome>() : nullptr) heroine->SetRoomsHolder(house);
 }
 
 void LoadLevelState::InformProgressReaders() {
