@@ -56,6 +56,8 @@ void GameLoopState::Subscribe() {
             _levelLoadService->NextLevel(true);
         });
     });
+    _subscriptions += ui.OnHomePressed.Subscribe(
+        [this] { AfterScreenEvent([this] { _levelLoadService->GoToScene(LevelType::HomeBuild); }); });
     _subscriptions += ui.OnDeveloperWin.Subscribe([] { EventBus::TriggerWin.Raise(); });
     _subscriptions += ui.OnPauseRequested.Subscribe([this] {
         if (CanPause()) _pause.Pause(RunPause::Reason::Player);

@@ -153,7 +153,7 @@ void LoadLevelState::BuildHome(GameSceneControl& scene, engine::GameObject* play
         spdlog::error("LoadLevelState: the home scene has no RoomsHolder; the house stays empty");
         return;
     }
-    _gameFactory->RegisterPersistent(house);
+    _gameFactory->Register(house);
     if (PlayerHome* heroine = player ? player->GetComponent<PlayerHome>() : nullptr) heroine->SetRoomsHolder(house);
 }
 

@@ -12,7 +12,7 @@
 #include "meta/MoneyService.h"
 #include "meta/home/HomeRewardedAds.h"
 #include "platform/object/ObjectTemplate.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/object/Transform.h"
 #include "platform/render/TextRenderer3D.h"
 #include "platform/tween/Tweens.h"
 
@@ -41,7 +41,10 @@ void FillItem::Initialize(const HomeItemData& item, float price) {
     if (engine::GameObject* holder = icon.Get()) {
         const engine::ObjectTemplate* model = item.templates.empty() ? nullptr : item.templates.front().Get();
         if (model) {
-            if (auto* sprite = holder->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+            // The holder's own marks (a coin, a key) stand for items without a model.
+            for (size_t i = 0; i < holder->transform().childCount(); ++i) {
+                holder->transform().GetChild(i)->gameObject().SetActive(false);
+            }
             if (engine::GameObject* preview = engine::Instantiate(*model, &holder->transform())) {
                 preview->transform().SetLocalScale(engine::Vector3(item.iconScale.x, item.iconScale.y, item.iconScale.x));
             }
@@ -56,6 +59,11 @@ void FillItem::InitializeByBuyState(BuyState buyState, float maxPrice, float pri
     _completed = false;
     if (buyState == BuyState::Reward) {
         RefreshBar(_currentValue);
+    } else if (buyState == BuyState::Free) {
+        // A free item fills like a bought one that costs nothing.
+        _currentPrice = 0.f;
+        _maxPrice = 1.f;
+        RefreshBar(0.f);
     } else if (buyState == BuyState::Buy) {
         _currentPrice = price;
         // A catalogue price of 0 would divide the bar by nothing; such a spot is simply full.

@@ -5,6 +5,7 @@
 // A room's unlock spot is the same component, set up by InitializeByBuyState alone.
 #pragma once
 
+#include "core/data/GameEnums.h"
 #include "core/data/MetaTypes.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"

@@ -15,11 +15,8 @@
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Event.h"
-
-namespace engine {
-class Renderer;
-}
 
 namespace game::homebuild {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/progress/PlayerProgress.h"
+#include "meta/home/Door.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -14,7 +15,6 @@
 
 namespace game::homebuild {
 
-class Door;
 class FillItem;
 class ObjectsHolder;
 struct HomeData;

@@ -18,6 +18,8 @@
 #include "ui/screens/PauseScreen.h"
 #include "ui/screens/RatingView.h"
 #include "ui/screens/RewardScreen.h"
+#include "ui/screens/home/HomeBuildScreen.h"
+#include "ui/screens/home/HomeItemUpgradeScreen.h"
 #include "ui/screens/WinScreen.h"
 
 namespace game {
@@ -29,6 +31,8 @@ void RegisterLevelScreens() {
     engine::ComponentRegistry::Register<ui::PauseScreen>("PauseScreen");
     engine::ComponentRegistry::Register<ui::RatingView>("RatingView");
     engine::ComponentRegistry::Register<ui::RewardScreen>("RewardScreen");
+    engine::ComponentRegistry::Register<ui::HomeBuildScreen>("HomeBuildScreen");
+    engine::ComponentRegistry::Register<ui::HomeItemUpgradeScreen>("HomeItemUpgradeScreen");
     engine::ComponentRegistry::Register<ui::MakeupUI>("MakeupUI");
     engine::ComponentRegistry::Register<ui::MakeupOptionBtn>("MakeupOptionBtn");
     engine::ComponentRegistry::Register<ui::WinMoneyPanel>("WinMoneyPanel");
