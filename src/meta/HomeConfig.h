@@ -163,6 +163,13 @@ struct HomeData {
         return nullptr;
     }
     bool IsAsReward(HomeItemID id) const { return GetRoomIndexOfReward(id) >= 0; }
+    // The room a reward object stands in: the roomIndex of the first group holding it, or -1.
+    // (The group's own field, not its position in the list: a catalogue that lists the groups in
+    // another order still places every reward where its group says.)
+    int GetRewardRoom(HomeItemID id) const {
+        const int group = GetRoomIndexOfReward(id);
+        return group < 0 ? -1 : rewardsData[static_cast<size_t>(group)].roomIndex;
+    }
     // The reward list's entry at `index` (R[index]), or null.
     const RoomItemData* GetRewardEntry(int index) const {
         if (index < 0) return nullptr;

@@ -114,7 +114,7 @@ void RoomsHolder::SpawnRewardItems(int onlyRoom) {
             spdlog::warn("RoomsHolder: reward {} is not in Home Data's rewardsData; skipped", record.index);
             continue;
         }
-        const int roomIndex = _homeData->GetRoomIndexOfReward(item->id);
+        const int roomIndex = _homeData->GetRewardRoom(item->id);
         if (onlyRoom >= 0 && roomIndex != onlyRoom) continue;
         Room* room = RoomAt(roomIndex);
         ObjectsHolder* holder = room ? room->objectsHolder.Get() : nullptr;
@@ -147,7 +147,7 @@ void RoomsHolder::UpdateProgress(PlayerProgress& progress) {
     if (_rewardItemsSaveData) {
         for (RewardItemSaveData& record : *_rewardItemsSaveData) {
             const HomeItemData* item = _homeData->GetRewardItem(record.index);
-            Room* room = item ? RoomAt(_homeData->GetRoomIndexOfReward(item->id)) : nullptr;
+            Room* room = item ? RoomAt(_homeData->GetRewardRoom(item->id)) : nullptr;
             ObjectsHolder* holder = room ? room->objectsHolder.Get() : nullptr;
             const int level = holder ? holder->LevelOf(item->id) : -1;
             if (level >= 0) record.upgradeIndex = level;
