@@ -639,6 +639,7 @@ bool Autoplayer::StepHome() {
         _homeScene = scene;
         _homeWalker.Reset();
         spdlog::info("autoplay: walks into the house at frame {}", engine::Time::frameCount());
+        _levelLog.Begin();  // what the visit spends and earns is the house's line
         _onStick = false;
     }
     ui::UiScreenManager* screens = ui::UiScreenManager::Instance();

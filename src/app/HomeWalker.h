@@ -28,7 +28,7 @@ public:
     static constexpr float WaypointDistance = 0.35f;
 
     struct Decision {
-        bool done = false;              // the visit is over: press done
+        bool done = false;               // the visit is over: press done
         engine::Vector2 direction{0.f};  // the stick's reading to walk with (zero: stand still)
     };
 
@@ -38,8 +38,7 @@ public:
     int spotsCompleted() const { return _completed; }
 
 private:
-    homebuild::FillItem* Choose(homebuild::RoomsHolder& house, const engine::Vector3& heroine, float money,
-                                bool adsOk);
+    homebuild::FillItem* Choose(homebuild::RoomsHolder& house, const engine::Vector3& heroine, float money, bool adsOk);
     engine::Vector3 Waypoint(homebuild::RoomsHolder& house, const engine::Vector3& heroine,
                              const engine::Vector3& target) const;
 

@@ -38,6 +38,8 @@ public:
     virtual void AddWithEffect(float amount) = 0;
     // Pays every AddWithEffect sum still waiting for its delay.
     virtual void PayPendingAdditions() = 0;
+    // Sums AddWithEffect still owes.
+    virtual float PendingAdditions() const = 0;
     virtual bool EnoughMoney(float amount) const = 0;
 };
 
@@ -60,8 +62,7 @@ public:
     void Add(float amount) override;
     void AddWithEffect(float amount) override;
     void PayPendingAdditions() override;
-    // Sums AddWithEffect still owes.
-    float PendingAdditions() const;
+    float PendingAdditions() const override;
     bool EnoughMoney(float amount) const override { return amount <= _metaData->money; }
 
     // Keeps `progress.metaData` as the balance's home. The progress tree outlives the service's

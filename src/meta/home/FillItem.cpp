@@ -46,7 +46,8 @@ void FillItem::Initialize(const HomeItemData& item, float price) {
                 holder->transform().GetChild(i)->gameObject().SetActive(false);
             }
             if (engine::GameObject* preview = engine::Instantiate(*model, &holder->transform())) {
-                preview->transform().SetLocalScale(engine::Vector3(item.iconScale.x, item.iconScale.y, item.iconScale.x));
+                preview->transform().SetLocalScale(
+                    engine::Vector3(item.iconScale.x, item.iconScale.y, item.iconScale.x));
             }
         }
     }

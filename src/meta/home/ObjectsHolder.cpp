@@ -50,8 +50,8 @@ void ObjectsHolder::Initialize(int roomIndex, RoomSaveData& record, const HomeDa
         const HomeItemData* item = homeData.GetItem(roomIndex, k);
         if (!entry) break;
         if (!item) {
-            spdlog::warn("Home Data: rooms[{}].objects[{}]: id {} is not in the item catalogue; skipped", roomIndex,
-                         k, static_cast<int>(entry->id));
+            spdlog::warn("Home Data: rooms[{}].objects[{}]: id {} is not in the item catalogue; skipped", roomIndex, k,
+                         static_cast<int>(entry->id));
             continue;
         }
         const ObjectItemSaveData* saved = ObjectsHolderRecordOf(record, item->id);
@@ -153,7 +153,8 @@ void ObjectsHolder::SpawnItem(const HomeItemData& item, const RoomItemData& entr
     }
     if (justAdded) {
         if (auto* fx = AllServices::Container().Single<IFXService>()) {
-            fx->SpawnFX(FxEnum::FinishConfetti, transform().TransformPoint(entry.position) + engine::Vector3(0.f, 1.f, 0.f),
+            fx->SpawnFX(FxEnum::FinishConfetti,
+                        transform().TransformPoint(entry.position) + engine::Vector3(0.f, 1.f, 0.f),
                         kObjectsHolderConfettiTime);
         }
     }

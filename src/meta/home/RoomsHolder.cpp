@@ -87,10 +87,10 @@ void RoomsHolder::LoadProgress(PlayerProgress& progress) {
         if (ObjectsHolder* holder = room->objectsHolder.Get()) {
             _subscriptions += holder->OnItemAdd.Subscribe(
                 [this](HomeItemID id, int roomIndex, int placed) { OnItemAdd(id, roomIndex, placed); });
-            _subscriptions += holder->OnFillItemAdd.Subscribe(
-                [this](engine::Vector3 position) { _lastOpenedPosition = position; });
-            _subscriptions += holder->OnUpgradeOffer.Subscribe(
-                [this](const ItemUpgradeData& data) { OnUpgradeOffer.Raise(data); });
+            _subscriptions +=
+                holder->OnFillItemAdd.Subscribe([this](engine::Vector3 position) { _lastOpenedPosition = position; });
+            _subscriptions +=
+                holder->OnUpgradeOffer.Subscribe([this](const ItemUpgradeData& data) { OnUpgradeOffer.Raise(data); });
         }
         _subscriptions += room->OnOpened.Subscribe([this](int index, bool) {
             for (const auto& other : rooms) {
@@ -154,7 +154,8 @@ void RoomsHolder::UpdateProgress(PlayerProgress& progress) {
         }
         if (_rewardItemsSaveData != &progress.rewardData.items) progress.rewardData.items = *_rewardItemsSaveData;
     }
-    progress.homeData.lastOpenedPosition = Vector3Data{_lastOpenedPosition.x, _lastOpenedPosition.y, _lastOpenedPosition.z};
+    progress.homeData.lastOpenedPosition =
+        Vector3Data{_lastOpenedPosition.x, _lastOpenedPosition.y, _lastOpenedPosition.z};
 }
 
 void RoomsHolder::OnItemAdd(HomeItemID id, int roomIndex, int placedObjects) {

@@ -65,7 +65,8 @@ void Joystick::OnPointerDown(const PointerEvent& event) {
         if (followPress) {
             // Screen pixels count y down, canvas units y up.
             const float scale = CanvasScale();
-            rest->anchoredPosition += Vector2((event.position.x - centre.x) / scale, (centre.y - event.position.y) / scale);
+            rest->anchoredPosition +=
+                Vector2((event.position.x - centre.x) / scale, (centre.y - event.position.y) / scale);
             _origin = event.position;
         } else {
             _origin = centre;

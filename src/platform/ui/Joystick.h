@@ -14,13 +14,10 @@ namespace engine {
 
 class RectTransform;
 
-class Joystick final : public Component,
-                       public IPointerDownHandler,
-                       public IDragHandler,
-                       public IPointerUpHandler {
+class Joystick final : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
 public:
-    Ref<GameObject> base;    // moves to the press; its centre is the stick's rest position
-    Ref<GameObject> handle;  // child of the base, follows the finger
+    Ref<GameObject> base;       // moves to the press; its centre is the stick's rest position
+    Ref<GameObject> handle;     // child of the base, follows the finger
     float handleRange = 110.f;  // canvas units
     float deadZone = 0.1f;      // share of the range that reads as zero
     bool followPress = true;    // the base jumps to where the finger comes down

@@ -49,8 +49,7 @@ void PlayerMovement::FixedUpdate() {
     if (moving) {
         const engine::Vector3 flat{velocity.x, 0.f, velocity.z};
         // Against a wall the body may not move; she still turns where the stick points.
-        const engine::Vector3 heading =
-            glm::dot(flat, flat) >= ZeroSquared ? flat : engine::Vector3(d.x, 0.f, d.y);
+        const engine::Vector3 heading = glm::dot(flat, flat) >= ZeroSquared ? flat : engine::Vector3(d.x, 0.f, d.y);
         const float yaw = std::atan2(heading.x, heading.z) * 57.29578f;
         engine::Transform& turning = rotateTarget ? rotateTarget->transform() : transform();
         const engine::Quaternion target = engine::EulerToQuat(engine::Vector3(0.f, yaw, 0.f));

@@ -70,16 +70,16 @@ protected:
             [](const std::string&) { return true; });
 
         home.fillItemPrefab = engine::TemplateRef("Templates/Home/FillSpot");
-        home.items = {HomeTestItem(HomeItemID::Money, BuyState::Reward, 0.f),
-                      HomeTestItem(HomeItemID::Sofa, BuyState::Buy, 50.f,
-                                   {"Templates/Home/Sofa", "Templates/Home/Sofa Deluxe"}),
-                      HomeTestItem(HomeItemID::Lamp, BuyState::Buy, 40.f, {"Templates/Home/Lamp"}),
-                      HomeTestItem(HomeItemID::RoundCarpet, BuyState::Buy, 30.f, {"Templates/Home/RoundCarpet"}),
-                      HomeTestItem(HomeItemID::SimpleTV, BuyState::Buy, 20.f, {"Templates/Home/SimpleTV"}),
-                      HomeTestItem(HomeItemID::PinkChair, BuyState::Buy, 10.f, {"Templates/Home/PinkChair"}),
-                      HomeTestItem(HomeItemID::SmallBed, BuyState::Buy, 60.f, {"Templates/Home/SmallBed"}),
-                      HomeTestItem(HomeItemID::Armchair, BuyState::Reward, 0.f,
-                                   {"Templates/Home/Armchair", "Templates/Home/Armchair Deluxe"})};
+        home.items = {
+            HomeTestItem(HomeItemID::Money, BuyState::Reward, 0.f),
+            HomeTestItem(HomeItemID::Sofa, BuyState::Buy, 50.f, {"Templates/Home/Sofa", "Templates/Home/Sofa Deluxe"}),
+            HomeTestItem(HomeItemID::Lamp, BuyState::Buy, 40.f, {"Templates/Home/Lamp"}),
+            HomeTestItem(HomeItemID::RoundCarpet, BuyState::Buy, 30.f, {"Templates/Home/RoundCarpet"}),
+            HomeTestItem(HomeItemID::SimpleTV, BuyState::Buy, 20.f, {"Templates/Home/SimpleTV"}),
+            HomeTestItem(HomeItemID::PinkChair, BuyState::Buy, 10.f, {"Templates/Home/PinkChair"}),
+            HomeTestItem(HomeItemID::SmallBed, BuyState::Buy, 60.f, {"Templates/Home/SmallBed"}),
+            HomeTestItem(HomeItemID::Armchair, BuyState::Reward, 0.f,
+                         {"Templates/Home/Armchair", "Templates/Home/Armchair Deluxe"})};
         RoomData first;
         first.opened = true;
         first.buyState = BuyState::Free;
@@ -132,7 +132,8 @@ protected:
             Room* room = roomObject->AddComponent<Room>();
             engine::GameObject* content = world->CreateGameObject("Content", &roomObject->transform());
             room->container = content;
-            room->objectsHolder = world->CreateGameObject("Objects", &content->transform())->AddComponent<ObjectsHolder>();
+            room->objectsHolder =
+                world->CreateGameObject("Objects", &content->transform())->AddComponent<ObjectsHolder>();
             if (i > 0) {
                 engine::GameObject* spot = engine::Instantiate(*home.fillItemPrefab.Get(), &roomObject->transform());
                 room->fillItem = spot->GetComponent<FillItem>();
@@ -299,7 +300,8 @@ TEST_F(HomeBuildTest, AnUpgradeIsSavedAsOneAndPlacedAgainAtThatLevel) {
     money->SetMoney(1000.f);
     Load();
     std::vector<ItemUpgradeData> offers;
-    engine::Subscription offer = house->OnUpgradeOffer.Subscribe([&](const ItemUpgradeData& d) { offers.push_back(d); });
+    engine::Subscription offer =
+        house->OnUpgradeOffer.Subscribe([&](const ItemUpgradeData& d) { offers.push_back(d); });
     Buy(HomeItemID::Sofa);
     ASSERT_EQ(offers.size(), 1u) << "the sofa has a deluxe look";
     EXPECT_EQ(offers[0].upgradeIndex, 0);
@@ -375,7 +377,8 @@ TEST_F(HomeBuildTest, AStoredHomeFromASmallerHouseLoadsWithEverythingKept) {
     RoomSaveData saved;
     saved.opened = true;
     saved.openedItems = 3;
-    saved.objects = {{HomeItemID::Sofa, true, 0.f, 1}, {HomeItemID::Lamp, true, 0.f, 0}, {HomeItemID::Money, false, 0.f, 0}};
+    saved.objects = {
+        {HomeItemID::Sofa, true, 0.f, 1}, {HomeItemID::Lamp, true, 0.f, 0}, {HomeItemID::Money, false, 0.f, 0}};
     progress.homeData.roomsData = {saved};
     // The update put a new piece first in the room's list.
     home.rooms[0].objects.insert(home.rooms[0].objects.begin(), HomeTestEntry(HomeItemID::PinkChair, -2.f));
@@ -415,7 +418,8 @@ TEST_F(HomeBuildTest, ShortListsAndUnknownIdsNeverReadPastWhatExists) {
 
 TEST(HomeDataLookupTest, LookupsReturnTheFirstMatchOrNone) {
     HomeData home;
-    home.items = {HomeTestItem(HomeItemID::Sofa, BuyState::Buy, 1.f), HomeTestItem(HomeItemID::Sofa, BuyState::Buy, 2.f),
+    home.items = {HomeTestItem(HomeItemID::Sofa, BuyState::Buy, 1.f),
+                  HomeTestItem(HomeItemID::Sofa, BuyState::Buy, 2.f),
                   HomeTestItem(HomeItemID::BeanBag, BuyState::Reward, 0.f)};
     RoomData room;
     room.objects = {HomeTestEntry(HomeItemID::Sofa, 1.f), HomeTestEntry(HomeItemID::Lamp, 2.f)};
