@@ -3,11 +3,11 @@
 #include "core/data/GameEnums.h"
 #include "core/services/AllServices.h"
 #include "core/sound/SoundsService.h"
+#include "meta/home/FillItem.h"
+#include "meta/home/RoomsHolder.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
-#include "meta/home/FillItem.h"
-#include "meta/home/RoomsHolder.h"
 #include "runner/EntityAnimator.h"
 #include "runner/home/PlayerMovement.h"
 
@@ -22,9 +22,8 @@ void PlayerHome::SetRoomsHolder(homebuild::RoomsHolder* roomsHolder) {
     _roomsHolder = roomsHolder;
     if (auto* movement = GetComponent<homebuild::PlayerMovement>()) {
         engine::Ref<homebuild::RoomsHolder> house(roomsHolder);
-        movement->SetWalkable([house](const engine::Vector3& position) {
-            return !house || house->IsWalkable(position);
-        });
+        movement->SetWalkable(
+            [house](const engine::Vector3& position) { return !house || house->IsWalkable(position); });
     }
 }
 

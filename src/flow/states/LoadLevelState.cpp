@@ -5,17 +5,17 @@
 #include "core/data/GlobalSettings.h"
 #include "flow/levels/LevelLoadService.h"
 #include "flow/states/GameLoopState.h"
-#include "platform/object/World.h"
 #include "meta/home/HomeRewardedAds.h"
 #include "meta/home/RoomsHolder.h"
+#include "platform/object/World.h"
 #include "runner/PlayerBase.h"
 #include "runner/PlayerHome.h"
-#include "ui/components/RewardedOffer.h"
 #include "runner/level/GameSceneControl.h"
 #include "runner/level/LevelSetup.h"
 #include "runner/rival/OpponentBase.h"
 #include "runner/road/Finish.h"
 #include "runner/road/Location.h"
+#include "ui/components/RewardedOffer.h"
 
 namespace game {
 
@@ -141,13 +141,16 @@ void LoadLevelState::BuildWorld() {
 void LoadLevelState::BuildHome(GameSceneControl& scene, engine::GameObject* player) {
     // The house asks for its rewarded ads through the screens' door, which the autoplayer and
     // the replays watch.
-    homebuild::HomeRewardedAds::Set([](const std::string& placement,
-                                       std::function<void()> onComplete) { ui::RewardedOffer::Show(placement, std::move(onComplete)); },
-                                    [](const std::string& placement) { return ui::RewardedOffer::CanShow(placement); });
+    homebuild::HomeRewardedAds::Set(
+        [](const std::string& placement, std::function<void()> onComplete) {
+            ui::RewardedOffer::Show(placement, std::move(onComplete));
+        },
+        [](const std::string& placement) { return ui::RewardedOffer::CanShow(placement); });
     homebuild::RoomsHolder* house = nullptr;
     if (engine::GameObject* holder = scene.roomsHolder.Get()) house = holder->GetComponent<homebuild::RoomsHolder>();
     if (!house) {
-        if (engine::World* world = engine::World::CurrentOrNull()) house = world->FindObjectOfType<homebuild::RoomsHolder>();
+        if (engine::World* world = engine::World::CurrentOrNull())
+            house = world->FindObjectOfType<homebuild::RoomsHolder>();
     }
     if (!house) {
         spdlog::error("LoadLevelState: the home scene has no RoomsHolder; the house stays empty");

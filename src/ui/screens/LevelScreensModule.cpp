@@ -12,15 +12,15 @@
 #include "platform/text/StringTable.h"
 #include "runner/level/GameSceneControl.h"
 #include "ui/screens/InGameScreen.h"
+#include "ui/screens/LoseScreen.h"
 #include "ui/screens/MakeupOptionBtn.h"
 #include "ui/screens/MakeupUI.h"
-#include "ui/screens/LoseScreen.h"
 #include "ui/screens/PauseScreen.h"
 #include "ui/screens/RatingView.h"
 #include "ui/screens/RewardScreen.h"
+#include "ui/screens/WinScreen.h"
 #include "ui/screens/home/HomeBuildScreen.h"
 #include "ui/screens/home/HomeItemUpgradeScreen.h"
-#include "ui/screens/WinScreen.h"
 
 namespace game {
 
