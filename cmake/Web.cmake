@@ -46,7 +46,7 @@ include(cmake/FastBuild.cmake)
 # front-end replaces.
 file(GLOB_RECURSE _engine_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/*.cpp")
 list(FILTER _engine_sources EXCLUDE REGEX
-  "/devtools/imgui/|/audio/sdl/|/window/SdlWindowBackend\\.cpp$|/input/SdlInput\\.cpp$|/sdk/network/HttpClient\\.cpp$|/crypto/|/runtime/CrashHandler\\.cpp$")
+  "/devtools/imgui/|/audio/sdl/|/window/SdlWindowBackend\\.cpp$|/input/SdlInput\\.cpp$|/sdk/network/HttpClient\\.cpp$|/crypto/(AesCbc|Hmac)\\.cpp$|/runtime/CrashHandler\\.cpp$")
 add_library(engine STATIC ${_engine_sources})
 stylesprint_fast_library(engine)
 set_source_files_properties("${CMAKE_SOURCE_DIR}/src/platform/render/TinyGltfImplementation.cpp"

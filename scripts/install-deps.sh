@@ -10,7 +10,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++ cmake ninja-build make pkg-config ccache
+  g++ cmake ninja-build make pkg-config ccache mold
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   nlohmann-json3-dev libssl-dev libspdlog-dev libcli11-dev
   libcurl4-openssl-dev libcpp-httplib-dev

@@ -323,34 +323,6 @@ def drag_to(browser, start, target, seconds=0.4):
     return target
 
 
-def hold_towards(browser, centre, dx, dy, seconds):
-    browser.touch("touchMove", centre[0] + dx, centre[1] + dy)
-    browser.pump(seconds)
-
-
-def paint_at_mirror(browser, centre, deadline):
-    """A makeup mirror stops the run until her face is painted. The tool moves the way the finger
-    points from where it went down (like a joystick), so the finger sweeps it row by row over the
-    whole mirror, one way and then back, until the game says the makeup is done."""
-    browser.touch("touchEnd")
-    browser.pump(0.3)
-    browser.touch("touchStart", *centre)
-    browser.pump(0.2)
-    reach = 80
-    hold_towards(browser, centre, -reach, -reach, 2.5)
-    step, rows = 1, 0
-    while not log_has(browser, "makeup done"):
-        if time.monotonic() > deadline:
-            raise Failure("the makeup at the mirror did not complete")
-        for sweep in (reach, -reach):
-            hold_towards(browser, centre, sweep, 0, 1.2)
-            hold_towards(browser, centre, 0, step * reach, 0.15)
-        rows += 2
-        if rows >= 24:
-            step, rows = -step, 0
-    hold_towards(browser, centre, 0, 0, 0.1)
-
-
 def wait_for_start_button(browser):
     """Answers what a first start asks until the main menu is up; returns START's place."""
     deadline = time.monotonic() + 60
@@ -430,14 +402,15 @@ def play(browser, url, out, figures):
     finger = drag_to(browser, finger, start)
 
     # 3. The level's end: the finger stays down until the run ends, then lifts.
-    deadline = time.monotonic() + 420
+    deadline = time.monotonic() + 300
     while not (log_has(browser, "SDKService: level completed") or log_has(browser, "SDKService: level failed")):
         if time.monotonic() > deadline:
-            raise Failure("the level did not end within 420 s")
-        if log_has(browser, "makeup started") and not log_has(browser, "makeup done"):
+            raise Failure("the level did not end within 300 s")
+        if log_has(browser, "makeup started"):
+            # Painting a face with a finger blind takes minutes of software WebGL; the first level
+            # has no mirror, and the native tests paint them.
             look(browser, out, "web-mirror.png")
-            # The finger paints from the middle of the screen, clear of the variant buttons below.
-            paint_at_mirror(browser, (270, 480), deadline)
+            raise Failure("a makeup mirror stopped the first level; the browser test plays a level without one")
         browser.pump(0.5)
     figures["fps"] = (frames(browser) - start_frames) / (time.monotonic() - start_time)
     browser.touch("touchEnd")
