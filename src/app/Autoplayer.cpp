@@ -653,6 +653,10 @@ bool Autoplayer::StepHome() {
             if (_onStick) return true;
             const bool take = _takeOffers && ui::RewardedOffer::CanShow(ui::HomeItemUpgradeScreen::UpgradePlacement);
             engine::Button* button = take ? offer->upgradeBtn.Get() : offer->denyBtn.Get();
+            if (_seenButton.Get() != button) {
+                spdlog::info("autoplay: {} the upgrade at frame {}", take ? "takes" : "declines",
+                             engine::Time::frameCount());
+            }
             if (!button || !button->IsInteractable()) button = offer->denyBtn.Get();
             if (button) return ReadAndPress(*button, Meaning::Step);
             return true;
@@ -675,7 +679,7 @@ bool Autoplayer::StepHome() {
         if (_onStick) return true;
         if (engine::Button* done = homeScreen->doneBtn.Get()) {
             if (_seenButton.Get() != done) {
-                spdlog::info("autoplay: leaves the house after {} spots at frame {}", _homeWalker.spotsCompleted(),
+                spdlog::info("autoplay: heads for done after {} spots at frame {}", _homeWalker.spotsCompleted(),
                              engine::Time::frameCount());
             }
             return ReadAndPress(*done, Meaning::LeaveHome);
