@@ -104,7 +104,8 @@ void LoadLevelState::BuildWorld() {
     }
 
     Location* location = nullptr;
-    if (meta.locationID != LocationID::Unset) {
+    // The house is its own place: the runner level's decoration (trees, snow) stays outside.
+    if (meta.locationID != LocationID::Unset && meta.levelType != LevelType::HomeBuild) {
         const engine::ObjectTemplate* decoration = locationData ? locationData->prefab.Get() : nullptr;
         if (decoration) {
             if (engine::GameObject* go = _gameFactory->CreateLocation(*decoration))
