@@ -5,12 +5,16 @@
 // render collection alone.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/assets/IAssets.h"
 #include "core/events/EventBus.h"
@@ -264,6 +268,19 @@ void ResidentMegabytes(double& now, double& peak) {
     }
 }
 
+// CPU time of the whole process so far, every thread, in milliseconds.
+double ProcessCpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The frame BENCH_WINDOW_SHOT keeps: 80 frames past the warm-up, both runners on the road.
+constexpr int kWindowShotFrame = 200;
+
 // Level 12 in a 540 x 960 window drawn by OpenGL: every frame is the game's work, the draw and
 // the swap, which waits for the driver (Mesa's software one here). Run under a display (Xvfb)
 // or with SDL_VIDEODRIVER=offscreen; skipped without either.
@@ -284,9 +301,18 @@ void BM_WindowFrameLevel12(benchmark::State& st) {
         return;
     }
     RunningLevel12 level(&gl);
+    // BENCH_WINDOW_SHOT=file.png keeps one frame, always the same one of the run, as a PNG: what
+    // a change to the renderer did to the look, beside its figures.
+    const char* shot = std::getenv("BENCH_WINDOW_SHOT");
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : st) {
         window->PollEvents();  // as the game's loop does: the window's events are read every frame
         level.Frame();
+        if (shot && level.frames == kWindowShotFrame) {
+            int w = 0, h = 0;
+            std::vector<uint8_t> rgb;
+            if (gl.ReadPixels(w, h, rgb)) RenderSystem::WritePng(shot, w, h, rgb);
+        }
         window->Present();
         if (level.frames % 1800 == 0) {
             st.PauseTiming();
@@ -295,8 +321,13 @@ void BM_WindowFrameLevel12(benchmark::State& st) {
             st.ResumeTiming();
         }
     }
+    const double cpuPerFrame =
+        (ProcessCpuMilliseconds() - cpuBefore) / static_cast<double>(std::max<int64_t>(st.iterations(), 1));
     double rss = 0.0, peak = 0.0;
     ResidentMegabytes(rss, peak);
+    // The process's CPU time per frame, every thread (the game's and the driver's rasterizer
+    // threads): what the frame costs, less moved by other load on the machine than the rate.
+    st.counters["cpu_ms"] = cpuPerFrame;
     st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
     st.counters["rss_MB"] = rss;
     st.counters["peak_rss_MB"] = peak;

@@ -37,6 +37,23 @@ void BM_FloatTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_FloatTweens)->Unit(benchmark::kMicrosecond);
 
+// The same tweens on plain float fields: written in place, no setter call.
+void BM_FloatTweensOnFields(benchmark::State& state) {
+    TweenManager manager;
+    std::vector<float> values(kFloatTweens, 0.f);
+    for (int i = 0; i < kFloatTweens; ++i) {
+        manager.To<float>(&values[static_cast<size_t>(i)], 1.f, 1.f).SetLoops(-1, LoopType::Yoyo);
+    }
+    manager.Update(kFrame, kFrame);
+    for (auto _ : state) {
+        manager.Update(kFrame, kFrame);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kFloatTweens);
+}
+BENCHMARK(BM_FloatTweensOnFields)->Unit(benchmark::kMicrosecond);
+
 void BM_Sequences(benchmark::State& state) {
     TweenManager manager;
     std::vector<float> values(static_cast<size_t>(kSequences) * 3, 0.f);

@@ -32,7 +32,10 @@ for b in "$build"/bench/bench_*; do
 done
 if command -v xvfb-run >/dev/null 2>&1; then
   echo "== bench_level window case (cores $two, Xvfb)"
-  SDL_AUDIODRIVER=dummy taskset -c "$two" xvfb-run -a -s "-screen 0 540x960x24" \
+  # llvmpipe starts a rasterizer thread per core it may run on; as many as the cores asked for,
+  # even where something else resets the process's affinity.
+  threads=$(taskset -c "$two" nproc)
+  LP_NUM_THREADS=$threads SDL_AUDIODRIVER=dummy taskset -c "$two" xvfb-run -a -s "-screen 0 540x960x24" \
     "$build/bench/bench_level" --benchmark_filter='BM_WindowFrameLevel12' \
     --benchmark_out="$out/bench_level-window.json" --benchmark_out_format=json
 fi

@@ -39,6 +39,7 @@ void AutoplayLevelLog::Begin() {
     if (_open) return;
     _open = true;
     _current = AutoplayLevel{};
+    _ratingNoted = false;
     _movingSeconds = 0.0;
     _moneyAtStart = Money();
     if (const auto* levels = AllServices::Container().Single<ILevelLoadService>()) {
@@ -57,6 +58,15 @@ void AutoplayLevelLog::Tick(const PlayerBase& player, const std::string& nearest
         _movingSeconds += engine::Time::deltaTime();
 }
 
+void AutoplayLevelLog::NoteRating() {
+    if (!_open) return;
+    if (const auto* rating = AllServices::Container().Single<IRatingSystem>()) {
+        _current.heroineRating = rating->PlayerRating().total;
+        _current.rivalRating = rating->OpponentRating().total;
+        _ratingNoted = true;
+    }
+}
+
 void AutoplayLevelLog::End(const char* outcome) {
     // A level left without a start press (the home) still gets its line.
     if (!_open) Begin();
@@ -66,7 +76,7 @@ void AutoplayLevelLog::End(const char* outcome) {
     _current.runSeconds = static_cast<float>(_movingSeconds);
     // The home has no rating of its own; the service still holds the last race's.
     const auto* rating = _current.outcome == "home" ? nullptr : AllServices::Container().Single<IRatingSystem>();
-    if (rating) {
+    if (rating && !_ratingNoted) {
         _current.heroineRating = rating->PlayerRating().total;
         _current.rivalRating = rating->OpponentRating().total;
     }

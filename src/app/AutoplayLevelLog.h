@@ -42,12 +42,16 @@ public:
     void Begin();
     // One frame of her run: counts the time she moves and notes her death once.
     void Tick(const PlayerBase& player, const std::string& nearestKiller);
+    // Takes the level's scores now: a win screen that moves on by itself is counted only after
+    // the next level has been built, when the rating service holds that level's fresh record.
+    void NoteRating();
     void End(const char* outcome);
 
     const std::vector<AutoplayLevel>& levels() const { return _levels; }
 
 private:
     static float Money();
+    bool _ratingNoted = false;
 
     bool _open = false;
     AutoplayLevel _current;

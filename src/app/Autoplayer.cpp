@@ -92,8 +92,14 @@ bool Autoplayer::WantsStep(const std::string& name) const {
     using ui::RewardedOffer;
     const auto offer = [this](const char* placement) { return _takeOffers && RewardedOffer::CanShow(placement); };
     const bool item = _takeItem && RewardedOffer::CanShow(RewardedOffer::RewardItemGot);
+    // The collect button is set live when the panel opens: an ad that loads later leaves it
+    // dead, and she declines.
+    bool collectLive = false;
+    for (const engine::Button* button : _buttons) {
+        if (button->gameObject().name() == std::string("RouletteCollectButton")) collectLive = button->interactable;
+    }
     if (name == "RouletteCollectButton") return offer(RewardedOffer::RouletteBonus);
-    if (name == "RouletteDeclineButton") return !offer(RewardedOffer::RouletteBonus);
+    if (name == "RouletteDeclineButton") return !offer(RewardedOffer::RouletteBonus) || !collectLive;
     if (name == "RewardAddButton") return offer(RewardedOffer::RewardPercentsAdd);
     if (name == "DialogBonusButton") return offer(RewardedOffer::RelationshipStatusAdd);
     if (name == "RewardGetButton") return item;
@@ -118,6 +124,7 @@ void Autoplayer::WatchPayout() {
             _seenWinScreen = engine::Ref<engine::Component>(win);
             _takeOffers = (++_winScreensSeen % 2) == 0;
             _winOpen = true;
+            _levelLog.NoteRating();
             // A player stops the arrow wherever it happens to be: up to two sweeps later.
             _rouletteWait = _offerRandom.Range(0, 2 * RouletteSweepFrames);
         }

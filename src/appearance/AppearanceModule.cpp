@@ -8,6 +8,9 @@
 #include "appearance/makeup/MakeupMirror.h"
 #include "appearance/makeup/MakeupMorph.h"
 #include "appearance/makeup/MakeupToolMove.h"
+#include "appearance/pets/Pet.h"
+#include "appearance/pets/PetClothProvider.h"
+#include "appearance/pets/PetController.h"
 #include "platform/object/ComponentRegistry.h"
 
 namespace game {
@@ -22,6 +25,9 @@ void RegisterAppearanceComponents() {
     ComponentRegistry::Register<MakeupMorph>("MakeupMorph");
     ComponentRegistry::Register<MakeupMirror>("MakeupMirror");
     ComponentRegistry::Register<MakeupToolMove>("MakeupToolMove");
+    ComponentRegistry::Register<Pet>("Pet");
+    ComponentRegistry::Register<PetController>("PetController");
+    ComponentRegistry::Register<PetClothProvider>("PetClothProvider");
 }
 
 }  // namespace game

@@ -14,7 +14,22 @@ namespace game {
 
 using namespace engine;
 
+void PlayerBuilder::Fields(FieldVisitor& v) {
+    EntityBuilder::Fields(v);
+    v.Field("petClothProvider", petClothProvider);
+}
+
 void PlayerBuilder::Initialize(IEntityMovement* movement, const LevelMetaData& levelMeta) {
+    if (levelMeta.levelType == LevelType::PetCustomize && petClothProvider) {
+        // Her own provider still shows her default pieces in her skin colour.
+        if (componentsHolder) {
+            if (auto* own = componentsHolder->GetComponent<IClothProvider>()) {
+                own->Initialize(componentsHolder->GetComponent<IPartsAddMorph>(),
+                                componentsHolder->GetComponent<ColorMorph>());
+            }
+        }
+        _clothProvider = petClothProvider.Get();
+    }
     EntityBuilder::Initialize(movement);
     if (!_makeupMorph && componentsHolder) _makeupMorph = componentsHolder->GetComponent<IMakeupMorph>();
     _levelMeta = levelMeta;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "appearance/EntityBuilder.h"
+#include "appearance/clothes/ClothProvider.h"
 #include "core/data/LevelsStorage.h"
 
 namespace game {
@@ -25,6 +26,10 @@ public:
     engine::Event<> OnMakeup;
     engine::Event<> OnFinishMakeup;
 
+    // On a pet-dressing level the cloth gates dress the pet: this provider takes the place of
+    // her own clothes (which stay as they are). Unset: cloth gates dress her on every level.
+    engine::Ref<ClothProvider> petClothProvider;
+
     void Initialize(IEntityMovement* movement, const LevelMetaData& levelMeta);
     IMakeupMorph* Morph() const { return _makeupMorph.Get(); }
 
@@ -36,6 +41,7 @@ public:
 
     void Start() override;
     void OnDestroy() override { _makeupComplete.Reset(); }
+    void Fields(engine::FieldVisitor& v) override;
 
     // The upgrade the rewarded ad grants.
     void UpgradeOutfit();

@@ -42,6 +42,8 @@ void PlayerBase::Awake() {
     _builder = GetComponent<PlayerBuilder>();
     _movement = GetComponent<PlayerMovement>();
     _moveHelper = GetComponent<MoveHelper>();
+    _petRider = GetComponent<PetRider>();
+    _petController = GetComponent<game::PetController>();
     if (!animator) animator = GetComponentInChildren<EntityAnimator>();
 }
 
@@ -57,8 +59,7 @@ void PlayerBase::Initialize(LevelSetup* levelSetup, const LevelMetaData& levelMe
     PlayerMovement* movement = _movement.Get();
     if (movement) movement->Initialize(levelSetup ? levelSetup->levelSpline.Get() : nullptr, animator.Get());
     if (MoveHelper* helper = _moveHelper.Get()) helper->Initialize(movement, animator.Get());
-    // The pet rider and pet controller join with the pets; until then a pet level runs without
-    // a pet to ride or to place at the finish.
+    if (PetRider* rider = _petRider.Get()) rider->Initialize(movement, animator.Get());
     if (PlayerBuilder* builder = _builder.Get()) {
         builder->Initialize(movement, levelMetaData);
         // At a mirror the makeup camera looks at the face being painted; when the makeup is done
@@ -74,6 +75,13 @@ void PlayerBase::Initialize(LevelSetup* levelSetup, const LevelMetaData& levelMe
                     cameras->ChangeCameraTo(CameraType::Follow);
             });
         }
+    }
+    // After the builder: on a pet level the egg joins her scale morph and the pet her colour
+    // morph and cloth provider.
+    if (game::PetController* pets = _petController.Get()) {
+        PlayerBuilder* builder = _builder.Get();
+        pets->Initialize(levelMetaData, builder ? builder->GetScaleMorph() : nullptr,
+                         builder ? builder->GetColorMorph() : nullptr, builder ? builder->GetClothProvider() : nullptr);
     }
 }
 
@@ -167,6 +175,9 @@ void PlayerBase::ActivateBonusRoad(BonusRoad& road) {
     road.Activate();
     MoveHelper* helper = _moveHelper.Get();
     if (!helper) return;
+    engine::GameObject* mount = road.Pegas();
+    Pet* pet = mount ? mount->GetComponent<Pet>() : nullptr;
+    if (PetRider* rider = _petRider.Get(); rider && pet) rider->RidePet(pet);
     Ref<PlayerBase> self(this);
     Ref<BonusRoad> roadRef(&road);
     helper->ShiftToBonusRoad(
@@ -176,8 +187,9 @@ void PlayerBase::ActivateBonusRoad(BonusRoad& road) {
             roadRef->ShiftStay();
             self->OnBonusRoad.Raise(roadRef->ShiftDistance());
         },
-        [] {
-            // Dismounting the flying pet joins with the pet rider.
+        [self] {
+            if (!self) return;
+            if (PetRider* rider = self->_petRider.Get()) rider->DeactivatePet();
         });
 }
 
@@ -231,11 +243,17 @@ void PlayerBase::GoToFinish() {
 void PlayerBase::ReachedFinish() {
     EntityAnimator* anim = animator.Get();
     switch (_levelType) {
-        case LevelType::PetCustomize: SwitchCamera(CameraType::Final); break;
+        case LevelType::PetCustomize:
+            if (game::PetController* pets = _petController.Get()) pets->PlacePetOnFinish();
+            SwitchCamera(CameraType::Final);
+            break;
         case LevelType::PetGrow:
             if (anim) anim->PlayWinEggRaise();
-            // Placing the egg on the finish joins with the pet controller; the camera moves on at once.
-            SwitchCamera(CameraType::Final);
+            if (game::PetController* pets = _petController.Get()) {
+                pets->PlaceEggOnFinish([] { SwitchCamera(CameraType::Final); });
+            } else {
+                SwitchCamera(CameraType::Final);
+            }
             OnFinish.Raise();
             break;
         case LevelType::Regular:
@@ -256,6 +274,7 @@ void PlayerBase::OnWin() {
     switch (_levelType) {
         case LevelType::PetCustomize: OnWinPlace.Raise(); break;
         case LevelType::PetGrow:
+            if (game::PetController* pets = _petController.Get()) pets->SpawnPetOnEgg();
             if (EntityAnimator* anim = animator.Get()) anim->PlayWinEggRaise();
             OnWinPlace.Raise();
             break;

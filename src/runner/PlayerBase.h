@@ -5,6 +5,7 @@
 #pragma once
 
 #include "appearance/PlayerBuilder.h"
+#include "appearance/pets/PetController.h"
 #include "core/data/GameEnums.h"
 #include "core/data/LevelsStorage.h"
 #include "platform/object/Component.h"
@@ -14,6 +15,7 @@
 #include "runner/CameraController.h"
 #include "runner/EntityAnimator.h"
 #include "runner/PlayerMovement.h"
+#include "runner/pets/PetRider.h"
 #include "runner/road/Finish.h"
 #include "runner/tricks/MoveHelper.h"
 
@@ -53,6 +55,8 @@ public:
     void Revive();
 
     PlayerBuilder* Builder() const { return _builder.Get(); }
+    game::PetController* PetController() const { return _petController.Get(); }
+    PetRider* Rider() const { return _petRider.Get(); }
     PlayerMovement* Movement() const { return _movement.Get(); }
     MoveHelper* Tricks() const { return _moveHelper.Get(); }
     LevelType levelType() const { return _levelType; }
@@ -81,6 +85,8 @@ private:
     engine::Ref<PlayerBuilder> _builder;
     engine::Ref<PlayerMovement> _movement;
     engine::Ref<MoveHelper> _moveHelper;
+    engine::Ref<PetRider> _petRider;
+    engine::Ref<game::PetController> _petController;
     engine::Ref<Finish> _finish;
     LevelType _levelType = LevelType::Regular;
     bool _dead = false;

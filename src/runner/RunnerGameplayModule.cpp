@@ -4,6 +4,8 @@
 #include "runner/PlayerBase.h"
 #include "runner/PlayerHome.h"
 #include "runner/home/PlayerMovement.h"
+#include "runner/pets/PetRider.h"
+#include "runner/pets/PetsHolder.h"
 #include "runner/rival/AIChoiceHandler.h"
 #include "runner/rival/OpponentBase.h"
 
@@ -16,6 +18,8 @@ void RegisterRunnerGameplay() {
     ComponentRegistry::Register<AIChoiceHandler>("AIChoiceHandler");
     ComponentRegistry::Register<PlayerHome>("PlayerHome");
     ComponentRegistry::Register<homebuild::PlayerMovement>("HomePlayerMovement");
+    ComponentRegistry::Register<PetRider>("PetRider");
+    ComponentRegistry::Register<PetsHolder>("PetsHolder");
 }
 
 }  // namespace game

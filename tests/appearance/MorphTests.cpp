@@ -15,7 +15,7 @@ namespace {
 using engine::Vector3;
 using Rule = ScaleMorph::Rule;
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
+void ExpectScaleNear(const Vector3& a, const Vector3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
@@ -57,7 +57,7 @@ TEST_P(ScaleRules, EndsAtTheRuleTarget) {
     }
     EXPECT_EQ(engine::Tweens::IsTweening(&head->transform()), c.scaleEvents > 0);
     Run(0.75f);
-    ExpectNear(head->transform().localScale(), c.expected);
+    ExpectScaleNear(head->transform().localScale(), c.expected);
     EXPECT_EQ(events, c.scaleEvents);
 }
 
@@ -99,9 +99,9 @@ TEST_F(AppearanceTest, RefusedBoneKeepsTheFollowingBonesUnchanged) {
     Frame();
     morph->Multiply(BodyPart::Arms, 1.5f);
     Run(0.75f);
-    ExpectNear(legL->transform().localScale(), Vector3(1.5f));
-    ExpectNear(legR->transform().localScale(), Vector3(1.5f));
-    ExpectNear(head->transform().localScale(), kOne);
+    ExpectScaleNear(legL->transform().localScale(), Vector3(1.5f));
+    ExpectScaleNear(legR->transform().localScale(), Vector3(1.5f));
+    ExpectScaleNear(head->transform().localScale(), kOne);
 }
 
 TEST_F(AppearanceTest, PositionatePartMovesAndReportsIrregular) {
@@ -112,7 +112,7 @@ TEST_F(AppearanceTest, PositionatePartMovesAndReportsIrregular) {
     EXPECT_TRUE(morph->IsRegularScale(BodyPart::Neck));
     morph->Add(BodyPart::Neck, 500.f, 1000.f);
     Run(0.75f);
-    ExpectNear(head->transform().localPosition(), {0, 2.5f, 0});
+    ExpectScaleNear(head->transform().localPosition(), {0, 2.5f, 0});
     EXPECT_FALSE(morph->IsRegularScale(BodyPart::Neck));
 }
 
@@ -133,7 +133,7 @@ TEST_F(AppearanceTest, LongerLegsLiftTheModelAndKeepTheColliderOnTheGround) {
     EXPECT_TRUE(morph->IsRegularScale(BodyPart::Legs));
     morph->Add(BodyPart::Legs, 400.f, 1000.f);
     Run(0.75f);
-    ExpectNear(legL->transform().localScale(), {1, 1.4f, 1});
+    ExpectScaleNear(legL->transform().localScale(), {1, 1.4f, 1});
     EXPECT_NEAR(model->transform().position().y, 0.3f, 1e-4f);
     // Bottom on the ground (0.3 below the lifted model), top where it was.
     EXPECT_NEAR(body->center.y - body->size.y / 2, -0.3f, 1e-4f);
@@ -157,8 +157,8 @@ TEST_F(AppearanceTest, ASetupShrinksAPartAtOnceAndTheRightGateRestoresIt) {
     Frame();
     morph->MultiplyAtOnce(BodyPart::Legs, -1.25f);
     EXPECT_FALSE(engine::Tweens::IsTweening(&legL->transform()));
-    ExpectNear(legL->transform().localScale(), {1, 0.8f, 1});
-    ExpectNear(legR->transform().localScale(), {1, 0.8f, 1});
+    ExpectScaleNear(legL->transform().localScale(), {1, 0.8f, 1});
+    ExpectScaleNear(legR->transform().localScale(), {1, 0.8f, 1});
     EXPECT_NEAR(model->transform().position().y, -0.2f * 0.75f, 1e-4f) << "lowered once, not once per leg";
     EXPECT_FALSE(morph->IsRegularScale(BodyPart::Legs));
 

@@ -375,7 +375,8 @@ TEST_F(RatingTest, PetLevelsScoreTheEggOrTheMaximumAgainstThePassLimit) {
         {LevelType::PetGrow, 0.25f, 30, 25, false},
         {LevelType::PetGrow, 2.f, 30, 100, true},  // clamped to maxRating
         {LevelType::PetGrow, -0.5f, 0, 0, true},   // clamped to 0; the limit is inclusive
-        {LevelType::PetGrow, std::nullopt, 100, 100, true},
+        {LevelType::PetGrow, std::nullopt, 0, 0, true},    // no egg grew: 0, which a limit of 0 passes
+        {LevelType::PetGrow, std::nullopt, 30, 0, false},
         {LevelType::PetCustomize, 0.1f, 100, 100, true},
         {LevelType::HomeBuild, 1.f, 0, 0, false},
     };

@@ -60,7 +60,7 @@ struct StoredCase {
 const std::string kGood = PrefsWith(Progress(2, 3));
 const std::string kBackup = PrefsWith(Progress(1, 2));
 
-const StoredCase kCases[] = {
+const StoredCase kStoredCases[] = {
     {"a good store", kGood, std::nullopt, 2, 3, 250.f},
     {"a number stored as a string keeps every other field",
      PrefsWith(R"({"levelData":{"levelDataIndex":2,"levelLoopIndex":"9"},"metaData":{"money":250.0}})"), std::nullopt,
@@ -94,7 +94,7 @@ const StoredCase kCases[] = {
      "not json at all", 0, 1, 100.f, 0, 0, true},
 };
 
-class CountingSaves final : public ISaveLoadService {
+class CountingStoredSaves final : public ISaveLoadService {
 public:
     void SaveProgress() override {}
     std::unique_ptr<PlayerProgress> LoadProgress() override { return nullptr; }
@@ -161,7 +161,7 @@ TEST_P(StoredInputTest, WhatMustSurviveSurvivesAndTheRestIsKeptAside) {
     AssetProvider assets;
     GameFactory factory{&assets, nullptr};
     SaveLoadService saveLoad{&progressService, &factory};
-    CountingSaves noSaves;
+    CountingStoredSaves noSaves;
     LevelLoadService levelLoad(nullptr, &data, &noSaves);
     std::vector<std::string> entered;
     levelLoad.SetSceneEntryForTests([&](const std::string& scene) { entered.push_back(scene); });
@@ -193,7 +193,7 @@ TEST_P(StoredInputTest, WhatMustSurviveSurvivesAndTheRestIsKeptAside) {
     EXPECT_LT(levelLoad.LevelIndex(), levels.Count());
 }
 
-INSTANTIATE_TEST_SUITE_P(BadStoredInputs, StoredInputTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(BadStoredInputs, StoredInputTest, ::testing::ValuesIn(kStoredCases),
                          [](const ::testing::TestParamInfo<StoredCase>& info) {
                              std::string name;
                              for (const char* p = info.param.name; *p; ++p) {

@@ -34,14 +34,14 @@ namespace {
 
 using Gate = AIChoiceHandler::ClothGate;
 
-constexpr float kEps = 1e-3f;
+constexpr float kRivalEps = 1e-3f;
 constexpr float kLane = 3.f;     // her lane centre's x on the straight road
 constexpr float kLeftX = 1.7f;   // gates left of her lane centre
 constexpr float kRightX = 4.3f;  // gates right of it
 constexpr float kRoadLength = 100.f;
 
 Vector3 At(float x, float z) { return Vector3(x, 0.f, z); }
-bool Near(const Vector3& a, const Vector3& b) { return glm::length(a - b) < kEps; }
+bool Near(const Vector3& a, const Vector3& b) { return glm::length(a - b) < kRivalEps; }
 bool Contains(const std::vector<Vector3>& points, const Vector3& p) {
     return std::any_of(points.begin(), points.end(), [&](const Vector3& q) { return Near(p, q); });
 }
@@ -406,7 +406,7 @@ TEST_F(RivalRaceTest, TheHeroineFinishingFirstSnapsHerToHerPathsEndBeforeHerJump
     Frames(1);  // her Start subscribes to the game's events
     EventBus::OnGameStart.Raise();
     Frames(60);
-    EXPECT_NEAR(movement->transform().position().x, kLane, kEps) << "on her lane";
+    EXPECT_NEAR(movement->transform().position().x, kLane, kRivalEps) << "on her lane";
     EXPECT_LT(movement->transform().position().z, 50.f);
     EXPECT_FALSE(movement->Finished());
 

@@ -47,7 +47,7 @@ public:
     const RelationshipData* ForRelationshipData() const override { return relationship; }
     const homebuild::HomeData* ForHomeData() const override { return home; }
     const PetsStorage* ForPetStorage() const override { return pets; }
-    const PetData* ForPet(PetID) const override { return nullptr; }
+    const PetData* ForPet(PetID id) const override { return pets ? pets->GetPetData(id) : nullptr; }
     const ShopData* ForShop() const override { return shop; }
     const OutfitsStorage* ForOutfitsStorage() const override { return outfits; }
     const OutfitsStorage* ForOutfitsStorage(LevelType) const override { return outfits; }

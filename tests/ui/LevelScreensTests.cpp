@@ -443,7 +443,7 @@ TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevel
         LevelType type;
         LevelTrackType track;
         bool rating;      // a rating display is shown
-        bool asksResult;  // the screen reports the end of its display (rating, or the pet stand-in)
+        bool asksResult;  // the screen reports the end of its display (rating, or the pets' panel)
     };
     for (const Case& c : {Case{LevelType::Regular, LevelTrackType::Double, true, true},
                           Case{LevelType::Regular, LevelTrackType::Single, false, false},
@@ -456,6 +456,7 @@ TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevel
         Frames(1);
         EXPECT_EQ(screen->Rating() != nullptr, c.rating);
         EXPECT_EQ(screen->ratingView() != nullptr, c.rating);
+        EXPECT_EQ(screen->petProgress() != nullptr, c.type == LevelType::PetGrow);
         if (c.rating) {
             ASSERT_TRUE(screen->ratingView()->opponent.label);
             EXPECT_FALSE(screen->ratingView()->opponent.label->text.empty()) << "the rival has a name";
@@ -466,8 +467,8 @@ TEST_F(LevelScreensTest, RatingDisplayStartsOnTheFinishOnlyOnRegularTwoRoadLevel
             EXPECT_TRUE(screen->Rating()->Playing());
         }
         // No rating system here: the display plays its opening with no criteria, then ends; a
-        // pet level, which has no progress display yet, asks for its result a moment later.
-        const float wait = std::max(RatingUI::DisplayDuration(0), InGameScreen::PetDisplayStandInSeconds);
+        // pet level's panel counts its score (0 without a rating system) and then ends.
+        const float wait = std::max(RatingUI::DisplayDuration(0), PetInGameUI::CountSeconds);
         Frames(static_cast<int>(wait / kDt) + 3);
         EXPECT_EQ(finished, c.asksResult ? 1 : 0);
         manager->HideScreenImmediately(ModuleScreenKey::Ingame);

@@ -33,7 +33,7 @@ using namespace game::ui;
 
 namespace {
 
-constexpr double kDt = 0.1;  // the probe animations last 0.5 s: five frames
+constexpr double kScreenDt = 0.1;  // the probe animations last 0.5 s: five frames
 
 // A screen that records what is done to it; its key is its letter.
 template <char Key>
@@ -64,7 +64,7 @@ using ScreenC = ProbeScreen<'C'>;
 using ScreenH = ProbeScreen<'H'>;  // its show state holds instead of moving on
 using ScreenN = ProbeScreen<'N'>;  // made without an animator
 
-void Write(const std::filesystem::path& file, const std::string& text) {
+void WriteScreenFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
 }
@@ -105,19 +105,19 @@ protected:
         ComponentRegistry::Register<ScreenN>("ProbeScreenN");
         Root() = std::filesystem::path(::testing::TempDir()) / ("screen_framework_" + std::to_string(getpid()));
         const std::filesystem::path& root = Root();
-        Write(root / "Animators/Probe.json", Controller(true));
-        Write(root / "Animators/ProbeHold.json", Controller(false));
+        WriteScreenFile(root / "Animators/Probe.json", Controller(true));
+        WriteScreenFile(root / "Animators/ProbeHold.json", Controller(false));
         for (const char* key : {"A", "B", "C"}) {
-            Write(root / ("Templates/Screens/" + std::string(key) + ".json"),
+            WriteScreenFile(root / ("Templates/Screens/" + std::string(key) + ".json"),
                   ScreenTemplate("ProbeScreen" + std::string(key), "Animators/Probe"));
         }
-        Write(root / "Templates/Screens/H.json", ScreenTemplate("ProbeScreenH", "Animators/ProbeHold"));
-        Write(
+        WriteScreenFile(root / "Templates/Screens/H.json", ScreenTemplate("ProbeScreenH", "Animators/ProbeHold"));
+        WriteScreenFile(
             root / "Templates/Screens/N.json",
             R"({"name": "N", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "ProbeScreenN"}]})");
         // A template without a screen is skipped by the key look-up.
-        Write(root / "Templates/Plain.json", R"({"name": "Plain", "components": [{"type": "RectTransform"}]})");
-        Write(root / "Module.Ui/ViewsStorage.json", R"({"animatorScreens": ["Templates/Plain",
+        WriteScreenFile(root / "Templates/Plain.json", R"({"name": "Plain", "components": [{"type": "RectTransform"}]})");
+        WriteScreenFile(root / "Module.Ui/ViewsStorage.json", R"({"animatorScreens": ["Templates/Plain",
             "Templates/Screens/A", "Templates/Screens/B", "Templates/Screens/C", "Templates/Screens/H", "Templates/Screens/N"]})");
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(Root()); }
@@ -144,7 +144,7 @@ protected:
     virtual std::filesystem::path ContentRoot() const { return Root(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(kDt);
+        for (int i = 0; i < count; ++i) loop.RunFrame(kScreenDt);
     }
     // Counts the four moments of a view into `moments`, in order.
     void Record(AnimatedView& view) {

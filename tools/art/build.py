@@ -17,6 +17,7 @@ import characters  # noqa: E402
 import clips  # noqa: E402
 import face  # noqa: E402
 import outfits  # noqa: E402
+import pets  # noqa: E402
 import rig  # noqa: E402
 import shapes  # noqa: E402
 
@@ -111,6 +112,34 @@ def build_ken_outfit(outfit):
     print("built", path)
 
 
+def build_pet(name):
+    """One pet on its own four-legged use of the skeleton, with its template."""
+    reset()
+    kind = "pet_" + name
+    rig.SKELETONS[kind] = pets.skeleton(pets.PETS[name])
+    arm = rig.make_armature(kind)
+    body, details = pets.build_parts(name)
+    body_obj, body_mats = shapes.build("Body", body, arm, kind)
+    detail_obj, detail_mats = shapes.build("Details", details, arm, kind)
+    path = os.path.join(MODELS, "Pets", name + ".glb")
+    export(path, [arm, body_obj, detail_obj])
+    pets.write_template(name, body_mats, detail_mats)
+    pets.write_clothes(name)
+    pets.write_egg(name)
+    print("built", path)
+
+
+def build_pet_clips():
+    """The pets' run and idle, keyed on the dog (every pet's bones rest unturned)."""
+    reset()
+    rig.SKELETONS["pet_Dog"] = pets.skeleton(pets.PETS["Dog"])
+    arm = rig.make_armature("pet_Dog")
+    clips.add_all(arm, "pet_Dog", pets.PET_CLIPS)
+    path = os.path.join(MODELS, "Pets", "PetClips.glb")
+    export(path, [arm])
+    print("built", path)
+
+
 def main():
     args = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     only = args[args.index("--only") + 1] if "--only" in args else None
@@ -125,6 +154,11 @@ def main():
     for outfit in outfits.KEN_OUTFITS:
         if only in (None, "Ken" + outfit):
             build_ken_outfit(outfit)
+    for name in pets.PETS:
+        if only in (None, name, "Pets"):
+            build_pet(name)
+    if only in (None, "PetClips", "Pets"):
+        build_pet_clips()
 
 
 main()

@@ -231,6 +231,21 @@ def hug(t, s, p):
     p["Head"] = lean(5 * e) @ tilt(10 * e)
 
 
+def ride(t, s, p):
+    """Sitting astride a pet: knees out and bent round its body, hands forward on its neck, and
+    a little bounce with its stride."""
+    b = wave(t)
+    p["Spine"] = lean(10 + 2 * b)
+    p["Head"] = lean(-6)
+    for sd in SIDES:
+        p["UpperLeg." + sd] = swing(70) @ spread(32, sd)
+        p["LowerLeg." + sd] = swing(-85)
+        p["Foot." + sd] = swing(20)
+        p["UpperArm." + sd] = swing(45) @ spread(12, sd)
+        p["LowerArm." + sd] = swing(35)
+    p["offset"] = Vector((0, 0.03 * abs(b), 0))
+
+
 # name: (pose function, seconds, loops). The seconds match the animator states that play them.
 CLIPS = {
     "Idle": (idle, 3.0, True),
@@ -246,6 +261,7 @@ CLIPS = {
     "WinDance3": (win_dance3, 1.6, True),
     "Lose": (lose, 1.2, False),
     "Hug": (hug, 0.8, False),
+    "Ride": (ride, 0.6, True),
 }
 
 
@@ -255,10 +271,10 @@ def _to_blender(q):
     return Quaternion((q.w, q.x, -q.y, -q.z))
 
 
-def add_all(armature, kind):
+def add_all(armature, kind, clips=None):
     bones = [b.name for b in armature.pose.bones]
     armature.animation_data_create()
-    for name, (fn, seconds, loops) in CLIPS.items():
+    for name, (fn, seconds, loops) in (clips or CLIPS).items():
         action = bpy.data.actions.new(name)
         armature.animation_data.action = action
         frames = max(2, round(seconds * FPS))

@@ -11,6 +11,7 @@
 #include "core/data/LevelsStorage.h"
 #include "flow/GameModule.h"
 #include "flow/data/MetaContentCheck.h"
+#include "flow/data/PetContentCheck.h"
 #include "flow/levels/LevelLocationCheck.h"
 #include "level-bake/LevelBaker.h"
 #include "platform/EngineModule.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     CheckBakedLevels(report);
     for (std::string& line : game::CheckLevelLocations()) report.problems.push_back(std::move(line));
     for (std::string& line : game::CheckMetaContent()) report.problems.push_back(std::move(line));
+    for (std::string& line : game::CheckShippedPetContent()) report.problems.push_back(std::move(line));
     for (std::string& line : game::CheckToolkitViews()) report.problems.push_back(std::move(line));
     for (const std::string& line : report.problems) std::printf("%s\n", line.c_str());
     if (!quiet) {

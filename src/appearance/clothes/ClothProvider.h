@@ -88,6 +88,8 @@ public:
 
 protected:
     CurrentCloth* Find(ClothCategory category);
+    // Forgets what is worn without taking it off: the models stay where they were put.
+    void ForgetWorn() { _currentClothes.clear(); }
 
 private:
     void CheckLegs(ClothCategory category, OutfitType type);

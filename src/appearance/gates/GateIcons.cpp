@@ -52,6 +52,23 @@ const std::map<std::string, std::vector<Shape>>& Designs() {
         {"Cloth/Scarf", {B(32, 20, 22, 7, 6), B(42, 38, 6, 16, 3)}},
         // A brooch: a gem and its setting.
         {"Cloth/Accessory", {D(32, 32, 16), D(32, 32, 7)}},
+        // The pets, as the house shows the ones not yet owned: an egg, then each pet's outline.
+        {"Pets/Egg", {D(32, 40, 18), D(32, 28, 14), D(32, 20, 9)}},
+        // A dragon: body, head, two wings and a tail.
+        {"Pets/Dragon", {D(30, 38, 14), D(46, 22, 9), B(20, 20, 8, 10, 4), B(12, 48, 10, 3, 2), B(52, 12, 2, 5, 1)}},
+        // A turtle: the shell, its head and four feet.
+        {"Pets/Turtle", {D(30, 34, 17), D(52, 32, 7), B(16, 50, 4, 5, 2), B(42, 50, 4, 5, 2), B(16, 20, 4, 4, 2)}},
+        // A wolf's head: two pointed ears and a long snout.
+        {"Pets/Wolf", {D(32, 34, 15), B(20, 14, 5, 9, 2), B(44, 14, 5, 9, 2), B(32, 48, 8, 8, 4)}},
+        // A dinosaur: body, long neck and head, tail.
+        {"Pets/Dinosaur", {D(28, 42, 14), B(42, 24, 4, 14, 3), D(48, 12, 7), B(10, 46, 8, 3, 2), B(28, 56, 10, 3, 1)}},
+        // A reindeer's head with its antlers.
+        {"Pets/Reindeer",
+         {D(32, 40, 13), B(20, 18, 2, 12, 1), B(44, 18, 2, 12, 1), B(16, 10, 6, 2, 1), B(48, 10, 6, 2, 1)}},
+        // A dog's head with floppy ears.
+        {"Pets/Dog", {D(32, 32, 16), B(14, 36, 5, 12, 4), B(50, 36, 5, 12, 4), D(32, 44, 7)}},
+        // A ferret: a long body, a small head and a tail.
+        {"Pets/Ferret", {B(30, 38, 18, 7, 6), D(50, 32, 8), B(8, 40, 6, 3, 2), B(20, 46, 3, 4, 1), B(40, 46, 3, 4, 1)}},
     };
     return designs;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/input/InputService.h"
+#include "platform/input/Input.h"
 #include "platform/object/Transform.h"
 #include "platform/runtime/Time.h"
 
@@ -32,9 +33,22 @@ void MakeupToolMove::StopMove() {
     _direction = Vector2(0.f);
 }
 
+Vector2 MakeupToolMove::PointerRate(const Vector2& movedThisFrame, float unscaledDt) {
+    if (!std::isfinite(unscaledDt) || unscaledDt <= 0.f) return Vector2(0.f);
+    return movedThisFrame * (ReferenceFrameSeconds / unscaledDt);
+}
+
 void MakeupToolMove::Update() {
     if (!_moving) return;
-    const Vector2 input = _input ? _input() : InputHandler::MouseDirection();
+    Vector2 input(0.f);
+    if (_input) {
+        input = _input();
+    } else if (InputHandler::InputOn()) {
+        // The raw axes: the steering's are clamped per frame, which would slow the tool on a
+        // slow device where a frame holds more of the finger's movement.
+        const Vector2 moved(Input::GetAxis(InputHandler::XAxis), Input::GetAxis(InputHandler::YAxis));
+        input = PointerRate(moved, Time::unscaledDeltaTime());
+    }
     Step(Time::deltaTime(), input);
 }
 

@@ -30,11 +30,18 @@ public:
     bool Following() const { return _moving && _delay <= 0.f; }
 
     // Where the input comes from: a 2D drag direction (x right, y up, each in -1..1). Unset: the
-    // pointer's axes, as the heroine steers.
+    // held pointer's movement, as a rate (PointerRate).
     void SetInput(std::function<engine::Vector2()> input) { _input = std::move(input); }
 
     // One frame of `dt` seconds with `input` (what Update does with the frame's input).
     void Step(float dt, const engine::Vector2& input);
+
+    // The pointer's movement this frame (its axes: pixels times the input's sensitivity) as the
+    // drag input: what the same finger speed reads in a 60 Hz frame. The axes grow with the
+    // frame's length, so taken as they are the tool would jump further per finger pixel on a
+    // slow device; as a rate it follows a finger alike at any frame rate.
+    static engine::Vector2 PointerRate(const engine::Vector2& movedThisFrame, float unscaledDt);
+    static constexpr float ReferenceFrameSeconds = 1.f / 60.f;
 
     void Update() override;
 

@@ -174,9 +174,9 @@ float RatingSystem::RateLook(const engine::Ref<IRatedLook>& look, EntityRating& 
 float RatingSystem::PetGrowRating() const {
     const IEggGrowth* egg = _runners.egg.Get();
     if (!egg) {
-        // Pet levels are scored from the egg; without one the level is not held against the player.
-        spdlog::warn("RatingSystem: no egg on a PetGrow level; the heroine gets the maximum rating");
-        return _ratingData.maxRating;
+        // Pet levels are scored from the egg: an egg that never grew scores nothing.
+        spdlog::error("RatingSystem: no pet controller carries an egg on this PetGrow level; it scores 0");
+        return 0.f;
     }
     const float score = 100.f * egg->EggGrowthResult();
     return std::isfinite(score) ? std::clamp(score, 0.f, std::max(0.f, _ratingData.maxRating)) : 0.f;

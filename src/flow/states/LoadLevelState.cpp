@@ -116,8 +116,12 @@ void LoadLevelState::BuildWorld() {
         }
     }
 
-    // Home levels register their rooms and pets holders here once the house is built.
+    // Home levels register their rooms and pets holders here once the house is built; the pets
+    // holder reads after the player's own readers.
     if (meta.levelType == LevelType::HomeBuild) BuildHome(*scene, player);
+    if (meta.levelType == LevelType::HomeBuild && scene->petsHolder) {
+        _gameFactory->RegisterProgressWatchers(scene->petsHolder.Get());
+    }
 
     if (levelSetup) levelSetup->Initialize();
     scene->InitGameWorld(level, levelSetup, player, opponent);

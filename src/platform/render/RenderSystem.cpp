@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 #include <stb/stb_image_write.h>
@@ -33,6 +34,14 @@ struct RenderSystem::OpaqueItem {
     const Mesh* mesh;
     uint32_t subMesh;
     MeshInstance instance;
+    float radius;  // of its world bounds
+};
+
+// One instanced draw of the opaque pass: items [begin, end) of the sorted list, and the largest
+// world radius among them.
+struct RenderSystem::OpaqueBatch {
+    float radius;
+    uint32_t begin, end;
 };
 
 enum class TransparentKind { Mesh, Sprite, Text, Particles };
@@ -201,6 +210,13 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
 
     const Frustum frustum(vp.projection * vp.view);
     const Vector3 camPos = vp.cameraPosition;
+    // Past the fog's end every vertex, and so every pixel, is the fog's colour, which is the sky's
+    // at the horizon: what lies wholly beyond it cannot be told from the fog behind it and is
+    // left out (on a long road, half the trees and obstacles ahead).
+    const float fogHides = vp.fog && vp.fogEnd > vp.fogStart ? vp.fogEnd : std::numeric_limits<float>::infinity();
+    auto sees = [&](const Vector3& center, float radius) {
+        return frustum.Sees(center, radius) && glm::distance(center, camPos) - radius < fogHides;
+    };
     const Vector3 camForward = camera.transform().forward();
     _opaque.clear();
     _transparent.clear();
@@ -211,6 +227,9 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
     _opaque.reserve(live);
     _transparent.reserve(live);
     _shadows.reserve(live);
+    // A batch may hold every instance: things come into view bit by bit out of the fog, and a
+    // batch larger than any before must not grow the list then.
+    _instances.reserve(live);
 
     auto addShadow = [&](Renderer& r) {
         if (intoTarget) return;  // a preview has no ground
@@ -236,7 +255,7 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
         _shadows.push_back(disc);
     };
 
-    auto addMeshSlots = [&](Renderer& r, const Mesh& mesh, const Matrix4& model, const Vector3& center) {
+    auto addMeshSlots = [&](Renderer& r, const Mesh& mesh, const Matrix4& model, const Vector3& center, float radius) {
         const auto& slots = r.sharedMaterials();
         const size_t count = std::min(std::max<size_t>(slots.size(), 1), mesh.subMeshCount());
         for (size_t s = 0; s < count; ++s) {
@@ -246,7 +265,7 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
                 const float d = glm::dot(center - camPos, camForward) - r.sortingBias;
                 _transparent.push_back({d, TransparentKind::Mesh, &r, m, &mesh, static_cast<uint32_t>(s), inst});
             } else {
-                _opaque.push_back({m, &mesh, static_cast<uint32_t>(s), inst});
+                _opaque.push_back({m, &mesh, static_cast<uint32_t>(s), inst, radius});
             }
         }
     };
@@ -262,8 +281,8 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
                 float radius;
                 mr->WorldSphere(c, radius);
                 if (mr->castShadows) addShadow(*mr);
-                if (!frustum.Sees(c, radius)) continue;
-                addMeshSlots(*mr, *mesh, mr->transform().localToWorldMatrix(), c);
+                if (!sees(c, radius)) continue;
+                addMeshSlots(*mr, *mesh, mr->transform().localToWorldMatrix(), c, radius);
                 break;
             }
             case RendererKind::SkinnedMesh: {
@@ -277,14 +296,14 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
                 Vector3 c;
                 float radius;
                 smr->WorldSphere(c, radius);
-                if (!frustum.Sees(c, radius)) continue;
+                if (!sees(c, radius)) continue;
                 if (!_backend.ReadsVertices()) {
-                    addMeshSlots(*smr, *shared, smr->transform().localToWorldMatrix(), c);
+                    addMeshSlots(*smr, *shared, smr->transform().localToWorldMatrix(), c, radius);
                     break;
                 }
                 const MeshPtr& mesh = smr->SkinnedWorldMesh();
                 if (!mesh || mesh->indices.empty()) continue;
-                addMeshSlots(*smr, *mesh, Matrix4(1.f), mesh->bounds().center);
+                addMeshSlots(*smr, *mesh, Matrix4(1.f), mesh->bounds().center, radius);
                 break;
             }
             case RendererKind::Sprite: {
@@ -292,7 +311,7 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
                 Vector3 c;
                 float radius;
                 sr->WorldSphere(c, radius);
-                if (!frustum.Sees(c, radius)) continue;
+                if (!sees(c, radius)) continue;
                 const Material& m = sr->DrawMaterial();
                 _transparent.push_back({glm::dot(c - camPos, camForward) - sr->sortingBias,
                                         TransparentKind::Sprite,
@@ -309,7 +328,7 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
                 Vector3 c;
                 float radius;
                 tr->WorldSphere(c, radius);
-                if (!frustum.Sees(c, radius)) continue;
+                if (!sees(c, radius)) continue;
                 const Material& m = tr->DrawMaterial();
                 _transparent.push_back({glm::dot(c - camPos, camForward) - tr->sortingBias,
                                         TransparentKind::Text,
@@ -330,22 +349,37 @@ void RenderSystem::DrawView(Camera& camera, int viewIndex, int width, int height
             {glm::dot(c - camPos, camForward), TransparentKind::Particles, ps, ps->material().get(), nullptr, 0, {}});
     }
 
-    // Opaque: one instanced draw per material + mesh + sub-mesh.
+    // Opaque: one instanced draw per material + mesh + sub-mesh, the draws of small things first.
+    // What is small (a runner, a coin, a tree) stands in front of what is large (the road, the
+    // ground); drawn first, it fills the depth buffer, and the large surfaces skip shading the
+    // pixels it covers (a software rasterizer pays for every shaded pixel).
     std::sort(_opaque.begin(), _opaque.end(), [](const OpaqueItem& a, const OpaqueItem& b) {
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
         return a.subMesh < b.subMesh;
     });
+    _opaqueBatches.clear();
+    _opaqueBatches.reserve(live);
     for (size_t i = 0; i < _opaque.size();) {
         size_t j = i;
-        _instances.clear();
+        float radius = 0.f;
         while (j < _opaque.size() && _opaque[j].material == _opaque[i].material && _opaque[j].mesh == _opaque[i].mesh &&
-               _opaque[j].subMesh == _opaque[i].subMesh && _instances.size() < kMaxInstancesPerDraw) {
-            _instances.push_back(_opaque[j].instance);
+               _opaque[j].subMesh == _opaque[i].subMesh && j - i < kMaxInstancesPerDraw) {
+            radius = std::max(radius, _opaque[j].radius);
             ++j;
         }
-        _backend.DrawMesh(*_opaque[i].mesh, _opaque[i].subMesh, *_opaque[i].material, _instances, DrawPass::Opaque);
+        _opaqueBatches.push_back({radius, static_cast<uint32_t>(i), static_cast<uint32_t>(j)});
         i = j;
+    }
+    std::sort(_opaqueBatches.begin(), _opaqueBatches.end(), [](const OpaqueBatch& a, const OpaqueBatch& b) {
+        if (a.radius != b.radius) return a.radius < b.radius;
+        return a.begin < b.begin;
+    });
+    for (const OpaqueBatch& batch : _opaqueBatches) {
+        _instances.clear();
+        for (uint32_t k = batch.begin; k < batch.end; ++k) _instances.push_back(_opaque[k].instance);
+        const OpaqueItem& first = _opaque[batch.begin];
+        _backend.DrawMesh(*first.mesh, first.subMesh, *first.material, _instances, DrawPass::Opaque);
     }
 
     _backend.DrawShadows(_shadows);

@@ -44,6 +44,7 @@ public:
 
 private:
     struct OpaqueItem;
+    struct OpaqueBatch;
     struct TransparentItem;
     void DrawView(Camera& camera, int viewIndex, int width, int height);
     void DrawScreen();
@@ -60,6 +61,7 @@ private:
 
     // Scratch lists kept between frames so that drawing allocates nothing once warmed up.
     std::vector<OpaqueItem> _opaque;
+    std::vector<OpaqueBatch> _opaqueBatches;
     std::vector<TransparentItem> _transparent;
     std::vector<MeshInstance> _instances;
     std::vector<MeshInstance> _shadows;

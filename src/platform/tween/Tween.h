@@ -150,9 +150,9 @@ protected:
     virtual void Rewind(bool applyValues);
 
     int EffectiveLoops() const;
-    float EasedProgress(float u) const;
+    [[gnu::always_inline]] float EasedProgress(float u) const;
     // Eased progress `local` seconds into loop `loop` (Yoyo legs run backwards).
-    float LoopProgress(double local, int loop) const;
+    [[gnu::always_inline]] float LoopProgress(double local, int loop) const;
 
     // Kind hooks.
     // Reads the start values, once, when the tween first starts.

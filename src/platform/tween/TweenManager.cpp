@@ -101,6 +101,21 @@ void TweenManager::Compact() {
     _released.clear();
 }
 
+// Most running tweens are float tweens in the middle of a loop: this is Tween::Render's common
+// case worked out in place, so the whole step (clock, ease, write) inlines into the update's
+// loop. Anything else (not yet started, a loop end, the end) takes the general path.
+inline bool TweenManager::AdvanceFloatInLoop(ValueTween<float>& t) {
+    if (!t._started || !(t._duration > Tween::TimeEpsilon)) return false;
+    const double time = t._elapsed - t._delay;
+    if (time < -Tween::TimeEpsilon) return false;
+    const double loopStart = static_cast<double>(t._completedLoops) * t._duration;
+    const double clamped = std::max(time, 0.0);
+    if (!(clamped + Tween::TimeEpsilon < loopStart + t._duration)) return false;
+    t.ApplyEased(t.LoopProgress(std::max(clamped - loopStart, 0.0), t._completedLoops));
+    if (t.HasCallback(TweenEvent::Update)) _events.push_back({&t, &t, TweenEvent::Update});
+    return true;
+}
+
 void TweenManager::Update(float scaledDelta, float unscaledDelta, float realDelta) {
     if (_updating) {
         spdlog::warn("tween: TweenManager::Update called from inside an update; ignored");
@@ -126,6 +141,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta, float realDelt
         t->_ticked = true;
         if (t->_paused || t->_complete) continue;
         t->_elapsed += t->_realTime ? real : (t->_unscaled ? unscaled : scaled);
+        if (t->_kind == Tween::Kind::Float && AdvanceFloatInLoop(*static_cast<ValueTween<float>*>(t))) continue;
         TweenEventSink sink(_events, t);
         t->Render(t->_elapsed, sink);
     }

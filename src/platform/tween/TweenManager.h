@@ -56,6 +56,14 @@ public:
         t->Setup(std::move(getter), std::move(setter), end, duration);
         return HandleOf(t);
     }
+    // Tweens the plain field `*field` in place (read at the start, written directly each update;
+    // see ValueTween::SetupField for its lifetime).
+    template <class T>
+    TweenHandle To(T* field, const T& end, float duration) {
+        auto* t = Create<ValueTween<T>>();
+        t->SetupField(field, end, duration);
+        return HandleOf(t);
+    }
     SequenceHandle CreateSequence();
     // Calls `callback` once after `seconds` (real time when `unscaled`), on an update.
     TweenHandle DelayedCall(float seconds, std::function<void()> callback, bool unscaled = true);
@@ -110,6 +118,7 @@ private:
     void Compact();
     void Dispatch(const PendingTweenEvent& event);
     void CompleteNow(Tween* tween);
+    [[gnu::always_inline]] inline bool AdvanceFloatInLoop(ValueTween<float>& tween);
     template <class Match>
     int KillMatching(Match&& match, bool complete);
 

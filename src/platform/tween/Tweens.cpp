@@ -99,6 +99,7 @@ TweenHandle MakePunch(Transform& transform, std::function<Vector3()> getter, std
 TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
     return M().To<float>(std::move(getter), std::move(setter), end, duration);
 }
+TweenHandle To(float& field, float end, float duration) { return M().To<float>(&field, end, duration); }
 TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, const Vector2& end,
                float duration) {
     return M().To<Vector2>(std::move(getter), std::move(setter), end, duration);

@@ -31,6 +31,10 @@ TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> set
 TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, const Color& end, float duration);
 TweenHandle To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, const Quaternion& end,
                float duration);
+// A plain float field from its value when the tween starts to `end`, written in place on every
+// update (the cheapest tween). The field must outlive the tween: kill it first, or SetTarget the
+// field's owner so the tween stops silently when the owner is destroyed.
+TweenHandle To(float& field, float end, float duration);
 // Colour of a material or anything else with a colour (every channel, alpha included).
 TweenHandle ColorTo(std::function<Color()> getter, std::function<void(Color)> setter, const Color& end, float duration);
 // Counts from `from` to `to`, passing the rounded value to `setter` on every update.

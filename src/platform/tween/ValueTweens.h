@@ -81,30 +81,39 @@ public:
         _endInput = end;
         SetDuration(duration);
     }
+    // Tweens a plain field in place: reads it when the tween starts and writes it directly on
+    // every update (no setter call). The field must outlive the tween: kill the tween, or give
+    // it the field's owner as its target, before the owner goes.
+    void SetupField(T* field, const T& end, float duration) {
+        _field = field;
+        _endInput = end;
+        SetDuration(duration);
+    }
     // The end is computed when the tween starts (look-at: where the point is by then).
     void SetEndResolver(std::function<T()> resolver) { _resolveEnd = std::move(resolver); }
 
     void MakeFrom() override {
-        if (_started || !_getter || !_setter) return;
-        const T current = _getter();
+        if (_started || (_field == nullptr && (!_getter || !_setter))) return;
+        const T current = Read();
         _fromStart = _relative ? Ops::Add(current, _endInput) : _endInput;
         _fromEnd = current;
         _isFrom = true;
-        _setter(_fromStart);
+        Write(_fromStart);
     }
 
     const T& startValue() const { return _start; }
     const T& endValue() const { return _end; }
 
 protected:
-    friend class Tween;  // calls the float tween's ApplyLoopTime directly on the hot path
+    friend class Tween;         // calls the float tween's ApplyLoopTime directly on the hot path
+    friend class TweenManager;  // runs float tweens inside their loop without the general clock
 
     void Begin() override {
         if (_isFrom) {
             _start = _fromStart;
             _end = _fromEnd;
         } else {
-            _start = _getter ? _getter() : T{};
+            _start = _field != nullptr ? *_field : (_getter ? _getter() : T{});
             const T end = _resolveEnd ? _resolveEnd() : _endInput;
             _end = _relative ? Ops::Add(_start, end) : end;
         }
@@ -112,16 +121,25 @@ protected:
     }
     void ApplyLoopTime(double local, int loop, TweenEventSink* sink) override {
         (void)sink;
-        ValueTween::ApplyProgress(LoopProgress(local, loop));  // direct call: the hot path
+        ApplyEased(LoopProgress(local, loop));  // direct call: the hot path
     }
-    void ApplyProgress(float e) override {
-        if (!_setter) return;
+    void ApplyProgress(float e) override { ApplyEased(e); }
+    [[gnu::always_inline]] void ApplyEased(float e) {
+        if (_field == nullptr && !_setter) return;
         if (e == 0.f) {
-            _setter(_start);
+            Write(_start);
         } else if (e == 1.f) {
-            _setter(_end);
+            Write(_end);
         } else {
-            _setter(Ops::Lerp(_start, _end, e));
+            Write(Ops::Lerp(_start, _end, e));
+        }
+    }
+    T Read() const { return _field != nullptr ? *_field : _getter(); }
+    [[gnu::always_inline]] void Write(const T& value) {
+        if (_field != nullptr) {
+            *_field = value;
+        } else {
+            _setter(value);
         }
     }
     void AdvanceIncrement() override {
@@ -133,11 +151,13 @@ protected:
         _getter = nullptr;
         _setter = nullptr;
         _resolveEnd = nullptr;
+        _field = nullptr;
         _isFrom = false;
     }
 
 private:
     // What every update reads first, on as few cache lines as can be.
+    T* _field = nullptr;  // set: the value is this field, read and written directly
     std::function<void(T)> _setter;
     T _start{}, _end{}, _change{};
     std::function<T()> _getter;

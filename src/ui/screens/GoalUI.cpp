@@ -7,6 +7,7 @@
 #include "appearance/ColorMorph.h"
 #include "appearance/clothes/ClothProvider.h"
 #include "appearance/clothes/PartsAddMorph.h"
+#include "appearance/pets/PetController.h"
 #include "core/data/IStaticDataService.h"
 #include "core/services/AllServices.h"
 #include "platform/object/Transform.h"
@@ -55,10 +56,16 @@ void PlayerGoalUI::Fields(engine::FieldVisitor& v) {
 }
 
 void PlayerGoalUI::Initialize(const LevelMetaData& levelMeta) {
-    // A pet level's goal is the pet, which this preview cannot show: its slots would only show
-    // their template placeholders, so the card keeps to its description.
+    // A pet level's goal is the pet: the level's pet to dress, or the egg to grow, turns on the
+    // preview; the cloth slots step aside. Without a preview the card keeps to its description.
     if (levelMeta.IsLevel(LevelType::PetCustomize) || levelMeta.IsLevel(LevelType::PetGrow)) {
-        SetActive(playerModel, false);
+        engine::UiModelView* view = model3D.Get();
+        if (!view || !ShowPet(*view, levelMeta)) {
+            SetActive(playerModel, false);
+            return;
+        }
+        HideIconSlots();
+        view->gameObject().SetActive(true);
         return;
     }
     if (!levelMeta.IsRegularLevel() || levelMeta.goalOutfit == OutfitType::Unset) return;
@@ -71,12 +78,7 @@ void PlayerGoalUI::Initialize(const LevelMetaData& levelMeta) {
     if (engine::UiModelView* view = model3D.Get()) {
         if (DressWearer(*view, levelMeta.goalOutfit)) {
             // The heroine shows every piece herself: the icon slots step aside.
-            for (const auto& icon : icons) {
-                engine::Image* image = icon.Get();
-                if (!image) continue;
-                engine::Transform* slot = image->transform().parent();
-                (slot && slot != &transform() ? slot->gameObject() : image->gameObject()).SetActive(false);
-            }
+            HideIconSlots();
             view->gameObject().SetActive(true);
             return;
         }
@@ -101,6 +103,35 @@ void PlayerGoalUI::Initialize(const LevelMetaData& levelMeta) {
             label->SetText(PieceLabel(cloth, set->theme.name));
         }
     }
+}
+
+void PlayerGoalUI::HideIconSlots() {
+    for (const auto& icon : icons) {
+        engine::Image* image = icon.Get();
+        if (!image) continue;
+        engine::Transform* slot = image->transform().parent();
+        (slot && slot != &transform() ? slot->gameObject() : image->gameObject()).SetActive(false);
+    }
+}
+
+bool PlayerGoalUI::ShowPet(engine::UiModelView& view, const LevelMetaData& levelMeta) {
+    engine::GameObject* holder = view.Holder();
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!holder || !world) return false;
+    view.ClearModels();
+    engine::GameObject* preview = world->CreateGameObject("PetPreview", &holder->transform());
+    auto* pets = preview->AddComponent<PetController>();
+    pets->playSound = false;
+    pets->playFX = false;
+    pets->eggHolder = &preview->transform();
+    // No scale morph and no clothes: the preview shows the pet (or its egg) as it comes.
+    pets->Initialize(levelMeta, nullptr, nullptr, nullptr);
+    if (!pets->SpawnedPet() && !pets->Egg()) {
+        engine::Destroy(preview);
+        return false;
+    }
+    view.Adopt(*preview);
+    return true;
 }
 
 bool PlayerGoalUI::DressWearer(engine::UiModelView& view, OutfitType outfit) {

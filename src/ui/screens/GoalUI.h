@@ -49,7 +49,8 @@ public:
 
     // Regular level: the heroine in the goal outfit on the 3D preview, or the goal outfit's
     // cloth icons (slots beyond the set's pieces hidden);
-    // pet levels: the preview is hidden; any other level: left as authored.
+    // pet levels: the level's pet or its egg on the 3D preview (hidden without one); any other
+    // level: left as authored.
     void Initialize(const LevelMetaData& levelMeta);
     // The captions are too small to read once the card has shrunk into the corner.
     void ShowLabels(bool shown);
@@ -57,6 +58,10 @@ public:
     static std::string PieceLabel(const ClothItemData& cloth, const std::string& themeName);
 
 private:
+    // The level's pet (PetCustomize) or its egg (PetGrow) on the preview; false when there is
+    // neither.
+    bool ShowPet(engine::UiModelView& view, const LevelMetaData& levelMeta);
+    void HideIconSlots();
     // Puts the wearer in `outfit` on the preview; false (logged) when it cannot be made.
     bool DressWearer(engine::UiModelView& view, OutfitType outfit);
 };

@@ -61,6 +61,7 @@ void InGameScreen::Fields(engine::FieldVisitor& v) {
     v.Field("goalTemplate", goalTemplate);
     v.Field("ratingTemplate", ratingTemplate);
     v.Field("makeupTemplate", makeupTemplate);
+    v.Field("petProgressTemplate", petProgressTemplate);
 }
 
 void InGameScreen::SetLevel(const LevelMetaData& levelMeta, PlayerBase* player) {
@@ -107,6 +108,10 @@ void InGameScreen::OnDestroy() {
 }
 
 void InGameScreen::SpawnOverlays() {
+    if (LevelMetaData::IsRunnerLevel(_levelMeta.levelType) && _levelMeta.IsPetLevel()) {
+        SpawnPetProgress();
+        return;
+    }
     if (_levelMeta.levelType != LevelType::Regular) return;
     if (const engine::ObjectTemplate* goal = goalTemplate.Get()) {
         engine::InstantiateOptions options;
@@ -146,17 +151,33 @@ void InGameScreen::SpawnRating() {
         _rating->OnDisplayRating.Subscribe([this](engine::Vector3 point) { GoalPlaceForRating(_goal.Get(), point); });
 }
 
+void InGameScreen::SpawnPetProgress() {
+    const engine::ObjectTemplate* tmpl = petProgressTemplate.Get();
+    if (!tmpl) {
+        spdlog::error(
+            "InGameScreen '{}': field 'petProgressTemplate': expected the pets' score panel template; "
+            "the pet level is decided at the finish without it",
+            name());
+        return;
+    }
+    engine::InstantiateOptions options;
+    options.parent = &transform();
+    options.worldPositionStays = false;
+    engine::GameObject* panel = engine::Instantiate(*tmpl, options);
+    PetInGameUI* ui = panel ? panel->GetComponent<PetInGameUI>() : nullptr;
+    if (!ui) {
+        spdlog::error("InGameScreen: '{}' has no PetInGameUI on its root", petProgressTemplate.path);
+        if (panel) engine::Destroy(panel);
+        return;
+    }
+    _petUI = ui;
+    _subscriptions += ui->OnFinishProgressDisplay.Subscribe([this] { OnRatingFinishDisplay.Raise(); });
+}
+
 void InGameScreen::OnGameFinish() {
     if (LevelMetaData::IsRunnerLevel(_levelMeta.levelType) && _levelMeta.IsPetLevel()) {
-        // The pet progress display joins with the pets; until then the pet level's result is
-        // asked for a moment after the finish, as that display would when it ends.
-        engine::Ref<InGameScreen> self(this);
-        engine::Tweens::DelayedCall(
-            PetDisplayStandInSeconds,
-            [self] {
-                if (self) self->OnRatingFinishDisplay.Raise();
-            },
-            /*unscaled=*/true);
+        // The pets' panel counts the score up and then ends the display itself.
+        if (!_petUI) OnRatingFinishDisplay.Raise();
         return;
     }
     if (!_rating) return;

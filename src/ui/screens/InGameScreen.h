@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "ui/framework/AnimatedScreen.h"
 #include "ui/screens/MakeupUI.h"
+#include "ui/screens/PetInGameUI.h"
 #include "ui/screens/RatingView.h"
 
 namespace game {
@@ -36,9 +37,6 @@ public:
     // How far a floating label rises, in canvas units.
     static constexpr float MoneyFloat = 100.f;
     static constexpr const char* FallbackRivalName = "RIVAL";
-    // How long after the finish a pet level asks for its result while it has no progress display.
-    static constexpr float PetDisplayStandInSeconds = 1.5f;
-
     // The rating display (or the pet display) has finished: the game loop decides the level.
     engine::Event<> OnRatingFinishDisplay;
     // The player asked to play the level again; the screen flow relays it to the game loop.
@@ -52,11 +50,12 @@ public:
     engine::Ref<engine::Text> moneyCounter;
     engine::Ref<engine::Text> levelLabel;
     engine::Ref<UIEffects> uiEffects;
-    engine::Ref<engine::Button> cheatBtn;  // developer button: wins the level
-    engine::Ref<engine::Button> pauseBtn;  // unset: pausing by key and focus loss only
-    engine::TemplateRef goalTemplate;      // empty: no goal card
-    engine::TemplateRef ratingTemplate;    // empty: no rating display
-    engine::TemplateRef makeupTemplate;    // empty: a mirror is painted without the panel
+    engine::Ref<engine::Button> cheatBtn;     // developer button: wins the level
+    engine::Ref<engine::Button> pauseBtn;     // unset: pausing by key and focus loss only
+    engine::TemplateRef goalTemplate;         // empty: no goal card
+    engine::TemplateRef ratingTemplate;       // empty: no rating display
+    engine::TemplateRef makeupTemplate;       // empty: a mirror is painted without the panel
+    engine::TemplateRef petProgressTemplate;  // pet levels' score panel; empty: decided at once
 
     InGameScreen();
     ~InGameScreen() override;
@@ -78,6 +77,7 @@ public:
     RatingUI* Rating() const { return _rating.get(); }
     RatingView* ratingView() const { return _ratingView.Get(); }
     engine::GameObject* goalCard() const { return _goal.Get(); }
+    PetInGameUI* petProgress() const { return _petUI.Get(); }
     // The makeup panel while the heroine is at a mirror, else null.
     MakeupUI* makeupUI() const { return _makeupUI.Get(); }
 
@@ -90,6 +90,7 @@ private:
     void RefreshBalance(float money, bool punch);
     void SpawnOverlays();
     void SpawnRating();
+    void SpawnPetProgress();
     void OnGameFinish();
     void OnMakeup();
     void OnMakeupFinished();
@@ -102,6 +103,7 @@ private:
     engine::Ref<PlayerBase> _player;
     engine::Ref<engine::GameObject> _goal;
     engine::Ref<RatingView> _ratingView;
+    engine::Ref<PetInGameUI> _petUI;
     engine::Ref<MakeupUI> _makeupUI;
     engine::Subscription _makeupClosed;
     std::unique_ptr<RatingUI> _rating;

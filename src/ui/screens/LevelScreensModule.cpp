@@ -16,6 +16,7 @@
 #include "ui/screens/MakeupOptionBtn.h"
 #include "ui/screens/MakeupUI.h"
 #include "ui/screens/PauseScreen.h"
+#include "ui/screens/PetInGameUI.h"
 #include "ui/screens/RatingView.h"
 #include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
@@ -26,6 +27,7 @@ namespace game {
 
 void RegisterLevelScreens() {
     engine::ComponentRegistry::Register<ui::InGameScreen>("InGameScreen");
+    engine::ComponentRegistry::Register<ui::PetInGameUI>("PetInGameUI");
     engine::ComponentRegistry::Register<ui::WinScreen>("WinScreen");
     engine::ComponentRegistry::Register<ui::LoseScreen>("LoseScreen");
     engine::ComponentRegistry::Register<ui::PauseScreen>("PauseScreen");

@@ -232,6 +232,26 @@ TEST_F(MakeupToolTest, TheToolFollowsTheDragAfterItsDelayAndStaysInsideItsLimits
     EXPECT_FLOAT_EQ(t->transform().localPosition().x, -2.f) << "a stopped tool stays";
 }
 
+TEST_F(MakeupToolTest, AFingerAtOneSpeedMovesTheToolAlikeAtAnyFrameRate) {
+    // A finger moving 300 pixels a second for half a second: the axes read its movement per
+    // frame (pixels times the sensitivity of 0.1), which a slow frame holds more of.
+    float travelled[2] = {};
+    const float frameRates[2] = {60.f, 12.f};
+    for (int r = 0; r < 2; ++r) {
+        MakeupToolMove* t = MakeTool(0.f);
+        t->StartMove({0.f, 0.f, 0.f}, 0.f);
+        const float dt = 1.f / frameRates[r];
+        for (float elapsed = 0.f; elapsed < 0.5f - 1e-4f; elapsed += dt) {
+            const Vector2 axes(300.f * dt * 0.1f, 0.f);
+            t->Step(dt, MakeupToolMove::PointerRate(axes, dt));
+        }
+        travelled[r] = t->transform().localPosition().x;
+    }
+    EXPECT_NEAR(travelled[0], 0.5f, 1e-3f) << "half of full input (5 pixels a 60 Hz frame) for half a second at 2 units a second";
+    EXPECT_NEAR(travelled[1], travelled[0], 1e-3f) << "the same finger, the same way at 12 frames a second";
+    EXPECT_EQ(MakeupToolMove::PointerRate({1.f, 1.f}, 0.f), Vector2(0.f)) << "a frame of no time moves nothing";
+}
+
 // --- The heroine at the mirror -----------------------------------------------------------
 
 class CountingMovement final : public engine::Component, public IEntityMovement {

@@ -13,11 +13,11 @@ using namespace engine;
 
 namespace {
 
-struct Probe : Component {
+struct TemplateProbe : Component {
     std::string label;
     float speed = 0.f;
     Ref<Transform> head;
-    Ref<Probe> self;
+    Ref<TemplateProbe> self;
     bool headSeenInAwake = false;
 
     void Awake() override { headSeenInAwake = head.IsUnassigned() || static_cast<bool>(head); }
@@ -32,7 +32,7 @@ struct Probe : Component {
 class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ComponentRegistry::Register<Probe>("Probe");
+        ComponentRegistry::Register<TemplateProbe>("Probe");
         Resources::SetRoot(STYLESPRINT_TEST_ASSETS "/object");
     }
     void TearDown() override { Resources::Clear(); }
@@ -53,7 +53,7 @@ TEST_F(TemplateTest, InstantiateBuildsTheTreeAndPointsReferencesAtTheNewCopy) {
     EXPECT_EQ(a->tag(), "Player");
     EXPECT_EQ(a->layer(), 8);
     for (GameObject* go : {a, b}) {
-        auto* probe = go->GetComponent<Probe>();
+        auto* probe = go->GetComponent<TemplateProbe>();
         ASSERT_NE(probe, nullptr);
         EXPECT_EQ(probe->label, "runner");
         EXPECT_FLOAT_EQ(probe->speed, 2.5f);
@@ -65,7 +65,7 @@ TEST_F(TemplateTest, InstantiateBuildsTheTreeAndPointsReferencesAtTheNewCopy) {
     EXPECT_NEAR(a->transform().Find("Body/Head")->position().y, 1.5f, 1e-5f);
 
     Transform* head = a->transform().Find("Body/Head");
-    EXPECT_FALSE(head->gameObject().GetComponent<Probe>()->enabled());
+    EXPECT_FALSE(head->gameObject().GetComponent<TemplateProbe>()->enabled());
     EXPECT_NEAR(head->lossyScale().x, 1.2f, 1e-5f);
 }
 
@@ -76,7 +76,7 @@ TEST_F(TemplateTest, PlacedTemplateTakesTheNodeOverridesAndResolvesItsOwnReferen
     ASSERT_NE(cap, nullptr) << "the node's name overrides the template's";
     EXPECT_NEAR(cap->localPosition().y, 0.9f, 1e-5f);
     EXPECT_NE(cap->Find("Brim"), nullptr);
-    auto* hat = cap->gameObject().GetComponent<Probe>();
+    auto* hat = cap->gameObject().GetComponent<TemplateProbe>();
     EXPECT_EQ(hat->self.Get(), hat);
 }
 
@@ -95,7 +95,7 @@ TEST_F(TemplateTest, ParentedInstanceAndScenesWithReferencesAcrossRoots) {
     GameObject* player = world.Find("Player");
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(camera->GetComponent<Probe>()->head.Get(), player->transform().Find("Body/Head"));
+    EXPECT_EQ(camera->GetComponent<TemplateProbe>()->head.Get(), player->transform().Find("Body/Head"));
     EXPECT_NEAR(player->transform().position().x, 1.f, 1e-5f);
 }
 
@@ -111,7 +111,7 @@ TEST_F(TemplateTest, ProblemsNameTheFileAndTheField) {
         {R"({"components": [{"type": "Probe", "head": "Body/Neck"}]})",
          "Inline.json: components[0].head: no object at path 'Body/Neck'"},
         {R"({"components": [{"type": "Probe", "self": "Body"}], "children": [{"name": "Body"}]})",
-         "Inline.json: components[0].self: object 'Body' has no component of type Probe"},
+         "Inline.json: components[0].self: object 'Body' has no component of type TemplateProbe"},
         {R"({"layer": 40})", "Inline.json: layer: "},
         {R"({"colour": "red"})", "Inline.json: colour: unknown field"},
         {R"({"children": [{"template": "Templates/Missing"}]})",

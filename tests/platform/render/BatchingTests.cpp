@@ -4,6 +4,7 @@
 
 #include "RenderTestWorld.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/render/Light.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -147,6 +148,73 @@ TEST(RenderBatching, ASortingBiasDrawsALabelOverThePaneItIsPrintedOn) {
         const bool labelLast = order.back() == label->texture();
         EXPECT_EQ(labelLast, bias > 0.f);
     }
+}
+
+// The ground and the road are drawn after what stands on them, so the pixels covered are not
+// shaded twice; whichever material is the ground's, and a batch's size is its largest member.
+TEST(RenderBatching, OpaqueDrawsGoFromTheSmallestThingsToTheLargest) {
+    for (int groundMaterial = 0; groundMaterial < 4; ++groundMaterial) {
+        SCOPED_TRACE(groundMaterial);
+        RenderTestWorld t;
+        std::vector<MaterialPtr> palette;
+        for (int m = 0; m < 4; ++m) palette.push_back(ColorMaterial(Color(0.2f * m, 0.5f, 0.5f)));
+        MeshRenderer* ground = t.AddBox({0.f, -0.5f, 10.f}, palette[static_cast<size_t>(groundMaterial)]);
+        ground->transform().SetLocalScale({40.f, 1.f, 40.f});
+        // A road of the same material and mesh as one small box: that batch is as large as the road.
+        const int roadMaterial = (groundMaterial + 1) % 4;
+        t.AddBox({0.f, 0.f, 8.f}, palette[static_cast<size_t>(roadMaterial)])
+            ->transform()
+            .SetLocalScale({4.f, 0.2f, 20.f});
+        for (int m = 0; m < 4; ++m) t.AddBox({m * 1.5f - 2.f, 0.5f, 2.f}, palette[static_cast<size_t>(m)], "Sphere");
+        t.AddBox({3.f, 0.5f, 3.f}, palette[static_cast<size_t>(roadMaterial)]);
+        t.system.Draw();
+        std::vector<DrawRecord> opaque;
+        for (const DrawRecord& r : t.backend.records()) {
+            if (r.pass == DrawPass::Opaque) opaque.push_back(r);
+        }
+        ASSERT_EQ(opaque.size(), 6u) << "four spheres, the road's boxes, the ground";
+        const uint64_t box = ground->mesh()->id();
+        EXPECT_EQ(opaque[4].meshId, box);
+        EXPECT_EQ(opaque[4].material, palette[static_cast<size_t>(roadMaterial)].get()) << "the road fifth";
+        EXPECT_EQ(opaque[4].instances, 2u);
+        EXPECT_EQ(opaque[5].meshId, box);
+        EXPECT_EQ(opaque[5].material, ground->sharedMaterial().get()) << "the ground last";
+    }
+}
+
+// Past the fog's end everything is the fog's colour: what lies wholly beyond it is not drawn,
+// what reaches into it is.
+TEST(RenderBatching, WhatTheFogHidesWhollyIsLeftOut) {
+    struct Case {
+        const char* what;
+        float distance;  // of the box's centre from the camera, along its view
+        float scale;
+        bool fog;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"inside the fog", 40.f, 1.f, true, true},
+        {"reaching over the fog's end", 60.5f, 1.f, true, true},
+        {"wholly beyond it", 80.f, 1.f, true, false},
+        {"wholly beyond it without fog", 80.f, 1.f, false, true},
+        {"a large one reaching back into it", 80.f, 50.f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderTestWorld t;
+        RenderSettings::Current() = RenderSettings{};
+        RenderSettings::Current().fog = c.fog;
+        RenderSettings::Current().fogStart = 20.f;
+        RenderSettings::Current().fogEnd = 60.f;
+        t.camera->transform().SetEulerAngles({0.f, 0.f, 0.f});
+        t.camera->farClipPlane = 500.f;
+        t.AddBox({0.f, 3.f, -12.f + c.distance}, ColorMaterial(Color(1, 0, 0)))
+            ->transform()
+            .SetLocalScale(Vector3(c.scale));
+        t.system.Draw();
+        EXPECT_EQ(t.backend.InstancesInPass(DrawPass::Opaque), c.drawn ? 1u : 0u);
+    }
+    RenderSettings::Current() = RenderSettings{};
 }
 
 TEST(RenderBatching, TransparentMaterialsDrawAfterOpaqueOnes) {

@@ -20,14 +20,14 @@ constexpr double Frame = 1.0 / 60.0;
 constexpr int64_t Never = -1;
 
 using Token = std::shared_ptr<int>;
-using Log = std::vector<std::string>;
+using CoroutineLog = std::vector<std::string>;
 
 long FramesHolding(const Token& token) { return token.use_count() - 1; }
 
 std::string At(const std::string& what) { return what + "@" + std::to_string(Time::frameCount()); }
 
 // Logs "name@frame" when started and after every NextFrame, then calls `onResume`.
-Task Actor(std::string name, Log* log, std::function<void()> onResume = {}, [[maybe_unused]] Token token = {}) {
+Task Actor(std::string name, CoroutineLog* log, std::function<void()> onResume = {}, [[maybe_unused]] Token token = {}) {
     log->push_back(At(name));
     for (;;) {
         co_await NextFrame{};
@@ -222,13 +222,13 @@ TEST_F(CoroutineTest, ConditionWaitsAreCheckedOncePerFrameFromTheNextFrame) {
     }
 }
 
-Task Child(Log* log, int frames) {
+Task Child(CoroutineLog* log, int frames) {
     log->push_back(At("child start"));
     for (int i = 0; i < frames; ++i) co_await NextFrame{};
     log->push_back(At("child end"));
 }
 
-Task Parent(Log* log, int childFrames) {
+Task Parent(CoroutineLog* log, int childFrames) {
     log->push_back(At("parent start"));
     co_await Child(log, childFrames);
     log->push_back(At("parent after"));
@@ -236,7 +236,7 @@ Task Parent(Log* log, int childFrames) {
     log->push_back(At("parent end"));
 }
 
-Task Grandparent(Log* log) {
+Task Grandparent(CoroutineLog* log) {
     Task parent = Parent(log, 1);
     log->push_back(At("created"));  // lazily started: nothing of the parent has run yet
     co_await parent;
@@ -249,25 +249,25 @@ Task Grandparent(Log* log) {
 TEST_F(CoroutineTest, AwaitedTaskStartsAtOnceAndItsParentContinuesInTheFrameItFinishes) {
     struct Case {
         const char* name;
-        std::function<Task(Log*)> routine;
-        Log expected;
+        std::function<Task(CoroutineLog*)> routine;
+        CoroutineLog expected;
     };
     const std::vector<Case> cases = {
         {"child that never suspends",
-         [](Log* log) { return Parent(log, 0); },
+         [](CoroutineLog* log) { return Parent(log, 0); },
          {"parent start@0", "child start@0", "child end@0", "parent after@0", "parent end@1"}},
         {"child waiting two frames",
-         [](Log* log) { return Parent(log, 2); },
+         [](CoroutineLog* log) { return Parent(log, 2); },
          {"parent start@0", "child start@0", "child end@2", "parent after@2", "parent end@3"}},
         {"nested, by lvalue and by move",
-         [](Log* log) { return Grandparent(log); },
+         [](CoroutineLog* log) { return Grandparent(log); },
          {"created@0", "parent start@0", "child start@0", "child end@1", "parent after@1", "parent end@2",
           "grandparent after@2", "child start@2", "child end@3", "grandparent end@3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Time::Reset();
-        Log log;
+        CoroutineLog log;
         const CoroutineHandle handle = scheduler.Start(c.routine(&log));
         RunFrames(5);
         EXPECT_EQ(log, c.expected);
@@ -330,7 +330,7 @@ TEST_F(CoroutineTest, StopFromOutsideDestroysTheRoutineAndItsAwaitedChain) {
 
 TEST_F(CoroutineTest, ARoutineStoppingItselfRunsOnlyUpToItsNextSuspension) {
     const Token token = std::make_shared<int>();
-    Log log;
+    CoroutineLog log;
     CoroutineHandle self;
     bool runningBefore = false;
     bool stopped = false;
@@ -350,7 +350,7 @@ TEST_F(CoroutineTest, ARoutineStoppingItselfRunsOnlyUpToItsNextSuspension) {
     EXPECT_FALSE(runningAfter);
     EXPECT_EQ(FramesHolding(token), 0);  // destroyed once it suspended, within that Tick
     RunFrames(2);
-    EXPECT_EQ(log, (Log{"a@0", "a@1", "after stop@1"}));
+    EXPECT_EQ(log, (CoroutineLog{"a@0", "a@1", "after stop@1"}));
     EXPECT_EQ(scheduler.ActiveCount(), 0u);
 }
 
@@ -361,29 +361,29 @@ TEST_F(CoroutineTest, RoutinesStoppingAndStartingOthersFromInside) {
     struct Case {
         const char* name;
         // What `a` does when resumed in frame 1; `b` is started before or after `a`.
-        std::function<void(CoroutineScheduler&, Handles&, Log&)> actionOfA;
+        std::function<void(CoroutineScheduler&, Handles&, CoroutineLog&)> actionOfA;
         bool bStartsFirst;
-        Log expected;
+        CoroutineLog expected;
         size_t activeAfter;
     };
     const std::vector<Case> cases = {
         {"a stops b, which comes later in the frame",
-         [](CoroutineScheduler& s, Handles& h, Log&) { s.Stop(h.b); },
+         [](CoroutineScheduler& s, Handles& h, CoroutineLog&) { s.Stop(h.b); },
          false,
          {"a@0", "b@0", "a@1", "a@2"},
          1},
         {"a stops b, which already ran this frame",
-         [](CoroutineScheduler& s, Handles& h, Log&) { s.Stop(h.b); },
+         [](CoroutineScheduler& s, Handles& h, CoroutineLog&) { s.Stop(h.b); },
          true,
          {"b@0", "a@0", "b@1", "a@1", "a@2"},
          1},
         {"a starts c, which is not resumed again in this frame",
-         [](CoroutineScheduler& s, Handles& h, Log& log) { h.c = s.Start(Actor("c", &log)); },
+         [](CoroutineScheduler& s, Handles& h, CoroutineLog& log) { h.c = s.Start(Actor("c", &log)); },
          false,
          {"a@0", "b@0", "a@1", "c@1", "b@1", "a@2", "b@2", "c@2"},
          3},
         {"a stops itself and starts c",
-         [](CoroutineScheduler& s, Handles& h, Log& log) {
+         [](CoroutineScheduler& s, Handles& h, CoroutineLog& log) {
              s.Stop(h.a);
              h.c = s.Start(Actor("c", &log));
          },
@@ -391,12 +391,12 @@ TEST_F(CoroutineTest, RoutinesStoppingAndStartingOthersFromInside) {
          {"a@0", "b@0", "a@1", "c@1", "b@1", "b@2", "c@2"},
          2},
         {"a stops everything",
-         [](CoroutineScheduler& s, Handles&, Log&) { s.StopAll(); },
+         [](CoroutineScheduler& s, Handles&, CoroutineLog&) { s.StopAll(); },
          false,
          {"a@0", "b@0", "a@1"},
          0},
         {"a ticks the scheduler re-entrantly, which is ignored",
-         [](CoroutineScheduler& s, Handles&, Log& log) {
+         [](CoroutineScheduler& s, Handles&, CoroutineLog& log) {
              s.Tick();
              log.push_back("tick returned");
          },
@@ -408,7 +408,7 @@ TEST_F(CoroutineTest, RoutinesStoppingAndStartingOthersFromInside) {
         SCOPED_TRACE(c.name);
         Time::Reset();
         const Token token = std::make_shared<int>();
-        Log log;
+        CoroutineLog log;
         Handles h;
         auto actionOfA = [&] {
             if (Time::frameCount() == 1) c.actionOfA(scheduler, h, log);
@@ -457,14 +457,14 @@ TEST_F(CoroutineTest, AnOwnerStoppingItsRoutinesFromOneOfThem) {
     int owner = 0;
     int other = 0;
     const Token token = std::make_shared<int>();
-    Log log;
+    CoroutineLog log;
     scheduler.Start(Actor(
                         "a", &log, [&] { scheduler.StopAllFor(&owner); }, token),
                     &owner);
     scheduler.Start(Actor("b", &log, {}, token), &owner);
     scheduler.Start(Actor("c", &log, {}, token), &other);
     RunFrames(2);
-    EXPECT_EQ(log, (Log{"a@0", "b@0", "c@0", "a@1", "c@1", "c@2"}));
+    EXPECT_EQ(log, (CoroutineLog{"a@0", "b@0", "c@0", "a@1", "c@1", "c@2"}));
     EXPECT_EQ(FramesHolding(token), 1);
     EXPECT_EQ(scheduler.ActiveCount(), 1u);
 }
@@ -507,14 +507,14 @@ TEST_F(CoroutineTest, AFailingRoutineEndsAloneAndFreesItsFrames) {
         SCOPED_TRACE(c.name);
         Time::Reset();
         const Token token = std::make_shared<int>();
-        Log log;
+        CoroutineLog log;
         const CoroutineHandle bystander = scheduler.Start(Actor("b", &log));
         self = scheduler.Start(c.routine(token));
         RunFrames(3);
         EXPECT_FALSE(scheduler.IsRunning(self));
         EXPECT_EQ(FramesHolding(token), 0);
         EXPECT_FALSE(continued);
-        EXPECT_EQ(log, (Log{"b@0", "b@1", "b@2", "b@3"}));
+        EXPECT_EQ(log, (CoroutineLog{"b@0", "b@1", "b@2", "b@3"}));
         EXPECT_TRUE(scheduler.IsRunning(bystander));
         scheduler.StopAll();
     }

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
+constexpr double kTimeFrame = 1.0 / 60.0;
 
 class TimeTest : public ::testing::Test {
 protected:
@@ -46,13 +46,13 @@ TEST_F(TimeTest, AdvanceFrameScalesDeltaAndAccumulatesTimes) {
         SCOPED_TRACE(c.scale);
         Time::Reset();
         Time::SetTimeScale(c.scale);
-        for (int i = 0; i < c.frames; ++i) Time::AdvanceFrame(Frame);
+        for (int i = 0; i < c.frames; ++i) Time::AdvanceFrame(kTimeFrame);
 
         EXPECT_EQ(Time::frameCount(), c.frames);
-        EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), static_cast<float>(Frame));
-        EXPECT_FLOAT_EQ(Time::deltaTime(), static_cast<float>(Frame * c.scale));
-        EXPECT_NEAR(Time::unscaledTime(), c.frames * Frame, 1e-12);
-        EXPECT_NEAR(Time::time(), c.frames * Frame * c.scale, 1e-12);
+        EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), static_cast<float>(kTimeFrame));
+        EXPECT_FLOAT_EQ(Time::deltaTime(), static_cast<float>(kTimeFrame * c.scale));
+        EXPECT_NEAR(Time::unscaledTime(), c.frames * kTimeFrame, 1e-12);
+        EXPECT_NEAR(Time::time(), c.frames * kTimeFrame * c.scale, 1e-12);
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(TimeTest, FixedStepsThisFrameFollowScaledTime) {
         Time::SetTimeScale(c.scale);
         int total = 0;
         for (int i = 0; i < c.frames; ++i) {
-            Time::AdvanceFrame(Frame);
+            Time::AdvanceFrame(kTimeFrame);
             total += Time::fixedStepsThisFrame();
         }
         EXPECT_EQ(total, c.expectedSteps);
@@ -139,7 +139,7 @@ TEST(FixedStepAccumulatorTest, StepsPerFrameCarryTheRemainder) {
         std::vector<int> expected;
     };
     const std::vector<Case> cases = {
-        {"60 Hz frames", {Frame, Frame, Frame, Frame, Frame, Frame, Frame}, {0, 1, 1, 1, 1, 1, 0}},
+        {"60 Hz frames", {kTimeFrame, kTimeFrame, kTimeFrame, kTimeFrame, kTimeFrame, kTimeFrame, kTimeFrame}, {0, 1, 1, 1, 1, 1, 0}},
         {"exact steps", {0.02, 0.04, 0.06}, {1, 2, 3}},
         {"remainder adds up", {0.015, 0.015, 0.035}, {0, 1, 2}},
         {"nothing elapsed", {0.0, 0.0}, {0, 0}},
@@ -157,7 +157,7 @@ TEST(FixedStepAccumulatorTest, StepsPerFrameCarryTheRemainder) {
 TEST(FixedStepAccumulatorTest, ManyFramesLoseNoStepToRounding) {
     FixedStepAccumulator accumulator;
     int total = 0;
-    for (int i = 0; i < 60 * 600; ++i) total += accumulator.Advance(Frame, 0.02);  // 10 minutes
+    for (int i = 0; i < 60 * 600; ++i) total += accumulator.Advance(kTimeFrame, 0.02);  // 10 minutes
     EXPECT_EQ(total, 50 * 600);
     EXPECT_LT(accumulator.Remainder(), 0.02 * 1e-3);
 }
@@ -206,11 +206,11 @@ TEST_F(TimeTest, APauseHoldsTheGameClocksAndKeepsTheRealOne) {
     ASSERT_EQ(Time::fixedStepsThisFrame(), 1);
     Time::SetPaused(true);
     for (int i = 0; i < 600; ++i) {
-        Time::AdvanceFrame(Frame);
+        Time::AdvanceFrame(kTimeFrame);
         ASSERT_EQ(Time::deltaTime(), 0.f);
         ASSERT_EQ(Time::unscaledDeltaTime(), 0.f);
         ASSERT_EQ(Time::fixedStepsThisFrame(), 0);
-        ASSERT_FLOAT_EQ(Time::realDeltaTime(), static_cast<float>(Frame));
+        ASSERT_FLOAT_EQ(Time::realDeltaTime(), static_cast<float>(kTimeFrame));
     }
     EXPECT_DOUBLE_EQ(Time::time(), 0.03);
     EXPECT_DOUBLE_EQ(Time::unscaledTime(), 0.03);

@@ -16,6 +16,9 @@ namespace {
 
 enum Attribute : GLuint { APos = 0, ANormal = 1, AUv = 2, AColor = 3, AModel = 4, ATint = 8 };
 
+// The mesh shaders come in variants (see MeshVariant), chosen by defines: LIT 0 unlit, 1 toon,
+// 2 water; TEXTURED 1 samples the main texture. A software rasterizer runs both sides of a
+// branch on a uniform for every pixel, so each variant carries only what it draws.
 constexpr const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -26,7 +29,7 @@ layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProj;
 uniform vec2 uTexScale;
 uniform vec2 uTexOffset;
-uniform int uLit;  // 0 unlit, 1 toon, 2 water
+uniform vec4 uColor;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -37,15 +40,23 @@ void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(aModel) * aNormal;
+#if LIT != 0
     // The rim light along silhouettes that face sideways (flat ground, seen at a slant, gets
     // none); for water, how grazing the view is. Both change slowly: worked out per vertex.
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCamPos - vWorld);
+#if LIT == 2
+    vRim = 1.0 - v.y;
+#else
     float rim = 1.0 - max(dot(n, v), 0.0);
-    vRim = uLit == 2 ? 1.0 - v.y : rim * rim * rim * clamp(1.0 - abs(n.y), 0.0, 1.0);
+    vRim = rim * rim * rim * clamp(1.0 - abs(n.y), 0.0, 1.0);
+#endif
+#else
+    vRim = 0.0;
+#endif
     // Mesh uvs have v up; texture rows are stored from the top.
     vUv = vec2(aUv.x, 1.0 - aUv.y) * uTexScale + uTexOffset;
-    vColor = aColor * aTint;
+    vColor = aColor * aTint * uColor;
     vFog = FogAmount(vWorld);
     gl_Position = uViewProj * world;
 }
@@ -78,9 +89,7 @@ in vec2 vUv;
 in vec4 vColor;
 in float vFog;
 in float vRim;
-uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uLit;  // 0 unlit, 1 toon, 2 water
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -89,24 +98,27 @@ uniform vec3 uSkyHorizon;
 uniform float uTime;
 out vec4 fragColor;
 void main() {
-    vec4 base;
-    vec3 rgb;
-    if (uLit == 2) {
-        vec2 p = vWorld.xz * 0.16;
-        float a = texture(uTex, p + vec2(0.03, 0.045) * uTime).r;
-        float b = texture(uTex, p * 1.37 - vec2(0.045, -0.02) * uTime).r;
-        float glint = smoothstep(0.75, 1.3, a + b);
-        base = uColor * vColor;
-        rgb = mix(base.rgb, uSkyHorizon, vRim * vRim * 0.6) * (uAmbient + uSunColor) * 0.8;
-        rgb += glint * 0.45;
-    } else {
-        base = texture(uTex, vUv) * uColor * vColor;
-        rgb = base.rgb;
-        if (uLit == 1) {
-            float band = smoothstep(0.0, 0.22, dot(normalize(vNormal), -uSunDir));
-            rgb = base.rgb * (uAmbient + uSunColor * mix(uRim.a, 1.0, band)) + uRim.rgb * vRim;
-        }
-    }
+#if LIT == 2
+    vec2 p = vWorld.xz * 0.16;
+    float a = texture(uTex, p + vec2(0.03, 0.045) * uTime).r;
+    float b = texture(uTex, p * 1.37 - vec2(0.045, -0.02) * uTime).r;
+    float glint = smoothstep(0.75, 1.3, a + b);
+    vec4 base = vColor;
+    vec3 rgb = mix(base.rgb, uSkyHorizon, vRim * vRim * 0.6) * (uAmbient + uSunColor) * 0.8;
+    rgb += glint * 0.45;
+#else
+#if TEXTURED
+    vec4 base = texture(uTex, vUv) * vColor;
+#else
+    vec4 base = vColor;
+#endif
+#if LIT == 1
+    float band = smoothstep(0.0, 0.22, dot(normalize(vNormal), -uSunDir));
+    vec3 rgb = base.rgb * (uAmbient + uSunColor * mix(uRim.a, 1.0, band)) + uRim.rgb * vRim;
+#else
+    vec3 rgb = base.rgb;
+#endif
+#endif
     rgb = mix(rgb, uFogColor, vFog);
     fragColor = vec4(rgb, base.a);
 }
@@ -154,33 +166,33 @@ void main() {
 }
 )";
 
+// In three variants by MODE (0 textured, 1 soft dot, 2 ring fill), like the mesh shaders.
 constexpr const char* kQuadFs = R"(
 in float vFog;
 in vec2 vUv;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTex;
-uniform int uMode;        // 0 textured, 1 soft dot, 2 ring fill
 uniform float uArc;       // ring: empty arc in degrees, clockwise from the top
 uniform float uRing;      // ring: inner radius, 0..1
 uniform vec4 uEmptyColor; // ring: colour of the empty arc
 out vec4 fragColor;
 void main() {
     vec4 c = vColor * uColor;
-    if (uMode == 1) {
-        float r = length(vUv * 2.0 - 1.0);
-        c.a *= 1.0 - smoothstep(0.2, 1.0, r);
-    } else if (uMode == 2) {
-        vec2 p = vUv * 2.0 - 1.0;  // v runs down
-        float r = length(p);
-        float band = clamp((1.0 - r) * 40.0, 0.0, 1.0) * clamp((r - uRing) * 40.0, 0.0, 1.0);
-        float angle = degrees(atan(p.x, -p.y));
-        if (angle < 0.0) angle += 360.0;
-        vec4 fill = angle < 360.0 - uArc ? c : uEmptyColor;
-        c = vec4(fill.rgb, fill.a * band) * texture(uTex, vUv);
-    } else {
-        c *= texture(uTex, vUv);
-    }
+#if MODE == 1
+    float r = length(vUv * 2.0 - 1.0);
+    c.a *= 1.0 - smoothstep(0.2, 1.0, r);
+#elif MODE == 2
+    vec2 p = vUv * 2.0 - 1.0;  // v runs down
+    float r = length(p);
+    float band = clamp((1.0 - r) * 40.0, 0.0, 1.0) * clamp((r - uRing) * 40.0, 0.0, 1.0);
+    float angle = degrees(atan(p.x, -p.y));
+    if (angle < 0.0) angle += 360.0;
+    vec4 fill = angle < 360.0 - uArc ? c : uEmptyColor;
+    c = vec4(fill.rgb, fill.a * band) * texture(uTex, vUv);
+#else
+    c *= texture(uTex, vUv);
+#endif
     if (c.a < 0.004) discard;
     c.rgb = mix(c.rgb, uFogColor, vFog);
     fragColor = c;
@@ -209,25 +221,27 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv) * vColor; }
 )";
 
+// The view ray through each corner of the screen-covering triangle: a point on the far plane is
+// an affine function of the screen position, so the ray interpolated across the triangle is the
+// exact ray of each pixel, and only its direction is left to the pixel.
 constexpr const char* kSkyVs = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCamPos;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFs = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamPos);
-    float t = smoothstep(0.0, 0.65, dir.y);
+    float t = smoothstep(0.0, 0.65, normalize(vRay).y);
     fragColor = vec4(mix(uSkyHorizon, uSkyTop, t), 1.0);
 }
 )";
@@ -261,7 +275,9 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteBuffers(5, m.buffers);
     }
     for (auto& [id, t] : _textures) glDeleteTextures(1, &t.name);
-    for (Program* p : {&_mesh, &_shadow, &_quad, &_screen, &_sky}) glDeleteProgram(p->id);
+    for (Program& p : _meshPrograms) glDeleteProgram(p.id);
+    for (Program& p : _quadPrograms) glDeleteProgram(p.id);
+    for (Program* p : {&_shadow, &_screen, &_sky}) glDeleteProgram(p->id);
     const GLuint buffers[] = {_instanceBuffer, _quadBuffer, _quadIndices, _shadowBuffer};
     glDeleteBuffers(4, buffers);
     const GLuint vaos[] = {_quadVao, _shadowVao, _skyVao};
@@ -269,9 +285,9 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteTextures(1, &_white);
 }
 
-bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::string& error) {
-    const std::string vsText = _header + kFogVs + vs;
-    const std::string fsText = _header + kFogFs + fs;
+bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::string& error, const char* defines) {
+    const std::string vsText = _header + defines + kFogVs + vs;
+    const std::string fsText = _header + defines + kFogFs + fs;
     const GLuint v = Compile(GL_VERTEX_SHADER, vsText, error);
     if (!v) return false;
     const GLuint f = Compile(GL_FRAGMENT_SHADER, fsText, error);
@@ -297,7 +313,6 @@ bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::str
     p.viewProj = loc("uViewProj");
     p.color = loc("uColor");
     p.tex = loc("uTex");
-    p.lit = loc("uLit");
     p.sunDir = loc("uSunDir");
     p.sunColor = loc("uSunColor");
     p.ambient = loc("uAmbient");
@@ -306,7 +321,6 @@ bool GlRenderBackend::Build(Program& p, const char* vs, const char* fs, std::str
     p.fogColor = loc("uFogColor");
     p.texScale = loc("uTexScale");
     p.texOffset = loc("uTexOffset");
-    p.mode = loc("uMode");
     p.arc = loc("uArc");
     p.ring = loc("uRing");
     p.emptyColor = loc("uEmptyColor");
@@ -331,14 +345,27 @@ bool GlRenderBackend::Init(bool gles, std::string& error) {
     }
     // A software rasterizer (Mesa's llvmpipe, softpipe) pays for every extra sample: there,
     // anisotropic filtering tripled the frame's cost on the tiled ground and roads, while
-    // trilinear mipmaps alone keep the soft patterns calm. GPUs filter it nearly for free.
+    // mipmaps alone keep the soft patterns calm. GPUs filter it nearly for free.
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string rendererName = renderer ? renderer : "";
-    if (rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos) {
-        _maxAnisotropy = 0.f;
+    // For the same reason it blends two mipmap levels only on a GPU: one level, bilinear, costs a
+    // software rasterizer half the texel reads on the ground and road that fill the screen.
+    _softwareRasterizer =
+        rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos;
+    if (_softwareRasterizer) _maxAnisotropy = 0.f;
+    static constexpr const char* kVariantDefines[kMeshVariants] = {
+        "#define LIT 0\n#define TEXTURED 0\n", "#define LIT 0\n#define TEXTURED 1\n",
+        "#define LIT 1\n#define TEXTURED 0\n", "#define LIT 1\n#define TEXTURED 1\n",
+        "#define LIT 2\n#define TEXTURED 1\n"};
+    for (int v = 0; v < kMeshVariants; ++v) {
+        if (!Build(_meshPrograms[v], kMeshVs, kMeshFs, error, kVariantDefines[v])) return false;
     }
-    if (!Build(_mesh, kMeshVs, kMeshFs, error) || !Build(_shadow, kShadowVs, kShadowFs, error) ||
-        !Build(_quad, kQuadVs, kQuadFs, error) || !Build(_screen, kScreenVs, kScreenFs, error) ||
+    static constexpr const char* kQuadDefines[kQuadModes] = {"#define MODE 0\n", "#define MODE 1\n",
+                                                             "#define MODE 2\n"};
+    for (int m = 0; m < kQuadModes; ++m) {
+        if (!Build(_quadPrograms[m], kQuadVs, kQuadFs, error, kQuadDefines[m])) return false;
+    }
+    if (!Build(_shadow, kShadowVs, kShadowFs, error) || !Build(_screen, kScreenVs, kScreenFs, error) ||
         !Build(_sky, kSkyVs, kSkyFs, error)) {
         return false;
     }
@@ -493,7 +520,9 @@ void GlRenderBackend::BeginView(const ViewParams& view) {
     _viewProj = view.projection * view.view;
     // GL textures start at the bottom row, the UI samples from the top: draw targets upside down.
     if (_intoTarget) _viewProj = glm::scale(Matrix4(1.f), Vector3(1.f, -1.f, 1.f)) * _viewProj;
-    for (const Program* p : {&_mesh, &_shadow, &_quad}) SetViewUniforms(*p);
+    for (const Program& p : _meshPrograms) SetViewUniforms(p);
+    for (const Program& p : _quadPrograms) SetViewUniforms(p);
+    SetViewUniforms(_shadow);
     glDepthMask(GL_TRUE);
     if (view.clearColor) {
         glClearColor(view.clearWith.r, view.clearWith.g, view.clearWith.b, 1.f);
@@ -620,7 +649,8 @@ uint32_t GlRenderBackend::TextureFor(TextureId id) {
     // moire stripes: anisotropic filtering samples along the stretch, where the driver has it.
     if (data->filterLinear) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        _softwareRasterizer ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
         if (data->repeat && _maxAnisotropy > 1.f) {
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(_maxAnisotropy, kAnisotropy));
         }
@@ -649,16 +679,25 @@ void GlRenderBackend::DrawMesh(const Mesh& mesh, size_t subMesh, const Material&
     if (instances.empty() || range.indexCount == 0) return;
     GpuMesh& g = Upload(mesh);
     UploadInstances(instances);
-    glUseProgram(_mesh.id);
-    glUniform4f(_mesh.color, material.color.r, material.color.g, material.color.b, material.color.a);
     const bool water = material.shader == ShaderKind::Water;
-    glUniform1i(_mesh.lit, water ? 2 : material.shader == ShaderKind::Lit ? 1 : 0);
-    glUniform2f(_mesh.texScale, material.textureScale.x, material.textureScale.y);
-    glUniform2f(_mesh.texOffset, material.textureOffset.x, material.textureOffset.y);
-    glActiveTexture(GL_TEXTURE0);
     TextureId texture = material.mainTexture();
     if (water && texture == 0) texture = BuiltinTextures::Get("Ripples");
-    glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
+    const uint32_t textureName = TextureFor(texture);
+    // Without a texture of its own (white) a mesh skips the sample.
+    const bool textured = textureName != _white;
+    MeshVariant variant = textured ? MeshVariant::UnlitTextured : MeshVariant::Unlit;
+    if (water) {
+        variant = MeshVariant::Water;
+    } else if (material.shader == ShaderKind::Lit) {
+        variant = textured ? MeshVariant::ToonTextured : MeshVariant::Toon;
+    }
+    const Program& program = _meshPrograms[static_cast<int>(variant)];
+    glUseProgram(program.id);
+    glUniform4f(program.color, material.color.r, material.color.g, material.color.b, material.color.a);
+    glUniform2f(program.texScale, material.textureScale.x, material.textureScale.y);
+    glUniform2f(program.texOffset, material.textureOffset.x, material.textureOffset.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureName);
     glBindVertexArray(g.vao);
     if (!g.hasUvs) glVertexAttrib2f(AUv, 0.f, 0.f);
     if (!g.hasColors) glVertexAttrib4f(AColor, 1.f, 1.f, 1.f, 1.f);
@@ -710,19 +749,22 @@ void GlRenderBackend::DrawQuads(const Material& material, TextureId texture, std
     const size_t quads = vertices.size() / 4;
     if (quads == 0) return;
     EnsureQuadIndices(quads);
-    glUseProgram(_quad.id);
-    glUniform4f(_quad.color, material.color.r, material.color.g, material.color.b, material.color.a);
     int mode = 0;
     if (material.shader == ShaderKind::Ring) {
         mode = 2;
     } else if (material.shader == ShaderKind::Particle && texture == 0) {
         mode = 1;
     }
-    glUniform1i(_quad.mode, mode);
-    glUniform1f(_quad.arc, material.GetFloat("_Arc2", 0.f));
-    glUniform1f(_quad.ring, material.GetFloat("_InnerRadius", 0.7f));
-    const Color empty = material.colors.count("_EmptyColor") ? material.GetColor("_EmptyColor") : Color(1, 1, 1, 0.18f);
-    glUniform4f(_quad.emptyColor, empty.r, empty.g, empty.b, empty.a);
+    const Program& program = _quadPrograms[mode];
+    glUseProgram(program.id);
+    glUniform4f(program.color, material.color.r, material.color.g, material.color.b, material.color.a);
+    if (mode == 2) {
+        glUniform1f(program.arc, material.GetFloat("_Arc2", 0.f));
+        glUniform1f(program.ring, material.GetFloat("_InnerRadius", 0.7f));
+        const Color empty =
+            material.colors.count("_EmptyColor") ? material.GetColor("_EmptyColor") : Color(1, 1, 1, 0.18f);
+        glUniform4f(program.emptyColor, empty.r, empty.g, empty.b, empty.a);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
     glBindVertexArray(_quadVao);

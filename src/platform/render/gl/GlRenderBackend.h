@@ -60,12 +60,19 @@ private:
     };
     struct Program {
         uint32_t id = 0;
-        int viewProj = -1, color = -1, tex = -1, lit = -1, sunDir = -1, sunColor = -1, ambient = -1, camPos = -1,
-            fog = -1, fogColor = -1, texScale = -1, texOffset = -1, mode = -1, arc = -1, ring = -1, emptyColor = -1,
-            screen = -1, invViewProj = -1, skyTop = -1, skyHorizon = -1, rim = -1, time = -1;
+        int viewProj = -1, color = -1, tex = -1, sunDir = -1, sunColor = -1, ambient = -1, camPos = -1, fog = -1,
+            fogColor = -1, texScale = -1, texOffset = -1, arc = -1, ring = -1, emptyColor = -1, screen = -1,
+            invViewProj = -1, skyTop = -1, skyHorizon = -1, rim = -1, time = -1;
     };
 
-    bool Build(Program& p, const char* vs, const char* fs, std::string& error);
+    // The mesh shader's variants, one program each: unlit or toon, with or without a texture, and
+    // water.
+    enum class MeshVariant { Unlit, UnlitTextured, Toon, ToonTextured, Water };
+    static constexpr int kMeshVariants = 5;
+    // The world quads' shader by mode: textured, soft dot (an untextured particle), ring fill.
+    static constexpr int kQuadModes = 3;
+
+    bool Build(Program& p, const char* vs, const char* fs, std::string& error, const char* defines = "");
     void SetViewUniforms(const Program& p);
     GpuMesh& Upload(const Mesh& mesh);
     uint32_t TextureFor(TextureId id);
@@ -77,7 +84,9 @@ private:
     void DrawPendingSky();
 
     std::string _header;
-    Program _mesh, _shadow, _quad, _screen, _sky;
+    Program _meshPrograms[kMeshVariants];
+    Program _quadPrograms[kQuadModes];
+    Program _shadow, _screen, _sky;
     bool _skyPending = false;
     void* _inFlight = nullptr;  // the last frame's end (a GL sync), waited for before the next one draws
     uint32_t _instanceBuffer = 0;
@@ -97,6 +106,7 @@ private:
     // Anisotropic filtering of tiled textures: the driver's limit (0: none) and how much we ask.
     static constexpr float kAnisotropy = 8.f;
     float _maxAnisotropy = 0.f;
+    bool _softwareRasterizer = false;  // Mesa's llvmpipe or softpipe: every texel read costs
     int _width = 1, _height = 1;
     int _areaX = 0, _areaY = 0;
     int _framebufferWidth = 0, _framebufferHeight = 0;  // 0: the frame's own size
