@@ -640,10 +640,17 @@ bool Autoplayer::StepHome() {
     if (!scene || !scene->IsHomeScene()) {
         _homeScene = nullptr;
         _onStick = false;
-        return false;
+        if (!_inHouse) return false;
+        // The visit counts once the house is really left: a press on done that an upgrade offer
+        // swallowed (it opened under the finger) leaves nothing.
+        _inHouse = false;
+        Count(Meaning::LeaveHome);
+        if (_quitPending) _quitCountdown = QuitDelayFrames;
+        return true;
     }
     if (_homeScene.Get() != scene) {
         _homeScene = scene;
+        _inHouse = true;
         _homeWalker.Reset();
         spdlog::info("autoplay: walks into the house at frame {}", engine::Time::frameCount());
         _levelLog.Begin();  // what the visit spends and earns is the house's line
@@ -689,7 +696,7 @@ bool Autoplayer::StepHome() {
                 spdlog::info("autoplay: heads for done after {} spots at frame {}", _homeWalker.spotsCompleted(),
                              engine::Time::frameCount());
             }
-            return ReadAndPress(*done, Meaning::LeaveHome);
+            return ReadAndPress(*done, Meaning::Step);
         }
         return true;
     }

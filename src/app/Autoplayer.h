@@ -218,6 +218,7 @@ private:
     HomeWalker _homeWalker;
     engine::Ref<GameSceneControl> _homeScene;  // the house being walked
     bool _onStick = false;                     // the finger is down on the joystick
+    bool _inHouse = false;                     // a house visit is under way (counted when left)
     engine::Vector2 _stickCentre{0.f};
 };
 
