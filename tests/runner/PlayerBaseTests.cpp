@@ -24,6 +24,7 @@
 #include "runner/road/Finish.h"
 #include "runner/road/Money.h"
 #include "runner/road/Obstacle.h"
+#include "support/WinSceneFrame.h"
 
 using namespace engine;
 
@@ -232,17 +233,18 @@ TEST_F(ShippedCameraTest, TheWinnerCameraKeepsHerAndKenInTheFrameForTheWholeWinS
     ASSERT_NE(brain, nullptr);
     Seconds(brain->defaultBlend.time);  // the view blends from the finish camera
     // Feet and head of both, every frame for as long as a player may look at the win screen:
-    // inside the picture, in its lower part (the win screen's card covers the middle) and big
-    // enough to be seen (a figure a tenth of the screen high or more).
+    // inside the picture, in its upper part, between the win screen's card (the lower part,
+    // its badge included) and its top bar with the balance, and big enough to be seen (a figure
+    // a tenth of the screen high or more).
     const Vector3 up(0.f, 1.8f, 0.f);
-    constexpr float kBelowTheCard = 0.28f;  // of the picture's height, from the bottom
     for (int frame = 0; frame < 12 * 60; ++frame) {
         Frame();
         for (const Transform* figure : {&player->transform(), KenPlace()}) {
             const Vector3 feet = camera->WorldToViewportPoint(figure->position());
             const Vector3 head = camera->WorldToViewportPoint(figure->position() + up);
             for (const Vector3& v : {feet, head}) {
-                ASSERT_TRUE(v.z > 0.f && v.x > 0.f && v.x < 1.f && v.y > 0.f && v.y < kBelowTheCard)
+                ASSERT_TRUE(v.z > 0.f && v.x > 0.f && v.x < 1.f && v.y > fakes::kWinCardTop &&
+                            v.y < fakes::kWinTopBarBottom)
                     << figure->gameObject().name() << " at frame " << frame << " is at viewport (" << v.x << ", " << v.y
                     << ", " << v.z << ")";
             }

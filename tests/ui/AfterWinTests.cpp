@@ -22,6 +22,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Time.h"
+#include "platform/sdk/ads/HouseAdView.h"
 #include "platform/text/StringTable.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/UiTestSupport.h"
 #include "support/FakeLevelLoad.h"
 #include "support/FakeStaticData.h"
+#include "support/WinSceneFrame.h"
 #include "toolkit/SDKService.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/ProgressBar.h"
@@ -167,6 +169,59 @@ protected:
         subs += win->OnMoneyPanelPassed.Subscribe([this] { ++moneyPanelPassed; });
         subs += win->OnContinueBtnClick.Subscribe([this] { ++continues; });
         return win;
+    }
+
+    // What a player sees at 540 x 960: everything drawn on the card (its badge included) lies
+    // above the banner strip and below the line the heroine and Ken stand above, and each button
+    // shown is on the card and is what a touch at its middle hits. Returns how many were shown.
+    int ExpectLowCardWithReachableButtons(Component& screen, const std::string& card) {
+        Frame();  // lays the canvas out and records the touch targets
+        Transform* cardTransform = screen.transform().Find(card);
+        auto* canvas = screen.gameObject().GetComponent<Canvas>();
+        if (!cardTransform || !canvas) {
+            ADD_FAILURE() << "no card '" << card << "' on a canvas";
+            return 0;
+        }
+        const float width = static_cast<float>(Screen::width());
+        const float height = static_cast<float>(Screen::height());
+        const float coupleLine = height * (1.f - fakes::kWinCardTop);  // screen rows count from the top
+        const float bannerTop = height - HouseAdView::BannerHeight * canvas->scale();
+        const UiRect cardRect = cardTransform->gameObject().GetComponent<RectTransform>()->screenRect();
+        std::vector<Graphic*> graphics;
+        cardTransform->gameObject().GetComponentsInChildren(graphics);
+        for (const Graphic* graphic : graphics) {
+            if (!graphic->gameObject().activeInHierarchy() || graphic->color.a <= 0.f) continue;
+            const auto* rect = graphic->gameObject().GetComponent<RectTransform>();
+            if (!rect) continue;
+            UiRect r = rect->screenRect();
+            // A turned piece (a slice of the roulette's wheel, turned about its middle) draws much
+            // less than its box: its middle is what counts, the wheel's rim bounds it.
+            if (RectTransform::ZRotation(graphic->transform().localRotation()) != 0.f)
+                r = UiRect(r.center().x, r.center().y, 0.f, 0.f);
+            EXPECT_TRUE(r.yMin() >= coupleLine && r.yMax() <= bannerTop && r.xMin() >= 0.f && r.xMax() <= width)
+                << graphic->gameObject().name() << " spans x " << r.xMin() << ".." << r.xMax() << ", y " << r.yMin()
+                << ".." << r.yMax() << " of " << width << " x " << height << " (the couple stands above y "
+                << coupleLine << ", the banner begins at " << bannerTop << ")";
+        }
+        std::vector<Button*> buttons;
+        screen.gameObject().GetComponentsInChildren(buttons);
+        int shown = 0;
+        for (Button* button : buttons) {
+            if (!button->gameObject().activeInHierarchy()) continue;
+            ++shown;
+            const UiRect r = button->gameObject().GetComponent<RectTransform>()->screenRect();
+            EXPECT_TRUE(r.xMin() >= cardRect.xMin() && r.xMax() <= cardRect.xMax() && r.yMin() >= cardRect.yMin() &&
+                        r.yMax() <= cardRect.yMax())
+                << button->gameObject().name() << " is off the card";
+            GameObject* hit = UiInput::Raycast(r.center());
+            bool onTheButton = false;
+            for (Transform* t = hit ? &hit->transform() : nullptr; t && !onTheButton; t = t->parent()) {
+                onTheButton = t == &button->transform();
+            }
+            EXPECT_TRUE(onTheButton) << "a touch on " << button->gameObject().name() << " hits "
+                                     << (hit ? hit->name() : std::string("nothing"));
+        }
+        return shown;
     }
 
     static const std::string kPanel;
@@ -524,6 +579,74 @@ TEST_F(AfterWinTest, ADialogueOnlyLevelWithALadderStageOffersNoBonusAndStillComp
     EXPECT_FALSE(display->rvDialogBtn->gameObject().activeSelf()) << "no bar is shown that it could fill";
     display->dialogContinueBtn->Click();
     EXPECT_EQ(completes, 1);
+}
+
+// --- The card's place on the screen --------------------------------------------------------
+
+// Every step after a win, as a player meets them: the roulette, the pay-out, the reward meter
+// filling and full, the relationship's new stage, Ken's line and the next button.
+TEST_F(AfterWinTest, TheCardStaysLowUnderTheCoupleAndEveryButtonOnItCanBePressed) {
+    progress.relationshipData = {0, 0.9f};
+    UseRelationship();
+    WinScreen* win = ShowWin(100.f);
+    ASSERT_NE(win, nullptr);
+    const std::string card = "SafeRoot/Container/Panel";
+    Seconds(1.2);
+    {
+        SCOPED_TRACE("the roulette");
+        ASSERT_TRUE(Shown(*win, kRoulette));
+        EXPECT_EQ(ExpectLowCardWithReachableButtons(*win, card), 2);
+    }
+    ButtonAt(*win, kRoulette + "RouletteDeclineButton")->Click();
+    Frames(3);
+    {
+        SCOPED_TRACE("the pay-out");
+        ASSERT_TRUE(Shown(*win, kPanel + "MoneyPanel/Payout"));
+        EXPECT_EQ(ExpectLowCardWithReachableButtons(*win, card), 0);
+    }
+    Seconds(3.0);
+
+    for (const float fill : {0.3f, 0.9f}) {
+        SCOPED_TRACE(fill == 0.3f ? "the reward meter filling" : "the reward meter full");
+        progress.rewardData = RewardData{};
+        progress.rewardData.rewardFill = fill;
+        UseRewards();
+        auto* reward = dynamic_cast<RewardScreen*>(manager->ShowScreen(ScreenKeys::RewardScreen, {}));
+        ASSERT_NE(reward, nullptr);
+        Seconds(2.7);
+        ASSERT_EQ(reward->getRewardContainer->activeSelf(), fill == 0.9f);
+        EXPECT_EQ(ExpectLowCardWithReachableButtons(*reward, "SafeRoot/Panel"), 2);
+        manager->HideScreenImmediately(ScreenKeys::RewardScreen);
+        Frames(1);
+    }
+
+    RelationshipDisplay* display = win->relationshipDisplay.Get();
+    display->Show();
+    Seconds(2.5);
+    {
+        SCOPED_TRACE("a new stage");
+        ASSERT_TRUE(display->unlockedPanel->activeSelf());
+        EXPECT_EQ(ExpectLowCardWithReachableButtons(*win, card), 0);
+    }
+    Seconds(4.0);
+    {
+        SCOPED_TRACE("Ken's line and the bonus");
+        ASSERT_TRUE(display->dialogPanel->activeSelf());
+        ASSERT_TRUE(display->rvDialogBtn->gameObject().activeSelf());
+        EXPECT_EQ(ExpectLowCardWithReachableButtons(*win, card), 2);
+    }
+    for (int reply = 0; reply < 3 && !display->completed(); ++reply) {
+        Button* next = display->dialogContinueBtn->gameObject().activeInHierarchy() ? display->dialogContinueBtn.Get()
+                                                                                    : display->heartContinueBtn.Get();
+        next->Click();
+        Seconds(1.0);
+    }
+    {
+        SCOPED_TRACE("the next button");
+        ASSERT_TRUE(display->completed());
+        ASSERT_TRUE(win->nextLevelBtn->gameObject().activeInHierarchy());
+        EXPECT_EQ(ExpectLowCardWithReachableButtons(*win, card), 1);
+    }
 }
 
 }  // namespace

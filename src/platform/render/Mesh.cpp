@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/GltfModel.h"
+#include "platform/render/PropShapes.h"
 
 namespace engine {
 
@@ -186,7 +187,7 @@ MeshPtr MakeBuiltin(std::string_view name) {
     if (name == "Plane") return MakePlane();
     if (name == "Quad") return MakeQuad();
     if (name == "SkinnedColumn") return MakeSkinnedColumn();
-    return nullptr;
+    return MakePropShape(name);
 }
 
 }  // namespace
@@ -298,7 +299,7 @@ MeshPtr Mesh::Find(std::string_view name) {
     if (!built) {
         spdlog::error(
             "mesh: no mesh named '{}' (built-in: Box, Sphere, Capsule, Rod, Ball, Cylinder, Plane, Quad, "
-            "SkinnedColumn; or one registered by code)",
+            "SkinnedColumn, Disc, Star, Torus, Arrow, Ramp; or one registered by code)",
             name);
         return nullptr;
     }
@@ -327,7 +328,10 @@ void Mesh::Register(const std::string& name, MeshPtr mesh) {
 }
 
 std::vector<std::string> Mesh::BuiltinNames() {
-    return {"Box", "Sphere", "Capsule", "Rod", "Ball", "Cylinder", "Plane", "Quad", "SkinnedColumn"};
+    std::vector<std::string> names = {"Box",      "Sphere", "Capsule", "Rod",          "Ball",
+                                      "Cylinder", "Plane",  "Quad",    "SkinnedColumn"};
+    for (std::string& shape : PropShapeNames()) names.push_back(std::move(shape));
+    return names;
 }
 
 }  // namespace engine

@@ -80,6 +80,7 @@ public:
     //   "Plane"    10 x 10 in XZ, facing up.      "Quad"     1 x 1 in XY, facing -Z (towards a camera looking +Z).
     //   "SkinnedColumn" a column of height 2 (y 0..2), radius 0.25, skinned to 4 bones spaced 0.5
     //                   up Y (bone i bound at y = 0.5 i): a ready-made figure to test skinning.
+    //   "Disc", "Star", "Torus", "Arrow", "Ramp"  the props' shapes (PropShapes.h).
     // Also any mesh registered with Register, and a mesh of a model file by "<path>.glb#<node>"
     // (GltfModel). Null (and one error line) for unknown names.
     static MeshPtr Find(std::string_view name);

@@ -14,8 +14,9 @@ bool MeshName::Check(std::vector<std::string>& errors) const {
     // A model file's mesh: the model's own problems say more than "no such mesh".
     if (path.find(".glb#") != std::string::npos) return GltfModel::CheckPart(path, "mesh", errors);
     if (Mesh::Exists(path)) return true;
-    errors.push_back("no mesh named \"" + path +
-                     "\" (expected Box, Sphere, Capsule, Cylinder, Plane, Quad, SkinnedColumn or a registered mesh)");
+    std::string builtins;
+    for (const std::string& name : Mesh::BuiltinNames()) builtins += name + ", ";
+    errors.push_back("no mesh named \"" + path + "\" (expected " + builtins + "a registered mesh or a model's part)");
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "RenderTestWorld.h"
 #include "platform/paint/PaintSurface.h"
 #include "platform/render/Light.h"
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/window/SdlWindowBackend.h"
 
@@ -30,12 +31,14 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         WindowSettings settings;
         settings.width = settings.height = kSize;
+        settings.gles = Gles();
         std::string error;
         window = SdlWindowBackend::Create(settings, error);
         if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
         gl = std::make_unique<GlRenderBackend>();
-        ASSERT_TRUE(gl->Init(false, error)) << error;
+        ASSERT_TRUE(gl->Init(window->gles(), error)) << error;
     }
+    virtual bool Gles() const { return false; }
     void TearDown() override {
         gl.reset();
         window.reset();
@@ -71,6 +74,27 @@ Picture DrawBoxes(GlRenderBackend& gl, SdlWindowBackend& window) {
     return p;
 }
 
+void GlExpectLikeTheBoxesReference(const Picture& p) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* ref = stbi_load(kReference, &w, &h, &channels, 3);
+    ASSERT_NE(ref, nullptr) << "no reference picture at " << kReference << " (run with STYLESPRINT_BLESS=1)";
+    ASSERT_EQ(w, p.width);
+    ASSERT_EQ(h, p.height);
+    constexpr int kTolerance = 12;          // per channel, 0..255
+    constexpr double kMaxDifferent = 0.01;  // of all pixels
+    size_t different = 0;
+    for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(int(ref[i * 3 + c]) - int(p.rgb[i * 3 + c])) > kTolerance) {
+                ++different;
+                break;
+            }
+        }
+    }
+    stbi_image_free(ref);
+    EXPECT_LE(static_cast<double>(different) / (w * h), kMaxDifferent) << different << " pixels differ";
+}
+
 TEST_F(GlImageTest, BoxesMatchTheReferencePicture) {
     const Picture p = DrawBoxes(*gl, *window);
     ASSERT_EQ(p.width, kSize);
@@ -98,24 +122,7 @@ TEST_F(GlImageTest, BoxesMatchTheReferencePicture) {
         ASSERT_TRUE(RenderSystem::WritePng(kReference, p.width, p.height, p.rgb));
         GTEST_SKIP() << "reference stored at " << kReference;
     }
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* ref = stbi_load(kReference, &w, &h, &channels, 3);
-    ASSERT_NE(ref, nullptr) << "no reference picture at " << kReference << " (run with STYLESPRINT_BLESS=1)";
-    ASSERT_EQ(w, p.width);
-    ASSERT_EQ(h, p.height);
-    constexpr int kTolerance = 12;          // per channel, 0..255
-    constexpr double kMaxDifferent = 0.01;  // of all pixels
-    size_t different = 0;
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(int(ref[i * 3 + c]) - int(p.rgb[i * 3 + c])) > kTolerance) {
-                ++different;
-                break;
-            }
-        }
-    }
-    stbi_image_free(ref);
-    EXPECT_LE(static_cast<double>(different) / (w * h), kMaxDifferent) << different << " pixels differ";
+    GlExpectLikeTheBoxesReference(p);
 }
 
 TEST_F(GlImageTest, ScreenQuadsDrawOverTheWorldWithTheirClip) {
@@ -243,6 +250,24 @@ TEST_F(GlImageTest, AFinelyTiledGroundFarAwayShowsNoMoire) {
     }
     // The checker's two greys are 204 and 255: stripes would span most of that.
     EXPECT_LE(hi - lo, 24) << "from " << lo << " to " << hi << " in rows " << horizon + 1 << ".." << near;
+}
+
+// The same renderer on an OpenGL ES 3 context, as the browser's WebGL2 and `--gles` run it.
+class GlImageTestGles : public GlImageTest {
+protected:
+    bool Gles() const override { return true; }
+};
+
+TEST_F(GlImageTestGles, TheFrameIsReadBackLikeTheReferenceEvenWithAnEarlierCallsErrorPending) {
+    // An error left by someone else's call before the read (on OpenGL ES the developer overlay's
+    // toolkit asks for desktop-only state each frame): the screenshot must still be taken.
+    glEnable(GL_TEXTURE_2D);
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_INVALID_ENUM)) << "ES has no fixed-function texturing";
+    glEnable(GL_TEXTURE_2D);
+    const Picture p = DrawBoxes(*gl, *window);
+    ASSERT_EQ(p.width, kSize);
+    ASSERT_EQ(p.height, kSize);
+    GlExpectLikeTheBoxesReference(p);
 }
 
 }  // namespace

@@ -879,9 +879,20 @@ bool GlRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& 
     width = _framebufferWidth > 0 ? _framebufferWidth : _width;
     height = _framebufferHeight > 0 ? _framebufferHeight : _height;
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    // GL keeps an error until someone asks: one left by an earlier call (on OpenGL ES the
+    // developer overlay's toolkit asks for desktop-only state every frame) is not the read's own.
+    // (A few at most: a lost context may keep answering with an error.)
+    GLenum stale = glGetError();
+    for (int i = 0; i < 8 && stale != GL_NO_ERROR; ++i, stale = glGetError()) {
+        spdlog::debug("screenshot: GL error 0x{:x} from an earlier call cleared before the read", stale);
+    }
+    // RGBA bytes: the one format every GL, OpenGL ES 3 and WebGL2 reads.
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    if (glGetError() != GL_NO_ERROR) return false;
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        spdlog::error("screenshot: reading the {}x{} frame failed with GL error 0x{:x}", width, height, error);
+        return false;
+    }
     rgb.resize(static_cast<size_t>(width) * height * 3);
     // GL rows start at the bottom; PNG rows at the top.
     for (int y = 0; y < height; ++y) {
