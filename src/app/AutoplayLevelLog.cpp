@@ -30,7 +30,8 @@ std::string AutoplayPayout::ToLine() const {
 
 float AutoplayLevelLog::Money() {
     const auto* money = AllServices::Container().Single<IMoneyService>();
-    return money ? money->Money() : 0.f;
+    // A sum promised with an effect is the player's already (it is paid when the level is left).
+    return money ? money->Money() + money->PendingAdditions() : 0.f;
 }
 
 void AutoplayLevelLog::Begin() {

@@ -13,6 +13,8 @@
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
 #include "meta/ShopService.h"
+#include "meta/home/FillItem.h"
+#include "meta/home/RoomsHolder.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
@@ -23,10 +25,12 @@
 #include "platform/sdk/SdkBackends.h"
 #include "platform/spline/Spline.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "runner/EntityAnimator.h"
 #include "runner/PlayerBase.h"
+#include "runner/PlayerHome.h"
 #include "runner/PlayerMovement.h"
 #include "runner/level/GameSceneControl.h"
 #include "runner/level/LevelSetup.h"
@@ -47,6 +51,8 @@
 #include "ui/screens/MakeupUI.h"
 #include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
+#include "ui/screens/home/HomeBuildScreen.h"
+#include "ui/screens/home/HomeItemUpgradeScreen.h"
 #include "ui/screens/shop/ShopItemUI.h"
 #include "ui/screens/shop/ShopMenuScreen.h"
 
@@ -179,6 +185,7 @@ void Autoplayer::Step() {
         if (_held) Release();
         return;
     }
+    if (StepHome()) return;
     if (PressScreenButton()) return;
     game::TapPrompt* prompt = game::TapPrompt::Instance();
     if (prompt && prompt->Showing()) {
@@ -665,6 +672,107 @@ bool Autoplayer::TakeAdVariant() {
     }
     _wantsAdVariant = false;
     return false;
+}
+
+bool Autoplayer::StepHome() {
+    GameSceneControl* scene = GameSceneControl::Instance();
+    if (!scene || !scene->IsHomeScene()) {
+        _homeScene = nullptr;
+        _onStick = false;
+        if (!_inHouse) return false;
+        // The visit counts once the house is really left: a press on done that an upgrade offer
+        // swallowed (it opened under the finger) leaves nothing.
+        _inHouse = false;
+        Count(Meaning::LeaveHome);
+        if (_quitPending) _quitCountdown = QuitDelayFrames;
+        return true;
+    }
+    if (_homeScene.Get() != scene) {
+        _homeScene = scene;
+        _inHouse = true;
+        _homeWalker.Reset();
+        spdlog::info("autoplay: walks into the house at frame {}", engine::Time::frameCount());
+        _levelLog.Begin();  // what the visit spends and earns is the house's line
+        _onStick = false;
+    }
+    ui::UiScreenManager* screens = ui::UiScreenManager::Instance();
+    if (!screens) return false;
+    screens->ActiveScreens(_liveScreens);
+    if (ui::UiEventSystem::IsBlocked()) return true;  // a screen animates: wait, as a player would
+    ui::HomeBuildScreen* homeScreen = nullptr;
+    for (ui::AnimatedScreen* screen : _liveScreens) {
+        if (auto* offer = dynamic_cast<ui::HomeItemUpgradeScreen*>(screen)) {
+            DriveJoystick(engine::Vector2(0.f));
+            if (_onStick) return true;
+            const bool take = _takeOffers && ui::RewardedOffer::CanShow(ui::HomeItemUpgradeScreen::UpgradePlacement);
+            engine::Button* button = take ? offer->upgradeBtn.Get() : offer->denyBtn.Get();
+            if (_seenButton.Get() != button) {
+                spdlog::info("autoplay: {} the upgrade at frame {}", take ? "takes" : "declines",
+                             engine::Time::frameCount());
+            }
+            if (!button || !button->IsInteractable()) button = offer->denyBtn.Get();
+            if (button) return ReadAndPress(*button, Meaning::Step);
+            return true;
+        }
+        if (auto* home = dynamic_cast<ui::HomeBuildScreen*>(screen)) homeScreen = home;
+    }
+    if (!homeScreen) return false;
+    engine::World* world = engine::World::CurrentOrNull();
+    auto* house = world ? world->FindObjectOfType<homebuild::RoomsHolder>() : nullptr;
+    auto* heroine = world ? world->FindObjectOfType<PlayerHome>() : nullptr;
+    auto* money = AllServices::Container().Single<IMoneyService>();
+    HomeWalker::Decision decision;
+    decision.done = true;
+    if (house && heroine) {
+        decision = _homeWalker.Next(*house, heroine->transform().position(), money ? money->Money() : 0.f,
+                                    ui::RewardedOffer::CanShow(homebuild::FillItem::RewardPlacement));
+    }
+    if (decision.done) {
+        DriveJoystick(engine::Vector2(0.f));
+        if (_onStick) return true;
+        if (engine::Button* done = homeScreen->doneBtn.Get()) {
+            if (_seenButton.Get() != done) {
+                spdlog::info("autoplay: heads for done after {} spots at frame {}", _homeWalker.spotsCompleted(),
+                             engine::Time::frameCount());
+            }
+            return ReadAndPress(*done, Meaning::Step);
+        }
+        return true;
+    }
+    DriveJoystick(decision.direction);
+    return true;
+}
+
+void Autoplayer::DriveJoystick(const engine::Vector2& direction) {
+    const bool walk = glm::dot(direction, direction) > 1e-6f;
+    if (!walk) {
+        if (_onStick) {
+            Release();
+            _onStick = false;
+        }
+        return;
+    }
+    engine::Joystick* stick = engine::Joystick::Current();
+    engine::GameObject* base = stick ? stick->base.Get() : nullptr;
+    auto* rect = base ? base->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    if (!_onStick) {
+        if (_held) {
+            Release();  // a fresh touch
+            return;
+        }
+        const engine::UiRect r = rect->screenRect();
+        // Screen rects count y from the top; the pointer counts it from the bottom.
+        _stickCentre = {r.x + r.width * 0.5f, static_cast<float>(engine::Screen::height()) - (r.y + r.height * 0.5f)};
+        Tap(_stickCentre, /*keepHeld=*/true);
+        _onStick = true;
+        return;
+    }
+    // Full deflection: the handle's range in pixels, with a little to spare.
+    const engine::UiRect r = rect->screenRect();
+    const float reach = std::max(r.width, r.height) * 0.6f;
+    _pointer = _stickCentre + direction * reach;
+    engine::Input::FeedPointerMove(_pointer.x, _pointer.y);
 }
 
 void Autoplayer::Hold(float x) {

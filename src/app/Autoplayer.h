@@ -8,7 +8,8 @@
 // takes an offered rewarded ad (revive or second chance) once per level, and it watches ads and
 // loading screens to their end like a player who touches nothing meanwhile. At a makeup mirror it
 // paints the face row by row; at every other mirror it first takes the variant behind a
-// rewarded ad when an ad can show.
+// rewarded ad when an ad can show. In the house it walks the heroine with the joystick to the
+// fill spots it can afford, buys them and presses done.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/AutoplayLevelLog.h"
+#include "app/HomeWalker.h"
 #include "ui/components/RewardedOffer.h"
 
 #include "platform/math/Math.h"
@@ -131,6 +133,12 @@ private:
     void NoteWinDance();
 
     void PressPrompt();
+    // In the house: answers an upgrade offer (taken when offers are taken), walks the heroine
+    // with the on-screen joystick to the spots it can pay for, and presses done when nothing is
+    // left. False when no house is being played.
+    bool StepHome();
+    // Moves the finger on the joystick so it reads `direction` (zero: the finger comes up).
+    void DriveJoystick(const engine::Vector2& direction);
     // Whether it wants to press the after-win button of that name now: on every other win it
     // takes the rewarded offers (the roulette, the extra percent, the bonus), on the others it
     // declines them; of the full reward items it takes every other one.
@@ -214,6 +222,11 @@ private:
     engine::Ref<engine::Component> _seenWinScreen;
     std::vector<AutoplayPayout> _payouts;
     std::vector<std::string> _adsWatched;
+    HomeWalker _homeWalker;
+    engine::Ref<GameSceneControl> _homeScene;  // the house being walked
+    bool _onStick = false;                     // the finger is down on the joystick
+    bool _inHouse = false;                     // a house visit is under way (counted when left)
+    engine::Vector2 _stickCentre{0.f};
 };
 
 }  // namespace game

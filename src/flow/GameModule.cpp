@@ -11,6 +11,7 @@
 #include "demo/TestRoadDriver.h"
 #include "flow/Game.h"
 #include "flow/data/StaticDataService.h"
+#include "meta/home/HomeModule.h"
 #include "platform/object/ComponentRegistry.h"
 #include "runner/OpponentMovement.h"
 #include "runner/PlayerMovement.h"
@@ -56,6 +57,7 @@ void RegisterGameModule() {
     RegisterRoadElements();
     RegisterTrickComponents();
     RegisterLevelRoadComponents();
+    homebuild::RegisterHomeComponents();
     RegisterGameplayAssetKinds();
     RegisterToolkitAssetKinds();
     RegisterToolkitComponents();

@@ -124,6 +124,58 @@ struct HomeData {
         }
         return nullptr;
     }
+    // The catalogue item of a room's objIndex-th object; null past the room's list, for an
+    // unknown room, or when the catalogue lacks the object's id.
+    const HomeItemData* GetItem(int roomIndex, int objIndex) const {
+        const RoomItemData* entry = GetRoomItemData(roomIndex, objIndex);
+        return entry ? GetItem(entry->id) : nullptr;
+    }
+    const RoomItemData* GetRoomItemData(int roomIndex, int objIndex) const {
+        if (roomIndex < 0 || roomIndex >= static_cast<int>(rooms.size()) || objIndex < 0) return nullptr;
+        const auto& objects = rooms[static_cast<size_t>(roomIndex)].objects;
+        return objIndex < static_cast<int>(objects.size()) ? &objects[static_cast<size_t>(objIndex)] : nullptr;
+    }
+    const RoomItemData* GetRoomItemData(int roomIndex, HomeItemID id) const {
+        if (roomIndex < 0 || roomIndex >= static_cast<int>(rooms.size())) return nullptr;
+        for (const RoomItemData& entry : rooms[static_cast<size_t>(roomIndex)].objects) {
+            if (entry.id == id) return &entry;
+        }
+        return nullptr;
+    }
+    // The position in rewardsData of the first group holding `id`, or -1.
+    int GetRoomIndexOfReward(HomeItemID id) const {
+        for (size_t i = 0; i < rewardsData.size(); ++i) {
+            for (const RoomItemData& entry : rewardsData[i].objects) {
+                if (entry.id == id) return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    // In the first group whose roomIndex is `roomIndex`, the first entry with that id.
+    const RoomItemData* GetRewardRoomData(int roomIndex, HomeItemID id) const {
+        for (const RewardItemData& reward : rewardsData) {
+            if (reward.roomIndex != roomIndex) continue;
+            for (const RoomItemData& entry : reward.objects) {
+                if (entry.id == id) return &entry;
+            }
+            return nullptr;
+        }
+        return nullptr;
+    }
+    bool IsAsReward(HomeItemID id) const { return GetRoomIndexOfReward(id) >= 0; }
+    // The room a reward object stands in: the roomIndex of the first group holding it, or -1.
+    // (The group's own field, not its position in the list: a catalogue that lists the groups in
+    // another order still places every reward where its group says.)
+    int GetRewardRoom(HomeItemID id) const {
+        const int group = GetRoomIndexOfReward(id);
+        return group < 0 ? -1 : rewardsData[static_cast<size_t>(group)].roomIndex;
+    }
+    // The reward list's entry at `index` (R[index]), or null.
+    const RoomItemData* GetRewardEntry(int index) const {
+        if (index < 0) return nullptr;
+        const auto objects = RewardObjects();
+        return index < static_cast<int>(objects.size()) ? objects[static_cast<size_t>(index)] : nullptr;
+    }
 };
 
 }  // namespace game::homebuild

@@ -90,13 +90,38 @@ void MoneyService::Add(float amount) {
 
 void MoneyService::AddWithEffect(float amount) {
     OnAddWithEffect.Raise(_metaData->money);
+    const int number = _nextAddition++;
+    _pendingAdditions.emplace_back(number, amount);
     std::weak_ptr<MoneyService*> alive = _alive;
     engine::Tweens::DelayedCall(
         AddWithEffectDelay,
-        [alive, amount] {
-            if (const std::shared_ptr<MoneyService*> service = alive.lock()) (*service)->Add(amount);
+        [alive, number] {
+            if (const std::shared_ptr<MoneyService*> service = alive.lock()) (*service)->PayPendingAddition(number);
         },
         /*unscaled=*/true);
+}
+
+void MoneyService::PayPendingAddition(int number) {
+    for (auto it = _pendingAdditions.begin(); it != _pendingAdditions.end(); ++it) {
+        if (it->first != number) continue;
+        const float amount = it->second;
+        _pendingAdditions.erase(it);
+        Add(amount);
+        return;
+    }
+}
+
+void MoneyService::PayPendingAdditions() {
+    // Taken out first: Add raises OnMoneyUpdate, whose listeners may call back in.
+    std::vector<std::pair<int, float>> owed;
+    owed.swap(_pendingAdditions);
+    for (const auto& [number, amount] : owed) Add(amount);
+}
+
+float MoneyService::PendingAdditions() const {
+    float sum = 0.f;
+    for (const auto& addition : _pendingAdditions) sum += addition.second;
+    return sum;
 }
 
 void MoneyService::OnAppOpenRewardReceived(const std::map<std::string, std::string>& payload) {

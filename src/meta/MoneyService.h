@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/progress/PlayerProgress.h"
 #include "core/services/AllServices.h"
@@ -31,8 +33,13 @@ public:
     // A negative amount lowers the balance.
     virtual void Add(float amount) = 0;
     // Raises OnAddWithEffect with the balance now and Adds `amount` 1.5 s of real time later,
-    // whatever the time scale.
+    // whatever the time scale. The sum is owed from the start: leaving the level (which kills
+    // the delayed call) or saving first pays it at once, never twice.
     virtual void AddWithEffect(float amount) = 0;
+    // Pays every AddWithEffect sum still waiting for its delay.
+    virtual void PayPendingAdditions() = 0;
+    // Sums AddWithEffect still owes.
+    virtual float PendingAdditions() const = 0;
     virtual bool EnoughMoney(float amount) const = 0;
 };
 
@@ -54,12 +61,18 @@ public:
     void Use(float amount) override;
     void Add(float amount) override;
     void AddWithEffect(float amount) override;
+    void PayPendingAdditions() override;
+    float PendingAdditions() const override;
     bool EnoughMoney(float amount) const override { return amount <= _metaData->money; }
 
     // Keeps `progress.metaData` as the balance's home. The progress tree outlives the service's
     // use of it (it is never replaced once loaded).
     void LoadProgress(PlayerProgress& progress) override { _metaData = &progress.metaData; }
-    void UpdateProgress(PlayerProgress& progress) override { progress.metaData.money = _metaData->money; }
+    // A sum still on its delay is paid before the balance is written, so a save never loses it.
+    void UpdateProgress(PlayerProgress& progress) override {
+        PayPendingAdditions();
+        progress.metaData.money = _metaData->money;
+    }
 
     // The app-open ad's reward-received notification ("AppOpenRewardRecieved", raised by the gift
     // page of the return-to-app loading screen): when its payload holds the key "coins" the player
@@ -79,6 +92,10 @@ private:
     MetaData* _metaData = &_localMetaData;
     // Delayed additions hold a weak copy, so one that fires after the service is gone does nothing.
     std::shared_ptr<MoneyService*> _alive;
+    // AddWithEffect sums not yet paid, by their call's number.
+    std::vector<std::pair<int, float>> _pendingAdditions;
+    int _nextAddition = 0;
+    void PayPendingAddition(int number);
 };
 
 }  // namespace game

@@ -3,10 +3,13 @@
 #include "core/data/GameEnums.h"
 #include "core/services/AllServices.h"
 #include "core/sound/SoundsService.h"
+#include "meta/home/FillItem.h"
+#include "meta/home/RoomsHolder.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
 #include "runner/EntityAnimator.h"
+#include "runner/home/PlayerMovement.h"
 
 namespace game {
 
@@ -15,7 +18,14 @@ void PlayerHome::Awake() {
     if (!animator) animator = GetComponentInChildren<EntityAnimator>();
 }
 
-void PlayerHome::SetRoomsHolder(IHomePlayerPlace* roomsHolder) { _roomsHolder = roomsHolder; }
+void PlayerHome::SetRoomsHolder(homebuild::RoomsHolder* roomsHolder) {
+    _roomsHolder = roomsHolder;
+    if (auto* movement = GetComponent<homebuild::PlayerMovement>()) {
+        engine::Ref<homebuild::RoomsHolder> house(roomsHolder);
+        movement->SetWalkable(
+            [house](const engine::Vector3& position) { return !house || house->IsWalkable(position); });
+    }
+}
 
 void PlayerHome::Start() {
     PlaceAtPlayerPoint();
@@ -27,24 +37,20 @@ void PlayerHome::Start() {
 }
 
 void PlayerHome::PlaceAtPlayerPoint() {
-    engine::Transform* point = _roomsHolder ? _roomsHolder->GetPlayerPoint() : nullptr;
-    if (point) transform().SetPosition(point->position());
+    if (homebuild::RoomsHolder* house = _roomsHolder.Get()) transform().SetPosition(house->GetPlayerPoint());
 }
 
-IHomeFillItem* PlayerHome::FillItemOf(engine::Collider& other) {
+homebuild::FillItem* PlayerHome::FillItemOf(engine::Collider& other) {
     if (!other.gameObject().CompareTag(TagsAndLayers::HomeFillItemTag)) return nullptr;
-    for (const auto& c : other.gameObject().components()) {
-        if (auto* item = dynamic_cast<IHomeFillItem*>(c.get())) return item;
-    }
-    return nullptr;
+    return other.gameObject().GetComponent<homebuild::FillItem>();
 }
 
 void PlayerHome::OnTriggerEnter(engine::Collider& other) {
-    if (IHomeFillItem* item = FillItemOf(other)) item->PlayerOn(true);
+    if (homebuild::FillItem* item = FillItemOf(other)) item->PlayerOn(true);
 }
 
 void PlayerHome::OnTriggerExit(engine::Collider& other) {
-    if (IHomeFillItem* item = FillItemOf(other)) item->PlayerOn(false);
+    if (homebuild::FillItem* item = FillItemOf(other)) item->PlayerOn(false);
 }
 
 void PlayerHome::Fields(engine::FieldVisitor& v) { v.Field("animator", animator); }

@@ -1,8 +1,10 @@
-// PlayerHome: the heroine's part on the home level. She starts at the house's player point,
-// her walk plays a soft step sound, and standing on a fill item tells the item she is there.
-// The house's rooms holder and fill items implement the two small interfaces below.
+// PlayerHome: the heroine's part on the home level. She starts at the house's player point
+// nearest the spot offered last, her walk plays a soft step sound, standing on a fill spot (a
+// trigger tagged "HomeFillItem") tells the spot she is there, and her free walk keeps to the
+// open rooms' floors.
 #pragma once
 
+#include "meta/home/RoomsHolder.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/runtime/Event.h"
@@ -11,24 +13,14 @@ namespace engine {
 class Transform;
 }
 
+namespace game::homebuild {
+class FillItem;
+}  // namespace game::homebuild
+
 namespace game {
 
 class EntityAnimator;
 class ISoundsService;
-
-// Where the heroine stands when the house opens (the rooms holder answers).
-class IHomePlayerPlace {
-public:
-    virtual ~IHomePlayerPlace() = default;
-    virtual engine::Transform* GetPlayerPoint() const = 0;
-};
-
-// A house item that fills while the heroine stands on it.
-class IHomeFillItem {
-public:
-    virtual ~IHomeFillItem() = default;
-    virtual void PlayerOn(bool on) = 0;
-};
 
 class PlayerHome : public engine::Component {
 public:
@@ -37,7 +29,7 @@ public:
     engine::Ref<EntityAnimator> animator;
 
     // Given by the level construction before she starts.
-    void SetRoomsHolder(IHomePlayerPlace* roomsHolder);
+    void SetRoomsHolder(homebuild::RoomsHolder* roomsHolder);
 
     void Awake() override;
     void Start() override;
@@ -48,10 +40,10 @@ public:
 
 private:
     void PlaceAtPlayerPoint();
-    static IHomeFillItem* FillItemOf(engine::Collider& other);
+    static homebuild::FillItem* FillItemOf(engine::Collider& other);
 
     ISoundsService* _soundsService = nullptr;
-    IHomePlayerPlace* _roomsHolder = nullptr;  // a scene object of the same level
+    engine::Ref<homebuild::RoomsHolder> _roomsHolder;  // a scene object of the same level
     engine::Subscription _walkStep;
 };
 

@@ -18,6 +18,7 @@
 #include "ui/screens/RatingView.h"  // completes the in-game screen's inline accessors
 #include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
+#include "ui/screens/home/HomeBuildScreen.h"
 
 namespace game {
 
@@ -87,6 +88,7 @@ void UISpawnerService::ShowMainMenuScreen() {
     engine::Subscriptions& relays = RelaysFor(ModuleScreenKey::MainMenu);
     if (auto* menu = dynamic_cast<ui::MainMenuScreen*>(Show(ModuleScreenKey::MainMenu))) {
         relays += menu->TriggerStartGame.Subscribe([this] { StartGameTriggered.Raise(); });
+        relays += menu->OnHomeClick.Subscribe([this] { OnHomePressed.Raise(); });
     }
 }
 
@@ -128,7 +130,13 @@ void UISpawnerService::ShowRewardScreen() {
 }
 
 void UISpawnerService::ShowHomeBuildScreen() {
-    if (Show(ScreenKeys::HomeBuildScreen)) return;
+    engine::Subscriptions& relays = RelaysFor(ScreenKeys::HomeBuildScreen);
+    if (ui::AnimatedScreen* screen = Show(ScreenKeys::HomeBuildScreen)) {
+        if (auto* home = dynamic_cast<ui::HomeBuildScreen*>(screen)) {
+            relays += home->OnDone.Subscribe([this] { OnHomeDone.Raise(); });
+        }
+        return;
+    }
     // A home level without its screen would be a dead end: a tap banner leads back to the runway.
     TapPrompt* prompt = TapPrompt::Instance();
     if (!prompt && engine::World::CurrentOrNull()) {

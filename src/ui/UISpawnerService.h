@@ -39,6 +39,8 @@ public:
     engine::Event<> OnDeveloperWin;
     // The player is done with the house and goes back to the runway.
     engine::Event<> OnHomeDone;
+    // The main menu's home button: the player walks into the house.
+    engine::Event<> OnHomePressed;
     // The in-game screen's pause button or Esc / Back during a run.
     engine::Event<> OnPauseRequested;
     // The pause overlay's resume (button, Esc / Back or Enter) and its "back to menu".

@@ -366,6 +366,23 @@ TEST_F(GameLoopTest, AHomeLevelStartsAtOnceWithTheHomeScreen) {
     EXPECT_EQ(calls.Count("sdk start 4 0 3"), 0);
 }
 
+TEST_F(GameLoopTest, DoneInTheHouseAsksForTheNextLevelWithOneInterstitial) {
+    Level(LevelType::HomeBuild, LevelTrackType::Single);
+    ui.OnHomeDone.Raise();
+    Seconds(0.02);
+    EXPECT_EQ(levelLoad.nexts, 1);
+    EXPECT_EQ(calls.Count("sdk interstitial"), 1);
+}
+
+TEST_F(GameLoopTest, TheMenusHomeButtonGoesToTheHouse) {
+    Level(LevelType::Regular, LevelTrackType::Double);
+    ui.OnHomePressed.Raise();
+    EXPECT_TRUE(levelLoad.scenes.empty()) << "not while the menu is raising";
+    Seconds(0.02);
+    EXPECT_EQ(levelLoad.scenes, std::vector<LevelType>{LevelType::HomeBuild});
+    EXPECT_EQ(levelLoad.nexts, 0);
+}
+
 TEST_F(GameLoopTest, ScreenRequestsChangeTheLevelOnlyAfterTheScreensRaiseReturned) {
     Level(LevelType::Regular, LevelTrackType::Double);
     ui.StartGameTriggered.Raise();

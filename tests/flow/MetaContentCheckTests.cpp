@@ -73,6 +73,32 @@ TEST(MetaContentCheckTest, NamesTheFaultsThatWouldNotPlay) {
     for (const Case& c : cases) EXPECT_EQ(c.problems, c.expected) << c.name;
 }
 
+TEST(MetaContentCheckTest, NamesAHouseThatCouldNotBeFurnishedOrOpened) {
+    homebuild::HomeData home;
+    homebuild::HomeItemData sofa;
+    sofa.id = HomeItemID::Sofa;
+    sofa.price = 0.f;
+    homebuild::HomeItemData money;
+    money.id = HomeItemID::Money;
+    money.buyState = BuyState::Free;
+    home.items = {sofa, money};
+    home.rooms.resize(2);
+    home.rooms[0].objects = {{HomeItemID::Sofa, {}, {}, {}}, {HomeItemID::Sofa, {}, {}, {}},
+                             {HomeItemID::Piano, {}, {}, {}}, {HomeItemID::Money, {}, {}, {}}};
+    home.rooms[1].unlockOnIndex = 4;
+    const std::vector<std::string> expected = {
+        "home.json: fillItemPrefab: '' does not load: no room could offer a spot",
+        "home.json: rooms[0].opened: the first room must be open on a new game",
+        "home.json: items[0].price: a bought item needs a price above 0",
+        "home.json: items[1].buyState: the money spot pays for a rewarded ad: Reward",
+        "home.json: rooms[0].objects[1].id: Sofa is in the room twice; saves find objects by id",
+        "home.json: rooms[0].objects[2].id: Piano has no entry in the items catalogue",
+        "home.json: rooms[1].price: a room bought with money needs a price above 0",
+        "home.json: rooms[1].unlockOnIndex: 4 objects are needed in room 0, which can hold only 3: the room "
+        "would never open"};
+    EXPECT_EQ(CheckHouseContent(&home, "home.json"), expected);
+}
+
 TEST(MetaContentCheckTest, NamesShopItemsASaveCouldNotTellApartOrThatCouldNeverBeHad) {
     auto item = [](int id, BuyState state, float price, bool unlocked, const char* icon = "Star") {
         SkinItemData d;

@@ -15,6 +15,7 @@ public:
     int nexts = 0;
     int restarts = 0;
     std::vector<LevelType> forced;
+    std::vector<LevelType> scenes;  // GoToScene calls
     std::vector<int> entered;  // EnterProgressLevel's indices
     bool openHome = false;     // HasToOpenHome
     LevelType nextType = LevelType::Regular;
@@ -25,7 +26,7 @@ public:
     bool HomeLevelOpened() const override { return false; }
     void NextLevel(bool) override { ++nexts; }
     void Restart() override { ++restarts; }
-    void GoToScene(LevelType) override {}
+    void GoToScene(LevelType type) override { scenes.push_back(type); }
     bool HasToOpenHome() override { return openHome; }
     void EnterProgressLevel(int index) override { entered.push_back(index); }
     LevelType NextLevelType() override { return nextType; }

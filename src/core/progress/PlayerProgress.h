@@ -155,9 +155,12 @@ struct ShopSaveData {
 struct RewardItemSaveData {
     int index = 0;
     bool inHomeOpened = false;
+    // The level the reward object stands at in the house (an ad-bought upgrade is kept).
+    int upgradeIndex = 0;
     void Fields(engine::FieldVisitor& v) {
         v.Field("index", index);
         v.Field("inHomeOpened", inHomeOpened);
+        v.Field("upgradeIndex", upgradeIndex);
     }
 };
 

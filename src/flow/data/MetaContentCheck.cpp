@@ -51,6 +51,65 @@ std::vector<std::string> CheckRewardContent(const homebuild::HomeData* home, con
     return problems;
 }
 
+std::vector<std::string> CheckHouseContent(const homebuild::HomeData* home, const std::string& file) {
+    std::vector<std::string> problems;
+    if (!home) return problems;
+    if (home->fillItemPrefab.path.empty() || !home->fillItemPrefab.Get()) {
+        problems.push_back(engine::ErrorLine(file, "fillItemPrefab", "'" + home->fillItemPrefab.path +
+                                                                         "' does not load: no room could offer a spot"));
+    }
+    if (!home->rooms.empty() && !home->rooms.front().opened) {
+        problems.push_back(engine::ErrorLine(file, "rooms[0].opened", "the first room must be open on a new game"));
+    }
+    for (size_t i = 0; i < home->items.size(); ++i) {
+        const homebuild::HomeItemData& item = home->items[i];
+        const std::string at = "items[" + std::to_string(i) + "]";
+        if (item.buyState == BuyState::Buy && !(item.price > 0.f)) {
+            problems.push_back(engine::ErrorLine(file, at + ".price", "a bought item needs a price above 0"));
+        }
+        if (item.id == HomeItemID::Money && item.buyState != BuyState::Reward) {
+            problems.push_back(engine::ErrorLine(file, at + ".buyState", "the money spot pays for a rewarded ad: Reward"));
+        }
+        for (size_t t = 0; t < item.templates.size(); ++t) {
+            if (!item.templates[t].Get()) {
+                problems.push_back(engine::ErrorLine(file, at + ".templates[" + std::to_string(t) + "]",
+                                                     "'" + item.templates[t].path + "' does not load"));
+            }
+        }
+    }
+    for (size_t r = 0; r < home->rooms.size(); ++r) {
+        const homebuild::RoomData& room = home->rooms[r];
+        const std::string at = "rooms[" + std::to_string(r) + "]";
+        std::set<HomeItemID> seen;
+        for (size_t o = 0; o < room.objects.size(); ++o) {
+            const HomeItemID id = room.objects[o].id;
+            const std::string field = at + ".objects[" + std::to_string(o) + "].id";
+            if (!home->GetItem(id)) {
+                problems.push_back(
+                    engine::ErrorLine(file, field, MetaCheckEnumName(id) + " has no entry in the items catalogue"));
+            }
+            if (!seen.insert(id).second) {
+                problems.push_back(engine::ErrorLine(
+                    file, field, MetaCheckEnumName(id) + " is in the room twice; saves find objects by id"));
+            }
+        }
+        if (r == 0) continue;
+        if (!room.opened && room.buyState == BuyState::Buy && !(room.price > 0.f)) {
+            problems.push_back(engine::ErrorLine(file, at + ".price", "a room bought with money needs a price above 0"));
+        }
+        const homebuild::RoomData& previous = home->rooms[r - 1];
+        int placeable = 0;
+        for (const homebuild::RoomItemData& object : previous.objects) placeable += object.id == HomeItemID::Money ? 0 : 1;
+        if (room.unlockOnIndex > placeable) {
+            problems.push_back(engine::ErrorLine(
+                file, at + ".unlockOnIndex",
+                std::to_string(room.unlockOnIndex) + " objects are needed in room " + std::to_string(r - 1) +
+                    ", which can hold only " + std::to_string(placeable) + ": the room would never open"));
+        }
+    }
+    return problems;
+}
+
 std::vector<std::string> CheckRelationshipContent(const RelationshipData* data, const std::string& file) {
     std::vector<std::string> problems;
     if (!data) return problems;
@@ -140,6 +199,8 @@ std::vector<std::string> CheckMetaContent() {
     };
     append(CheckRewardContent(engine::Resources::TryLoad<homebuild::HomeData>(AssetPath::HomeData, ignored),
                               engine::Resources::FileLabel(AssetPath::HomeData)));
+    append(CheckHouseContent(engine::Resources::TryLoad<homebuild::HomeData>(AssetPath::HomeData, ignored),
+                             engine::Resources::FileLabel(AssetPath::HomeData)));
     append(CheckRelationshipContent(engine::Resources::TryLoad<RelationshipData>(AssetPath::RelationshipData, ignored),
                                     engine::Resources::FileLabel(AssetPath::RelationshipData)));
     append(CheckMetaSettingsContent(engine::Resources::TryLoad<MetaSettings>(AssetPath::MetaSettings, ignored),

@@ -3,6 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include "core/events/EventBus.h"
+#include "meta/MoneyService.h"
+#include "meta/home/RoomsHolder.h"
+#include "platform/object/World.h"
 #include "platform/tween/Tweens.h"
 #include "runner/PlayerBase.h"
 #include "runner/level/GameSceneControl.h"
@@ -53,6 +56,8 @@ void GameLoopState::Subscribe() {
             _levelLoadService->NextLevel(true);
         });
     });
+    _subscriptions += ui.OnHomePressed.Subscribe(
+        [this] { AfterScreenEvent([this] { _levelLoadService->GoToScene(LevelType::HomeBuild); }); });
     _subscriptions += ui.OnDeveloperWin.Subscribe([] { EventBus::TriggerWin.Raise(); });
     _subscriptions += ui.OnPauseRequested.Subscribe([this] {
         if (CanPause()) _pause.Pause(RunPause::Reason::Player);
@@ -76,6 +81,13 @@ void GameLoopState::Subscribe() {
             Save();
             if (CanPause()) _pause.Pause(RunPause::Reason::FocusLost);
         });
+    }
+    if (IsHomeLevel()) {
+        engine::World* world = engine::World::CurrentOrNull();
+        if (auto* house = world ? world->FindObjectOfType<homebuild::RoomsHolder>() : nullptr) {
+            _subscriptions += house->OnUpgradeOffer.Subscribe(
+                [this](const ItemUpgradeData& data) { _uiSpawner->ShowHomeItemUpgradeScreen(data); });
+        }
     }
     _subscriptions += EventBus::TriggerWin.Subscribe([this] { Win(); });
     _subscriptions += EventBus::TriggerLose.Subscribe([this] {
@@ -241,6 +253,8 @@ void GameLoopState::Exit() {
     _guideSubscription.Reset();
     // Pending win and lose screens belong to the level being left.
     engine::Tweens::KillAll(/*complete=*/false);
+    // Money promised with an effect (a house money spot) is the player's, effect or not.
+    if (auto* money = AllServices::Container().Single<IMoneyService>()) money->PayPendingAdditions();
 }
 
 }  // namespace game

@@ -5,13 +5,17 @@
 #include "core/data/GlobalSettings.h"
 #include "flow/levels/LevelLoadService.h"
 #include "flow/states/GameLoopState.h"
+#include "meta/home/HomeRewardedAds.h"
+#include "meta/home/RoomsHolder.h"
 #include "platform/object/World.h"
 #include "runner/PlayerBase.h"
+#include "runner/PlayerHome.h"
 #include "runner/level/GameSceneControl.h"
 #include "runner/level/LevelSetup.h"
 #include "runner/rival/OpponentBase.h"
 #include "runner/road/Finish.h"
 #include "runner/road/Location.h"
+#include "ui/components/RewardedOffer.h"
 
 namespace game {
 
@@ -100,7 +104,8 @@ void LoadLevelState::BuildWorld() {
     }
 
     Location* location = nullptr;
-    if (meta.locationID != LocationID::Unset) {
+    // The house is its own place: the runner level's decoration (trees, snow) stays outside.
+    if (meta.locationID != LocationID::Unset && meta.levelType != LevelType::HomeBuild) {
         const engine::ObjectTemplate* decoration = locationData ? locationData->prefab.Get() : nullptr;
         if (decoration) {
             if (engine::GameObject* go = _gameFactory->CreateLocation(*decoration))
@@ -113,6 +118,7 @@ void LoadLevelState::BuildWorld() {
 
     // Home levels register their rooms and pets holders here once the house is built; the pets
     // holder reads after the player's own readers.
+    if (meta.levelType == LevelType::HomeBuild) BuildHome(*scene, player);
     if (meta.levelType == LevelType::HomeBuild && scene->petsHolder) {
         _gameFactory->RegisterProgressWatchers(scene->petsHolder.Get());
     }
@@ -135,6 +141,28 @@ void LoadLevelState::BuildWorld() {
         }
     }
     _rating->Initialize(RatedRunnersOf(scene->Player(), rival), meta);
+}
+
+void LoadLevelState::BuildHome(GameSceneControl& scene, engine::GameObject* player) {
+    // The house asks for its rewarded ads through the screens' door, which the autoplayer and
+    // the replays watch.
+    homebuild::HomeRewardedAds::Set(
+        [](const std::string& placement, std::function<void()> onComplete) {
+            ui::RewardedOffer::Show(placement, std::move(onComplete));
+        },
+        [](const std::string& placement) { return ui::RewardedOffer::CanShow(placement); });
+    homebuild::RoomsHolder* house = nullptr;
+    if (engine::GameObject* holder = scene.roomsHolder.Get()) house = holder->GetComponent<homebuild::RoomsHolder>();
+    if (!house) {
+        if (engine::World* world = engine::World::CurrentOrNull())
+            house = world->FindObjectOfType<homebuild::RoomsHolder>();
+    }
+    if (!house) {
+        spdlog::error("LoadLevelState: the home scene has no RoomsHolder; the house stays empty");
+        return;
+    }
+    _gameFactory->Register(house);
+    if (PlayerHome* heroine = player ? player->GetComponent<PlayerHome>() : nullptr) heroine->SetRoomsHolder(house);
 }
 
 void LoadLevelState::InformProgressReaders() {

@@ -12,7 +12,13 @@
 #include "flow/factory/GameFactory.h"
 #include "flow/states/IGameStateMachine.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
+
+class GameSceneControl;
 
 class LoadLevelState final : public IPayloadedState<std::string> {
 public:
@@ -34,6 +40,8 @@ public:
     // Builds the level into the loaded scene: its road (or the one placed in the scene), the
     // heroine, the rival on two-road levels, the location decoration, all initialised in order.
     void BuildWorld();
+    // The house: its rooms holder saves with the progress and tells the heroine where to start.
+    void BuildHome(GameSceneControl& scene, engine::GameObject* player);
 
 private:
     void OnLoaded();

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
@@ -27,6 +28,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<RectMask>("RectMask");
     ComponentRegistry::Register<UiParticles>("UiParticles");
     ComponentRegistry::Register<UiModelView>("UiModelView");
+    ComponentRegistry::Register<Joystick>("Joystick");
 }
 
 }  // namespace engine

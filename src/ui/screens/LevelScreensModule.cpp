@@ -20,6 +20,8 @@
 #include "ui/screens/RatingView.h"
 #include "ui/screens/RewardScreen.h"
 #include "ui/screens/WinScreen.h"
+#include "ui/screens/home/HomeBuildScreen.h"
+#include "ui/screens/home/HomeItemUpgradeScreen.h"
 
 namespace game {
 
@@ -31,6 +33,8 @@ void RegisterLevelScreens() {
     engine::ComponentRegistry::Register<ui::PauseScreen>("PauseScreen");
     engine::ComponentRegistry::Register<ui::RatingView>("RatingView");
     engine::ComponentRegistry::Register<ui::RewardScreen>("RewardScreen");
+    engine::ComponentRegistry::Register<ui::HomeBuildScreen>("HomeBuildScreen");
+    engine::ComponentRegistry::Register<ui::HomeItemUpgradeScreen>("HomeItemUpgradeScreen");
     engine::ComponentRegistry::Register<ui::MakeupUI>("MakeupUI");
     engine::ComponentRegistry::Register<ui::MakeupOptionBtn>("MakeupOptionBtn");
     engine::ComponentRegistry::Register<ui::WinMoneyPanel>("WinMoneyPanel");

@@ -8,6 +8,7 @@
 #include "core/services/AllServices.h"
 #include "core/utils/FloatToUiExtension.h"
 #include "meta/MoneyService.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/input/Keyboard.h"
 #include "platform/object/Transform.h"
 #include "platform/text/StringTable.h"
@@ -29,6 +30,7 @@ void MainMenuScreen::Fields(engine::FieldVisitor& v) {
     v.Field("container", container);
     v.Field("startBtn", startBtn);
     v.Field("moneyCounter", moneyCounter);
+    v.Field("homeBtn", homeBtn);
     v.Field("levelLabel", levelLabel);
     v.Field("goalTemplate", goalTemplate);
     v.Field("magicHelperBtn", magicHelperBtn);
@@ -62,8 +64,9 @@ void MainMenuScreen::Start() {
             engine::LocalizeFormat("Level.Label", {std::to_string(levelLoad ? levelLoad->LevelLoopIndex() : 1)}));
     }
     RefreshBalance(money ? money->Money() : 0.f);
-    // The home button (shown when the level-load service reports HomeLevelOpened) is set up here
-    // once it exists.
+    if (engine::Button* button = homeBtn.Get()) {
+        button->gameObject().SetActive(levelLoad && levelLoad->HomeLevelOpened());
+    }
     SetUpMagicHelper();
     SpawnGoal();
 }
@@ -73,6 +76,7 @@ void MainMenuScreen::OnDestroy() {
     _startPress.Reset();
     _magicHelperPress.Reset();
     _shopPress.Reset();
+    _homePress.Reset();
     _magicHelperCountdown.Kill();
     AnimatedScreen::OnDestroy();
 }
@@ -176,12 +180,19 @@ void MainMenuScreen::InitializeButtons() {
         _magicHelperPress = button->onClick.Subscribe([this] { TakeMagicHelper(); });
     }
     if (engine::Button* button = shopBtn.Get()) _shopPress = button->onClick.Subscribe([this] { OpenShop(); });
+    if (engine::Button* button = homeBtn.Get()) _homePress = button->onClick.Subscribe([this] { GoHome(); });
 }
 
 void MainMenuScreen::DeinitializeButtons() {
     _startPress.Reset();
     _magicHelperPress.Reset();
     _shopPress.Reset();
+    _homePress.Reset();
+}
+
+void MainMenuScreen::GoHome() {
+    engine::Haptics::Selection();
+    OnHomeClick.Raise();
 }
 
 void MainMenuScreen::OpenShop() {

@@ -1,8 +1,8 @@
 // MainMenuScreen: the "MainMenu" screen before each runner level: level number, balance, the
 // level's goal card and the settings drop-down; pressing start raises TriggerStartGame and ends
 // the screen at once (the screen flow then starts the level). Its content hides while the shop
-// is open. The home button joins it
-// with its own feature.
+// is open. Once the house has
+// opened, the home button takes the heroine there (the runner level waits for her return).
 //
 // The magic helper (the fairy that clears wrong gates ahead of the heroine) is offered on regular
 // double-track levels only: its button's ring empties over MagicHelperSeconds, then the offer is
@@ -36,6 +36,8 @@ class GoalUI;
 class MainMenuScreen : public AnimatedScreen {
 public:
     engine::Event<> TriggerStartGame;
+    // The home button: the screen flow relays it and the game loop goes to the house.
+    engine::Event<> OnHomeClick;
 
     engine::Ref<engine::GameObject> container;  // all content; hidden while the shop is open
     engine::Ref<CustomButton> startBtn;         // reacts on press
@@ -45,6 +47,7 @@ public:
     engine::Ref<engine::Button> magicHelperBtn;  // may be unset
     engine::Ref<engine::Image> magicHelperFill;  // drawn filled by a fraction
     engine::Ref<engine::Button> shopBtn;         // may be unset
+    engine::Ref<engine::Button> homeBtn;         // shown once the house has opened; may be unset
 
     static constexpr float MagicHelperSeconds = 10.f;
     static constexpr const char* MagicHelperPlacement = "magichelper_got";
@@ -74,6 +77,8 @@ public:
 
     // The shop button pressed: opens the shop with an interstitial before it.
     void OpenShop();
+    // The home button pressed: a selection haptic, then OnHomeClick.
+    void GoHome();
 
 protected:
     void OnDataSet(const ViewPayload&) override {}
@@ -95,6 +100,7 @@ private:
     engine::Subscription _startPress;
     engine::Subscription _magicHelperPress;
     engine::Subscription _shopPress;
+    engine::Subscription _homePress;
     engine::TweenHandle _magicHelperCountdown;
 };
 
