@@ -32,6 +32,7 @@
 #include "support/FakeLevelLoad.h"
 #include "support/FakeStaticData.h"
 #include "support/WinSceneFrame.h"
+#include "support/ScreenTest.h"
 #include "toolkit/SDKService.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/ProgressBar.h"
@@ -51,7 +52,6 @@ using namespace game::ui;
 
 namespace {
 
-constexpr double kAfterWinDt = 0.1;
 
 // Rewarded ads that are available and wait for the test to finish or drop them.
 class PendingAdsSdk final : public ISDKService {
@@ -89,7 +89,7 @@ public:
     bool Played(SoundID id) const { return std::find(played.begin(), played.end(), id) != played.end(); }
 };
 
-class AfterWinTest : public test::UiTest {
+class AfterWinTest : public fixtures::ScreenTest {
 protected:
     static void SetUpTestSuite() {
         RegisterEngineModule();
@@ -100,11 +100,7 @@ protected:
     }
 
     void SetUp() override {
-        UiTest::SetUp();
-        Time::Reset();
-        TweenManager::Main().Reset();
-        _previousRoot = Resources::Root();
-        Resources::SetRoot(STYLESPRINT_ASSETS);
+        ScreenTest::SetUp();
         shipped = std::make_shared<StaticDataService>();
         shipped->Load();
         AllServices::Container().RegisterSingle<IStaticDataService>(shipped);
@@ -116,18 +112,7 @@ protected:
         AllServices::Container().RegisterSingle<ISoundsService>(sounds);
         flow = std::make_shared<UISpawnerService>(levelLoad.get());
         AllServices::Container().RegisterSingle<IUISpawnerService>(flow);
-        loop.AddSystem(&AnimatorSystem::Instance());
-        loop.AddSystem(&tweens);
-        manager = world.CreateGameObject("UiScreenManager")->AddComponent<UiScreenManager>();
-    }
-    void TearDown() override {
-        AllServices::Container().Clear();
-        TweenManager::Main().Reset();
-        Resources::SetRoot(_previousRoot);
-        UiEventSystem::Initialize();
-        ViewsSorter::Initialize();
-        UiTest::TearDown();
-        Time::Reset();
+        StartScreens();
     }
 
     // The services of the meta game, on `progress` as it stands.
@@ -142,10 +127,7 @@ protected:
         AllServices::Container().RegisterSingle<IRelationshipService>(relationship);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(kAfterWinDt);
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kAfterWinDt + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kScreenFrameSeconds + 0.5)); }
     static Button* ButtonAt(Component& root, const std::string& path) {
         Transform* t = root.transform().Find(path);
         return t ? t->gameObject().GetComponent<Button>() : nullptr;
@@ -228,9 +210,6 @@ protected:
     static const std::string kRoulette;
     static const std::string kRelationship;
 
-    TweenSystem tweens;
-    FrameLoop loop{world};
-    UiScreenManager* manager = nullptr;
     PlayerProgress progress;
     std::shared_ptr<StaticDataService> shipped;
     std::shared_ptr<fakes::FakeLevelLoad> levelLoad = std::make_shared<fakes::FakeLevelLoad>();
@@ -243,9 +222,6 @@ protected:
     int moneyPanelPassed = 0;
     int continues = 0;
     Subscriptions subs;
-
-private:
-    std::filesystem::path _previousRoot;
 };
 
 const std::string AfterWinTest::kPanel = "SafeRoot/Container/Panel/";

@@ -31,6 +31,7 @@
 #include "runner/RunnerPresentationModule.h"
 #include "support/FakeLevelLoad.h"
 #include "support/FakeStaticData.h"
+#include "support/ScreenTest.h"
 #include "toolkit/SDKService.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/SharedUiComponents.h"
@@ -51,7 +52,6 @@ using namespace game::ui;
 
 namespace {
 
-constexpr double kShopDt = 0.1;
 
 // Rewarded ads that wait for the test to finish them; whether any can be shown is set by the test.
 class ShopAdsSdk final : public ISDKService {
@@ -97,7 +97,7 @@ SkinItemData ShopTestItem(int id, BuyState state, float price, bool unlocked) {
     return item;
 }
 
-class ShopScreenTest : public test::UiTest {
+class ShopScreenTest : public fixtures::ScreenTest {
 protected:
     static void SetUpTestSuite() {
         RegisterEngineModule();
@@ -113,11 +113,7 @@ protected:
     }
 
     void SetUp() override {
-        UiTest::SetUp();
-        Time::Reset();
-        TweenManager::Main().Reset();
-        _previousRoot = Resources::Root();
-        Resources::SetRoot(STYLESPRINT_ASSETS);
+        ScreenTest::SetUp();
         // Dances: free and owned, for sale, for an ad, free but locked. Ken: owned, for an ad.
         catalogue.items = {
             {ShopCategory::DanceAnimation,
@@ -144,18 +140,7 @@ protected:
         AllServices::Container().RegisterSingle<ISoundsService>(sounds);
         flow = std::make_shared<UISpawnerService>(levelLoad.get());
         AllServices::Container().RegisterSingle<IUISpawnerService>(flow);
-        loop.AddSystem(&AnimatorSystem::Instance());
-        loop.AddSystem(&tweens);
-        manager = world.CreateGameObject("UiScreenManager")->AddComponent<UiScreenManager>();
-    }
-    void TearDown() override {
-        AllServices::Container().Clear();
-        TweenManager::Main().Reset();
-        Resources::SetRoot(_previousRoot);
-        UiEventSystem::Initialize();
-        ViewsSorter::Initialize();
-        UiTest::TearDown();
-        Time::Reset();
+        StartScreens();
     }
 
     // The shop service on the progress as it stands, counting its selections.
@@ -181,10 +166,7 @@ protected:
         manager->ActiveScreens(live);
         return live;
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(kShopDt);
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kShopDt + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds / kScreenFrameSeconds + 0.5)); }
     static Button* ButtonAt(Component& root, const std::string& path) {
         Transform* t = root.transform().Find(path);
         return t ? t->gameObject().GetComponent<Button>() : nullptr;
@@ -207,9 +189,6 @@ protected:
 
     static const std::string kTabs;
 
-    TweenSystem tweens;
-    FrameLoop loop{world};
-    UiScreenManager* manager = nullptr;
     PlayerProgress progress;
     ShopData catalogue;
     fakes::FakeStaticData data;
@@ -222,9 +201,6 @@ protected:
     std::shared_ptr<ShopService> shop;
     std::vector<std::pair<ShopCategory, int>> selections;
     Subscriptions subs;
-
-private:
-    std::filesystem::path _previousRoot;
 };
 
 const std::string ShopScreenTest::kTabs = "SafeRoot/Container/";

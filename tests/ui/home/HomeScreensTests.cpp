@@ -23,6 +23,7 @@
 #include "platform/ui/UiModelView.h"
 #include "platform/ui/UiTestSupport.h"
 #include "support/FakeLevelLoad.h"
+#include "support/ScreenTest.h"
 #include "toolkit/SDKService.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/SharedUiComponents.h"
@@ -56,7 +57,7 @@ public:
     bool CanShowReward() const override { return available; }
 };
 
-class HomeScreensTest : public test::UiTest {
+class HomeScreensTest : public fixtures::ScreenTest {
 protected:
     static void SetUpTestSuite() {
         RegisterEngineModule();
@@ -66,11 +67,7 @@ protected:
         RegisterMenuScreens();
     }
     void SetUp() override {
-        UiTest::SetUp();
-        Time::Reset();
-        TweenManager::Main().Reset();
-        _previousRoot = Resources::Root();
-        Resources::SetRoot(STYLESPRINT_ASSETS);
+        ScreenTest::SetUp();
         staticData = std::make_shared<StaticDataService>();
         staticData->Load();
         AllServices::Container().RegisterSingle<IStaticDataService>(staticData);
@@ -81,21 +78,7 @@ protected:
         AllServices::Container().RegisterSingle<ISDKService>(sdk);
         flow = std::make_shared<UISpawnerService>(levelLoad.get());
         AllServices::Container().RegisterSingle<IUISpawnerService>(flow);
-        loop.AddSystem(&AnimatorSystem::Instance());
-        loop.AddSystem(&tweens);
-        manager = world.CreateGameObject("UiScreenManager")->AddComponent<UiScreenManager>();
-    }
-    void TearDown() override {
-        AllServices::Container().Clear();
-        TweenManager::Main().Reset();
-        Resources::SetRoot(_previousRoot);
-        UiEventSystem::Initialize();
-        ViewsSorter::Initialize();
-        UiTest::TearDown();
-        Time::Reset();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.RunFrame(0.1);
+        StartScreens();
     }
     template <class T>
     T* Live() {
@@ -109,17 +92,11 @@ protected:
     ItemUpgradeData Sofa() const { return ItemUpgradeData{staticData->ForHomeData()->GetItem(HomeItemID::Sofa), 0, 0}; }
 
     PlayerProgress progress;
-    TweenSystem tweens;
-    FrameLoop loop{world};
-    UiScreenManager* manager = nullptr;
     std::shared_ptr<StaticDataService> staticData;
     std::shared_ptr<fakes::FakeLevelLoad> levelLoad = std::make_shared<fakes::FakeLevelLoad>();
     std::shared_ptr<MoneyService> money = std::make_shared<MoneyService>();
     std::shared_ptr<HomeScreensSdk> sdk = std::make_shared<HomeScreensSdk>();
     std::shared_ptr<UISpawnerService> flow;
-
-private:
-    std::filesystem::path _previousRoot;
 };
 
 TEST_F(HomeScreensTest, TheUpgradeOfferRecentresTheJoystickAndDoneLeavesOnce) {
