@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/services/AllServices.h"
+#include "platform/EngineModule.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/FrameLoop.h"
@@ -13,9 +14,13 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiTestSupport.h"
+#include "ui/components/SharedUiComponents.h"
+#include "ui/framework/ScreenFrameworkModule.h"
 #include "ui/framework/UiEventSystem.h"
 #include "ui/framework/UiScreenManager.h"
 #include "ui/framework/ViewsSorter.h"
+#include "ui/screens/LevelScreensModule.h"
+#include "ui/screens/MenuScreensModule.h"
 
 namespace game::fixtures {
 
@@ -23,6 +28,16 @@ class ScreenTest : public engine::test::UiTest {
 protected:
     // A frame of the screens' tests: their animations last a few tenths of a second.
     static constexpr double kScreenFrameSeconds = 0.1;
+
+    // The components and screens the shipped screen templates are built of (a fixture's
+    // SetUpTestSuite calls it, and adds what else its screens hold).
+    static void RegisterScreens() {
+        engine::RegisterEngineModule();
+        RegisterScreenFramework();
+        RegisterSharedUiComponents();
+        RegisterLevelScreens();
+        RegisterMenuScreens();
+    }
 
     void SetUp() override {
         UiTest::SetUp();

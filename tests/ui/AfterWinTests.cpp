@@ -92,11 +92,7 @@ public:
 class AfterWinTest : public fixtures::ScreenTest {
 protected:
     static void SetUpTestSuite() {
-        RegisterEngineModule();
-        RegisterScreenFramework();
-        RegisterSharedUiComponents();
-        RegisterLevelScreens();
-        RegisterMenuScreens();
+        RegisterScreens();
     }
 
     void SetUp() override {

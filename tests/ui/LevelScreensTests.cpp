@@ -97,12 +97,7 @@ public:
 class LevelScreensTest : public fixtures::ScreenTest {
 protected:
     static void SetUpTestSuite() {
-        RegisterEngineModule();
-        RegisterScreenFramework();
-        RegisterSharedUiComponents();
-        RegisterLevelScreens();
-        // The goal card and the catalogue's other screens.
-        RegisterMenuScreens();
+        RegisterScreens();
     }
 
     void SetUp() override {

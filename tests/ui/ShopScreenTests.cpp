@@ -100,11 +100,7 @@ SkinItemData ShopTestItem(int id, BuyState state, float price, bool unlocked) {
 class ShopScreenTest : public fixtures::ScreenTest {
 protected:
     static void SetUpTestSuite() {
-        RegisterEngineModule();
-        RegisterScreenFramework();
-        RegisterSharedUiComponents();
-        RegisterLevelScreens();
-        RegisterMenuScreens();
+        RegisterScreens();
         // The preview's heroine and Ken, with their skin providers.
         RegisterAppearanceComponents();
         RegisterClothesComponents();

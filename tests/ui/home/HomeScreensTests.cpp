@@ -60,11 +60,7 @@ public:
 class HomeScreensTest : public fixtures::ScreenTest {
 protected:
     static void SetUpTestSuite() {
-        RegisterEngineModule();
-        RegisterScreenFramework();
-        RegisterSharedUiComponents();
-        RegisterLevelScreens();
-        RegisterMenuScreens();
+        RegisterScreens();
     }
     void SetUp() override {
         ScreenTest::SetUp();
