@@ -38,8 +38,10 @@ TEST_F(ShippedModelsTest, EveryModelLoadsAndSkinsOnlyTheGamesBones) {
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(errors, std::vector<std::string>{});
         EXPECT_FALSE(model->meshes.empty() && model->clips.empty());
+        // The house's furniture stands still: plain meshes, no skeleton.
+        const bool furniture = path.rfind("Models/Home/", 0) == 0;
         for (const auto& [name, mesh] : model->meshes) {
-            EXPECT_TRUE(mesh->isSkinned()) << name;
+            EXPECT_EQ(mesh->isSkinned(), !furniture) << name;
             for (const std::string& bone : mesh->boneNames)
                 EXPECT_TRUE(BoneFromName(bone).has_value()) << name << ": " << bone;
             for (const Vector4& w : mesh->boneWeights) EXPECT_NEAR(w.x + w.y + w.z + w.w, 1.f, 1e-3f) << name;
