@@ -186,19 +186,20 @@ def armchair(d):
 
 def bean_bag(d):
     cloth = "Fabric Lilac" if d else "Bean Pink"
-    prof = [(0.0, 0.95), (0.2, 0.93), (0.3, 0.86), (0.36, 0.72), (0.42, 0.5), (0.47, 0.28),
-            (0.48, 0.14), (0.44, 0.04), (0.35, 0.0)]
-    verts, faces = shapes.lathe(prof, 18, closed_top=True, closed_bottom=True)
-    # Leans back and sags where she sits: the top slides to the back, the front dips.
+    prof = [(0.0, 0.86), (0.18, 0.85), (0.3, 0.8), (0.39, 0.68), (0.45, 0.5), (0.49, 0.3),
+            (0.5, 0.15), (0.46, 0.04), (0.36, 0.0)]
+    verts, faces = shapes.lathe(prof, 20, closed_top=True, closed_bottom=True)
+    # Leans back and sags where she sits: the top slides to the back, the front dips into a seat.
     shaped = []
     for x, y, z in verts:
-        lean = 0.2 * max(0.0, y - 0.3)
-        dip = 0.12 * max(0.0, -z / 0.48) * max(0.0, min(1.0, (y - 0.4) / 0.4))
-        shaped.append((x, y - dip, z + lean))
+        lean = 0.22 * max(0.0, y - 0.3)
+        front = max(0.0, -z / 0.5) * (1.0 - 0.5 * abs(x) / 0.5)
+        dip = 0.28 * front * max(0.0, min(1.0, (y - 0.3) / 0.4))
+        shaped.append((x * (1.0 + 0.08 * max(0.0, 0.5 - y)), y - dip, z + lean))
     p = [shapes.part(shaped, faces, MAT + cloth)]
     if d:
         p.append(lathe((0, 0.2, 0), [(0.485, 0.03), (0.49, 0.0), (0.485, -0.03)], "Gold Trim", 18))
-        p.append(ell((0, 0.93, 0.17), (0.08, 0.04, 0.08), "Gold Trim"))
+        p.append(ell((0, 0.85, 0.12), (0.08, 0.04, 0.08), "Gold Trim"))
         p.append(ell((0.22, 0.2, -0.42), (0.1, 0.1, 0.05), "Gold Trim"))
     return p
 
