@@ -27,6 +27,8 @@ protected:
 
 // A character with every outfit's largest pieces on must stay a few thousand triangles.
 constexpr size_t kDressedTriangleBudget = 9000;
+// A room stands a dozen pieces of furniture at once, each drawn in both looks in the upgrade offer.
+constexpr size_t kFurnitureTriangleBudget = 5000;
 
 TEST_F(ShippedModelsTest, EveryModelLoadsAndSkinsOnlyTheGamesBones) {
     const std::vector<std::string> models = AssetCatalog::ListModels();
@@ -38,8 +40,10 @@ TEST_F(ShippedModelsTest, EveryModelLoadsAndSkinsOnlyTheGamesBones) {
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(errors, std::vector<std::string>{});
         EXPECT_FALSE(model->meshes.empty() && model->clips.empty());
+        // The house's furniture stands still: plain meshes, no skeleton.
+        const bool furniture = path.rfind("Models/Home/", 0) == 0;
         for (const auto& [name, mesh] : model->meshes) {
-            EXPECT_TRUE(mesh->isSkinned()) << name;
+            EXPECT_EQ(mesh->isSkinned(), !furniture) << name;
             for (const std::string& bone : mesh->boneNames)
                 EXPECT_TRUE(BoneFromName(bone).has_value()) << name << ": " << bone;
             for (const Vector4& w : mesh->boneWeights) EXPECT_NEAR(w.x + w.y + w.z + w.w, 1.f, 1e-3f) << name;
@@ -142,6 +146,36 @@ TEST_F(ShippedModelsTest, ADressedHeroineStaysWithinTheTriangleBudget) {
         for (const auto& [name, mesh] : outfit->meshes) worn += mesh->triangleCount();
         EXPECT_LE(bare + worn, kDressedTriangleBudget) << path << ": " << bare << " + " << worn;
     }
+}
+
+// Every piece the house catalogue places is drawn from its modelled file in both looks (a
+// template falling back to built-in shapes, or a look missing from the file, fails here), and
+// each look stays within the furniture budget.
+TEST_F(ShippedModelsTest, EveryPieceOfFurnitureDrawsItsModelInBothLooks) {
+    size_t pieces = 0;
+    for (const std::string& path : Resources::List("Templates/Home")) {
+        nlohmann::json json;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(Resources::ReadJson(path, json, errors)) << path;
+        bool isPiece = false;
+        for (const auto& c : json.value("components", nlohmann::json::array()))
+            isPiece = isPiece || c.value("type", "") == "ObjectItem";
+        if (!isPiece) continue;
+        SCOPED_TRACE(path);
+        ++pieces;
+        const bool deluxe = path.find(" Deluxe") != std::string::npos;
+        std::vector<std::string> meshes;
+        for (const auto& child : json.value("children", nlohmann::json::array()))
+            for (const auto& c : child.value("components", nlohmann::json::array()))
+                if (c.contains("mesh")) meshes.push_back(c.value("mesh", ""));
+        ASSERT_EQ(meshes.size(), 1u);
+        EXPECT_EQ(meshes[0].rfind("Models/Home/", 0), 0u) << meshes[0];
+        EXPECT_NE(meshes[0].find(deluxe ? "#Deluxe" : "#Normal"), std::string::npos) << meshes[0];
+        const MeshPtr mesh = Mesh::Find(meshes[0]);
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_LE(mesh->triangleCount(), kFurnitureTriangleBudget);
+    }
+    EXPECT_EQ(pieces, 2u * 22u);
 }
 
 }  // namespace

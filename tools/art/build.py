@@ -16,6 +16,7 @@ import body  # noqa: E402
 import characters  # noqa: E402
 import clips  # noqa: E402
 import face  # noqa: E402
+import furniture  # noqa: E402
 import outfits  # noqa: E402
 import pets  # noqa: E402
 import rig  # noqa: E402
@@ -140,6 +141,19 @@ def build_pet_clips():
     print("built", path)
 
 
+def build_furniture(piece):
+    """One piece of the house's furniture: its bought and its deluxe look, and both templates."""
+    reset()
+    objs = []
+    for look in ("Normal", "Deluxe"):
+        obj, mats = furniture.build_object(look, furniture.PIECES[piece](look == "Deluxe"))
+        objs.append(obj)
+        furniture.write_template(piece, look, mats)
+    path = os.path.join(MODELS, "Home", piece + ".glb")
+    export(path, objs)
+    print("built", path)
+
+
 def main():
     args = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     only = args[args.index("--only") + 1] if "--only" in args else None
@@ -159,6 +173,9 @@ def main():
             build_pet(name)
     if only in (None, "PetClips", "Pets"):
         build_pet_clips()
+    for piece in furniture.PIECES:
+        if only in (None, piece, "Home"):
+            build_furniture(piece)
 
 
 main()
