@@ -25,6 +25,7 @@
 #include "platform/object/World.h"
 #include "platform/tween/TweenManager.h"
 #include "support/FakeStaticData.h"
+#include "support/RecordingSounds.h"
 
 namespace game {
 namespace {
@@ -455,16 +456,6 @@ public:
     void SetCardRise(RatingColumn c, float progress) override { cards[static_cast<int>(c)].rise = progress; }
 };
 
-class CountingSounds final : public ISoundsService {
-public:
-    int rateSteps = 0;
-    void PlaySound(SoundID id, float) override { rateSteps += id == SoundID::RateStep ? 1 : 0; }
-    void PlayLoopSound(SoundID, float) override {}
-    void StopLoopSound(SoundID) override {}
-    void PlayBGM(float) override {}
-    void ChangeBGM(SoundID, float) override {}
-};
-
 class RatingDisplayTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 64.0;  // exact in binary
@@ -499,7 +490,7 @@ protected:
     double shownAt = -1.0;
     engine::Vector3 marker{0.f};
     RecordingView view;
-    CountingSounds sounds;
+    fakes::RecordingSounds sounds;
     RatingUI ui{&view, &sounds};
 
 private:
@@ -531,7 +522,7 @@ TEST_F(RatingDisplayTest, TwelveCriteriaLastEightPointSevenSeconds) {
     RunUntil(8.7 + kFrame);
     EXPECT_GE(finishedAt, 8.7 - 1e-6);
     EXPECT_FALSE(ui.Playing());
-    EXPECT_EQ(sounds.rateSteps, 12);
+    EXPECT_EQ(sounds.Count(SoundID::RateStep), 12);
     EXPECT_EQ(view[RatingColumn::Player].result, "12%");
     EXPECT_EQ(view[RatingColumn::Opponent].result, "6%");
     EXPECT_FALSE(view[RatingColumn::Player].visible);

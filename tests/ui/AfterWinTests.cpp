@@ -31,8 +31,9 @@
 #include "platform/ui/UiTestSupport.h"
 #include "support/FakeLevelLoad.h"
 #include "support/FakeStaticData.h"
-#include "support/WinSceneFrame.h"
+#include "support/RecordingSounds.h"
 #include "support/ScreenTest.h"
+#include "support/WinSceneFrame.h"
 #include "toolkit/SDKService.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/ProgressBar.h"
@@ -51,7 +52,6 @@ using namespace game;
 using namespace game::ui;
 
 namespace {
-
 
 // Rewarded ads that are available and wait for the test to finish or drop them.
 class PendingAdsSdk final : public ISDKService {
@@ -78,22 +78,9 @@ public:
     void Drop() { pending.clear(); }
 };
 
-class RecordedSounds final : public ISoundsService {
-public:
-    std::vector<SoundID> played;
-    void PlaySound(SoundID id, float) override { played.push_back(id); }
-    void PlayLoopSound(SoundID, float) override {}
-    void StopLoopSound(SoundID) override {}
-    void PlayBGM(float) override {}
-    void ChangeBGM(SoundID, float) override {}
-    bool Played(SoundID id) const { return std::find(played.begin(), played.end(), id) != played.end(); }
-};
-
 class AfterWinTest : public fixtures::ScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        RegisterScreens();
-    }
+    static void SetUpTestSuite() { RegisterScreens(); }
 
     void SetUp() override {
         ScreenTest::SetUp();
@@ -211,7 +198,7 @@ protected:
     std::shared_ptr<fakes::FakeLevelLoad> levelLoad = std::make_shared<fakes::FakeLevelLoad>();
     std::shared_ptr<MoneyService> money = std::make_shared<MoneyService>();
     std::shared_ptr<PendingAdsSdk> ads = std::make_shared<PendingAdsSdk>();
-    std::shared_ptr<RecordedSounds> sounds = std::make_shared<RecordedSounds>();
+    std::shared_ptr<fakes::RecordingSounds> sounds = std::make_shared<fakes::RecordingSounds>();
     std::shared_ptr<UISpawnerService> flow;
     std::shared_ptr<RewardService> rewards;
     std::shared_ptr<RelationshipService> relationship;

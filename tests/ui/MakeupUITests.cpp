@@ -27,6 +27,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestSupport.h"
 #include "support/FakeStaticData.h"
+#include "support/RecordingSounds.h"
+#include "support/WaitingAdsSdk.h"
 #include "toolkit/SDKService.h"
 #include "ui/components/ProgressBar.h"
 #include "ui/components/SharedUiComponents.h"
@@ -40,39 +42,6 @@ using namespace game;
 using namespace game::ui;
 
 namespace {
-
-// Rewarded ads that wait for the test to finish or drop them; `available` is CanShowReward.
-class MakeupAdsSdk final : public ISDKService {
-public:
-    bool available = true;
-    std::vector<std::string> placements;
-    std::function<void()> pending;
-    void SendLevelStart(int, int, int) override {}
-    void SendLevelFailed() override {}
-    void SendLevelCompleted() override {}
-    void ShowInterstitial(PlacementID) override {}
-    void ShowRewardAd(std::function<void()> onComplete, const std::string& key) override {
-        placements.push_back(key);
-        pending = std::move(onComplete);
-    }
-    bool CanShowReward() const override { return available; }
-    void Complete() {
-        auto done = std::move(pending);
-        pending = nullptr;
-        if (done) done();
-    }
-    void Drop() { pending = nullptr; }
-};
-
-class ClickSounds final : public ISoundsService {
-public:
-    int clicks = 0;
-    void PlaySound(SoundID id, float) override { clicks += id == SoundID::Click ? 1 : 0; }
-    void PlayLoopSound(SoundID, float) override {}
-    void StopLoopSound(SoundID) override {}
-    void PlayBGM(float) override {}
-    void ChangeBGM(SoundID, float) override {}
-};
 
 // The heroine's morph as the panel sees it: which variant colours were put on.
 class RecordingMorph final : public IMakeupMorph {
@@ -147,8 +116,8 @@ protected:
     RecordingMorph morph;
     std::shared_ptr<fakes::FakeStaticData> data = std::make_shared<fakes::FakeStaticData>();
     std::shared_ptr<MoneyService> money = std::make_shared<MoneyService>();
-    std::shared_ptr<MakeupAdsSdk> ads = std::make_shared<MakeupAdsSdk>();
-    std::shared_ptr<ClickSounds> sounds = std::make_shared<ClickSounds>();
+    std::shared_ptr<fakes::WaitingAdsSdk> ads = std::make_shared<fakes::WaitingAdsSdk>();
+    std::shared_ptr<fakes::RecordingSounds> sounds = std::make_shared<fakes::RecordingSounds>();
 
 private:
     std::filesystem::path _previousRoot;
@@ -211,11 +180,11 @@ TEST_F(MakeupUITest, AReclickOfTheSelectedVariantDoesNothing) {
     ASSERT_NE(panel, nullptr);
     Click(*panel, 1);  // bought
     const size_t putOn = morph.putOn.size();
-    const int clicks = sounds->clicks;
+    const long clicks = sounds->Count(SoundID::Click);
     Click(*panel, 1);
     EXPECT_FLOAT_EQ(money->Money(), 100.f) << "not paid twice";
     EXPECT_EQ(morph.putOn.size(), putOn);
-    EXPECT_EQ(sounds->clicks, clicks) << "no click feedback either";
+    EXPECT_EQ(sounds->Count(SoundID::Click), clicks) << "no click feedback either";
     // Back to the free one, then the bought one again: already obtained, put on without paying.
     Click(*panel, 0);
     EXPECT_EQ(morph.putOn.back(), kFree);

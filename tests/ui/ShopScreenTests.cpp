@@ -31,7 +31,9 @@
 #include "runner/RunnerPresentationModule.h"
 #include "support/FakeLevelLoad.h"
 #include "support/FakeStaticData.h"
+#include "support/RecordingSounds.h"
 #include "support/ScreenTest.h"
+#include "support/WaitingAdsSdk.h"
 #include "toolkit/SDKService.h"
 #include "ui/UISpawnerService.h"
 #include "ui/components/SharedUiComponents.h"
@@ -51,41 +53,6 @@ using namespace game;
 using namespace game::ui;
 
 namespace {
-
-
-// Rewarded ads that wait for the test to finish them; whether any can be shown is set by the test.
-class ShopAdsSdk final : public ISDKService {
-public:
-    bool available = true;
-    std::vector<std::string> placements;
-    std::vector<PlacementID> interstitials;
-    std::function<void()> pending;
-    void SendLevelStart(int, int, int) override {}
-    void SendLevelFailed() override {}
-    void SendLevelCompleted() override {}
-    void ShowInterstitial(PlacementID placement) override { interstitials.push_back(placement); }
-    void ShowRewardAd(std::function<void()> onComplete, const std::string& key) override {
-        placements.push_back(key);
-        pending = std::move(onComplete);
-    }
-    bool CanShowReward() const override { return available; }
-    void Complete() {
-        auto done = std::move(pending);
-        pending = nullptr;
-        if (done) done();
-    }
-};
-
-class ShopSounds final : public ISoundsService {
-public:
-    std::vector<SoundID> played;
-    void PlaySound(SoundID id, float) override { played.push_back(id); }
-    void PlayLoopSound(SoundID, float) override {}
-    void StopLoopSound(SoundID) override {}
-    void PlayBGM(float) override {}
-    void ChangeBGM(SoundID, float) override {}
-    long Count(SoundID id) const { return std::count(played.begin(), played.end(), id); }
-};
 
 SkinItemData ShopTestItem(int id, BuyState state, float price, bool unlocked) {
     SkinItemData item;
@@ -191,8 +158,8 @@ protected:
     std::shared_ptr<StaticDataService> shipped;
     std::shared_ptr<fakes::FakeLevelLoad> levelLoad = std::make_shared<fakes::FakeLevelLoad>();
     std::shared_ptr<MoneyService> money = std::make_shared<MoneyService>();
-    std::shared_ptr<ShopAdsSdk> ads = std::make_shared<ShopAdsSdk>();
-    std::shared_ptr<ShopSounds> sounds = std::make_shared<ShopSounds>();
+    std::shared_ptr<fakes::WaitingAdsSdk> ads = std::make_shared<fakes::WaitingAdsSdk>();
+    std::shared_ptr<fakes::RecordingSounds> sounds = std::make_shared<fakes::RecordingSounds>();
     std::shared_ptr<UISpawnerService> flow;
     std::shared_ptr<ShopService> shop;
     std::vector<std::pair<ShopCategory, int>> selections;
